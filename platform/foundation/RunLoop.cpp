@@ -1,0 +1,184 @@
+#include "platform/foundation/RunLoop.hpp"
+
+#include <algorithm>
+
+namespace fnd {
+
+RunLoop& RunLoop::main() {
+  static RunLoop loop;
+  return loop;
+}
+
+RunLoop::RunLoop() : mainThread_(std::this_thread::get_id()) {}
+
+void RunLoop::post(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+}
+
+TimerRef RunLoop::after(double seconds, std::function<void()> task, TimerMode mode) {
+  return schedule(seconds, false, std::move(task), mode);
+}
+
+TimerRef RunLoop::schedule(double interval, bool repeats, std::function<void()> action,
+                           TimerMode mode) {
+  auto timer = std::make_shared<Timer>();
+  timer->action_ = std::move(action);
+  timer->interval_ = std::max(0.0, interval);
+  timer->repeats_ = repeats && interval > 0;
+  timer->mode_ = mode;
+  timer->due_ = Clock::now() + std::chrono::duration_cast<TimePoint::duration>(Seconds(timer->interval_));
+  {
+    std::lock_guard lock(mutex_);
+    timer->seq_ = nextSeq_++;
+    timers_.push_back(timer);
+  }
+  wake_.notify_one();
+  return timer;
+}
+
+bool RunLoop::runQueued() {
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(queue_);
+  }
+  for (auto& task : batch) task();
+  return !batch.empty();
+}
+
+TimerRef RunLoop::nextEligibleTimer() const {
+  std::lock_guard lock(mutex_);
+  TimerRef best;
+  for (const auto& t : timers_) {
+    if (!t->valid_) continue;
+    if (tracking_ && t->mode_ == TimerMode::Default) continue;
+    if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->seq_ < best->seq_)) best = t;
+  }
+  return best;
+}
+
+bool RunLoop::fireDueTimers(TimePoint now) {
+  bool fired = false;
+  // Fire in order of fire date; a timer added while firing waits for the next turn unless due.
+  for (;;) {
+    TimerRef t = nextEligibleTimer();
+    if (!t || t->due_ > now) break;
+    fired = true;
+    if (t->repeats_) {
+      auto step = std::chrono::duration_cast<TimePoint::duration>(Seconds(t->interval_));
+      t->due_ += step;
+      if (t->due_ <= now) t->due_ = now + step;
+      std::lock_guard lock(mutex_);
+      t->seq_ = nextSeq_++;
+    } else {
+      t->valid_ = false;
+    }
+    auto action = t->action_;  // the action may invalidate or drop the timer
+    if (action) action();
+  }
+  std::lock_guard lock(mutex_);
+  std::erase_if(timers_, [](const TimerRef& t) { return !t->valid_; });
+  return fired;
+}
+
+bool RunLoop::runOnce(double maxWait) {
+  bool ran = runQueued();
+  ran = fireDueTimers(Clock::now()) || ran;
+  if (ran || maxWait <= 0) return ran;
+
+  auto limit = std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(maxWait));
+  if (!Clock::isManual()) {
+    if (TimerRef t = nextEligibleTimer()) {
+      auto untilTimer = t->due_ - Clock::now();
+      auto timerLimit = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(untilTimer);
+      limit = std::min(limit, timerLimit);
+    }
+  }
+  {
+    std::unique_lock lock(mutex_);
+    wake_.wait_until(lock, limit, [&] { return !queue_.empty() || stopped_; });
+  }
+  ran = runQueued();
+  ran = fireDueTimers(Clock::now()) || ran;
+  return ran;
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& pred, double timeout) {
+  auto end = std::chrono::steady_clock::now() +
+             std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(timeout));
+  while (!pred()) {
+    auto left = std::chrono::duration_cast<Seconds>(end - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return pred();
+    runOnce(std::min(left, 0.05));
+  }
+  return true;
+}
+
+void RunLoop::runFor(double seconds) {
+  auto end = std::chrono::steady_clock::now() +
+             std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(seconds));
+  for (;;) {
+    auto left = std::chrono::duration_cast<Seconds>(end - std::chrono::steady_clock::now()).count();
+    if (left <= 0) break;
+    runOnce(std::min(left, 0.05));
+  }
+}
+
+void RunLoop::run() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = false;
+  }
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) break;
+    }
+    runOnce(0.25);
+  }
+}
+
+void RunLoop::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  wake_.notify_all();
+}
+
+void RunLoop::advance(double seconds) {
+  const TimePoint target =
+      Clock::now() + std::chrono::duration_cast<TimePoint::duration>(Seconds(std::max(0.0, seconds)));
+  runQueued();
+  for (;;) {
+    TimerRef t = nextEligibleTimer();
+    if (!t || t->due_ > target) break;
+    if (t->due_ > Clock::now()) Clock::set(t->due_);
+    fireDueTimers(Clock::now());
+    runQueued();
+  }
+  Clock::set(target);
+  runQueued();
+}
+
+void RunLoop::reset() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
+  for (auto& t : timers_) t->valid_ = false;
+  timers_.clear();
+  tracking_ = false;
+  stopped_ = false;
+}
+
+std::size_t RunLoop::pendingTimerCount() const {
+  std::lock_guard lock(mutex_);
+  return std::count_if(timers_.begin(), timers_.end(), [](const TimerRef& t) { return t->valid_; });
+}
+
+}  // namespace fnd

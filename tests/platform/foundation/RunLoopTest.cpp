@@ -1,0 +1,60 @@
+#include <vector>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "tests/support/AppTest.hpp"
+
+namespace {
+
+class RunLoopTest : public zt::AppTest {};
+
+TEST_F(RunLoopTest, TimersFireInOrderOfFireDateOnTheManualClock) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  std::vector<std::string> fired;
+  loop.after(2.0, [&] { fired.push_back("b2"); });
+  loop.after(1.0, [&] { fired.push_back("a1"); });
+  auto rep = loop.schedule(0.75, true, [&] { fired.push_back("r"); });
+  loop.after(1.0, [&] { fired.push_back("c1"); });
+  loop.post([&] { fired.push_back("posted"); });
+  advance(0.5);
+  EXPECT_EQ(fired, std::vector<std::string>{"posted"});
+  advance(1.6);
+  // r at 0.75 and 1.5, a1 and c1 at 1.0 in the order they were made, b2 at 2.0
+  EXPECT_EQ(fired, (std::vector<std::string>{"posted", "r", "a1", "c1", "r", "b2"}));
+  rep->invalidate();
+  advance(5);
+  EXPECT_EQ(fired.size(), 6u);
+}
+
+TEST_F(RunLoopTest, DefaultModeTimersWaitWhileTracking) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  int def = 0, common = 0;
+  loop.schedule(1.0, true, [&] { ++def; });
+  loop.schedule(1.0, true, [&] { ++common; }, fnd::TimerMode::Common);
+  loop.setTracking(true);
+  advance(3.0);
+  EXPECT_EQ(def, 0);
+  EXPECT_EQ(common, 3);
+  loop.setTracking(false);
+  advance(0.0);
+  EXPECT_EQ(def, 1);
+}
+
+TEST_F(RunLoopTest, PostFromOtherThreadsRunsOnTheMainThreadInOrder) {
+  std::vector<int> seen;
+  bool allOnMain = true;
+  std::thread worker([&] {
+    for (int i = 0; i < 100; ++i)
+      fnd::dispatchMain([&, i] {
+        allOnMain = allOnMain && fnd::RunLoop::main().isMainThread();
+        seen.push_back(i);
+      });
+  });
+  worker.join();
+  ASSERT_TRUE(runUntil([&] { return seen.size() == 100; }));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
+  EXPECT_TRUE(allOnMain);
+}
+
+}  // namespace

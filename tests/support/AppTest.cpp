@@ -1,0 +1,50 @@
+#include "tests/support/AppTest.hpp"
+
+#include <cstdlib>
+#include <random>
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+
+namespace zt {
+
+fs::path builtBundle() { return ZEVO_BUNDLE_DIR; }
+
+fs::path fixture(const std::string& relative) { return fs::path(ZEVO_SOURCE_DIR) / "tests" / "fixtures" / relative; }
+
+fs::path makeTempDir(const std::string& prefix) {
+  std::string templ = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  char* made = ::mkdtemp(templ.data());
+  if (!made) throw std::runtime_error("mkdtemp failed");
+  return made;
+}
+
+void AppTest::SetUp() {
+  fnd::Clock::useSystem();
+  fnd::RunLoop::main().reset();
+  fnd::NotificationCenter::defaultCenter().removeAll();
+  home_ = makeTempDir("zevo-home");
+  bundle_ = builtBundle();
+  fnd::AppHome::setUp(home_, bundle_);
+}
+
+void AppTest::TearDown() {
+  fnd::RunLoop::main().reset();
+  fnd::NotificationCenter::defaultCenter().removeAll();
+  fnd::Clock::useSystem();
+  std::error_code ec;
+  fs::remove_all(home_, ec);
+}
+
+void AppTest::useManualClock(double secondsSince1970) { fnd::Clock::useManual(secondsSince1970); }
+
+bool AppTest::runUntil(const std::function<bool()>& pred, double timeout) {
+  return fnd::RunLoop::main().runUntil(pred, timeout);
+}
+
+void AppTest::useBundle(const fs::path& bundle) {
+  bundle_ = bundle;
+  fnd::AppHome::setUp(home_, bundle_);
+}
+
+}  // namespace zt
