@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace fnd {
+
+// The network status as the platform reports it: 0 none, 2 WLAN, 1, 3 and 4 mobile.
+// The host or a test sets it; each change posts kReachabilityChangedNotification on the main
+// thread with the new status (an int) as the object.
+class Reachability {
+ public:
+  static constexpr const char* kReachabilityChangedNotification = "kNetworkReachabilityChangedNotification";
+  static int status();
+  static void setStatus(int status);
+  static bool isReachable() { return status() != 0; }
+  static bool isWLAN() { return status() == 2; }
+  static bool isMobile() { int s = status(); return s == 1 || s == 3 || s == 4; }
+};
+
+}  // namespace fnd
