@@ -44,8 +44,9 @@ Status writeFileAtomic(const fs::path& path, std::string_view bytes, fs::perms m
     left -= static_cast<std::size_t>(n);
   }
   ::fchmod(fd, static_cast<mode_t>(mode));
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
+  int err = ::fsync(fd) != 0 ? errno : 0;
+  if (::close(fd) != 0 && err == 0) err = errno;  // the descriptor is closed either way
+  if (err != 0) {
     ::unlink(tmp.c_str());
     return failure(err, std::string("cannot write ") + path.string() + ": " + std::strerror(err));
   }

@@ -49,6 +49,9 @@ class Http {
  public:
   using Completion = std::function<void(const HttpResponse&, const HttpError&)>;
   static HttpTaskRef send(HttpRequest request, Completion completion);
+  // Cancels every transfer not yet answered (tests, between cases: their Cancelled answers
+  // are then dropped with the run loop's queue).
+  static void cancelAll();
 };
 
 // A transfer in progress. cancel() answers the completion with HttpErrorCode::Cancelled unless
@@ -57,6 +60,7 @@ class HttpTask {
  public:
   virtual ~HttpTask() = default;
   virtual void cancel() = 0;
+  // True once the outcome is settled: answered, or cancelled (its Cancelled answer queued).
   virtual bool finished() const = 0;
 };
 

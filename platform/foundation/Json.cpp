@@ -1,5 +1,7 @@
 #include "platform/foundation/Json.hpp"
 
+#include <climits>
+
 namespace fnd::json {
 
 Result<Json> parseLenient(std::string_view text) {
@@ -40,8 +42,18 @@ std::optional<std::string> string(const Json& o, std::string_view key) {
 std::optional<long long> integer(const Json& o, std::string_view key) {
   const Json* v = find(o, key);
   if (!v) return std::nullopt;
-  if (v->is_number_integer() || v->is_number_unsigned()) return v->get<long long>();
-  if (v->is_number_float()) return static_cast<long long>(v->get<double>());
+  if (v->is_number_unsigned()) {
+    auto u = v->get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;
+    return static_cast<long long>(u);
+  }
+  if (v->is_number_integer()) return v->get<long long>();
+  if (v->is_number_float()) {
+    // Out of range (or not finite) cannot become an integer.
+    double d = v->get<double>();
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<long long>(d);
+  }
   if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "platform/foundation/UserDefaults.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 
@@ -88,7 +91,15 @@ std::optional<bool> UserDefaults::boolean(const std::string& key) {
 std::optional<long long> UserDefaults::integer(const std::string& key) {
   const Json* v = find(key);
   if (!v) return std::nullopt;
-  if (v->is_number()) return static_cast<long long>(v->get<double>());
+  // Integers are read as integers: through a double, values beyond 2^53 would change.
+  if (v->is_number_unsigned())
+    return static_cast<long long>(std::min<unsigned long long>(v->get<unsigned long long>(), LLONG_MAX));
+  if (v->is_number_integer()) return v->get<long long>();
+  if (v->is_number_float()) {
+    double d = v->get<double>();
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<long long>(d);
+  }
   if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
   if (v->is_string()) return std::atoll(v->get<std::string>().c_str());
   return std::nullopt;
@@ -105,8 +116,10 @@ std::optional<double> UserDefaults::number(const std::string& key) {
 
 std::optional<std::string> UserDefaults::bytes(const std::string& key) {
   const Json* v = find(key);
-  if (!v || !v->is_object() || !v->contains(kBytesTag)) return std::nullopt;
-  auto decoded = base64Decode((*v)[kBytesTag].get<std::string>());
+  if (!v || !v->is_object()) return std::nullopt;
+  auto tag = v->find(kBytesTag);
+  if (tag == v->end() || !tag->is_string()) return std::nullopt;
+  auto decoded = base64Decode(tag->get<std::string>());
   if (!decoded) return std::nullopt;
   return *decoded;
 }

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/foundation/Dates.hpp"
+#include "platform/foundation/Http.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/Reachability.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 namespace zt {
@@ -23,12 +26,15 @@ void AppTest::SetUp() {
   fnd::Clock::useSystem();
   fnd::RunLoop::main().reset();
   fnd::NotificationCenter::defaultCenter().removeAll();
+  fnd::Reachability::reset();
+  fnd::DateFormat::setDeviceZone("");
   home_ = makeTempDir("zevo-home");
   bundle_ = builtBundle();
   fnd::AppHome::setUp(home_, bundle_);
 }
 
 void AppTest::TearDown() {
+  fnd::Http::cancelAll();  // a transfer left running must not answer into the next test
   fnd::RunLoop::main().reset();
   fnd::NotificationCenter::defaultCenter().removeAll();
   fnd::Clock::useSystem();

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/foundation/RunLoop.hpp"
@@ -55,6 +57,38 @@ TEST_F(RunLoopTest, PostFromOtherThreadsRunsOnTheMainThreadInOrder) {
   ASSERT_TRUE(runUntil([&] { return seen.size() == 100; }));
   for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
   EXPECT_TRUE(allOnMain);
+}
+
+TEST_F(RunLoopTest, TimersMadeOrStoppedWhileFiringKeepTheirPlace) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  std::vector<std::string> fired;
+  fnd::TimerRef doomed = loop.after(3.0, [&] { fired.push_back("doomed"); });
+  int ticks = 0;
+  fnd::TimerRef ticker;
+  ticker = loop.schedule(1.0, true, [&] {
+    fired.push_back("tick");
+    if (++ticks == 2) ticker->invalidate();  // stops itself
+  });
+  loop.after(1.5, [&] {
+    fired.push_back("outer");
+    loop.after(0.25, [&] { fired.push_back("inner"); });  // due at 1.75, before the tick at 2.0
+    doomed->invalidate();
+  });
+  advance(10);
+  EXPECT_EQ(fired, (std::vector<std::string>{"tick", "outer", "inner", "tick"}));
+  EXPECT_EQ(loop.pendingTimerCount(), 0u);
+  EXPECT_FALSE(doomed->isValid());
+}
+
+TEST_F(RunLoopTest, RealClockTimersFireWhenDueAndRunUntilGivesUp) {
+  auto& loop = fnd::RunLoop::main();
+  bool fired = false;
+  const auto start = std::chrono::steady_clock::now();
+  loop.after(0.05, [&] { fired = true; });
+  ASSERT_TRUE(runUntil([&] { return fired; }, 2));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(45));
+  EXPECT_FALSE(runUntil([] { return false; }, 0.05));
 }
 
 }  // namespace
