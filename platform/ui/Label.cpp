@@ -1,0 +1,72 @@
+#include "platform/ui/Label.hpp"
+
+#include <algorithm>
+
+namespace ui {
+
+Label::Label(const Rect& frame) : View(frame) {
+  setUserInteractionEnabled(false);
+}
+
+void Label::setText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  setNeedsDisplay();
+}
+
+void Label::setFont(const Font& font) {
+  if (font == font_) return;
+  font_ = font;
+  setNeedsDisplay();
+}
+
+void Label::setTextColor(const Color& color) {
+  if (color == textColor_) return;
+  textColor_ = color;
+  setNeedsDisplay();
+}
+
+void Label::setHighlightedTextColor(std::optional<Color> color) {
+  highlightedTextColor_ = color;
+  setNeedsDisplay();
+}
+
+void Label::setHighlighted(bool highlighted) {
+  if (highlighted == highlighted_) return;
+  highlighted_ = highlighted;
+  setNeedsDisplay();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  setNeedsDisplay();
+}
+
+void Label::setNumberOfLines(int lines) {
+  lines = std::max(0, lines);
+  if (lines == lines_) return;
+  lines_ = lines;
+  setNeedsDisplay();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+  if (mode == lineBreak_) return;
+  lineBreak_ = mode;
+  setNeedsDisplay();
+}
+
+Size Label::sizeThatFits(Size size) const {
+  if (text_.empty()) return {0, 0};
+  double width = lines_ == 1 ? 0 : std::max(0.0, size.width);
+  return measureText(text_, font_, width, lines_, lineBreak_);
+}
+
+Rect Label::textRectForBounds(const Rect& bounds, int lines) const {
+  if (text_.empty()) return {bounds.origin, {0, 0}};
+  Size s = measureText(text_, font_, bounds.width(), lines, lineBreak_);
+  s.height = std::min(s.height, bounds.height());
+  return {bounds.x(), bounds.y() + (bounds.height() - s.height) / 2, s.width, s.height};
+}
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include "platform/ui/TextView.hpp"
+
+namespace ui {
+
+void TextView::setText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  setNeedsDisplay();
+}
+
+void TextView::setPlaceholder(const std::string& placeholder) {
+  placeholder_ = placeholder;
+  setNeedsDisplay();
+}
+
+void TextView::setFont(const Font& font) {
+  font_ = font;
+  setNeedsDisplay();
+}
+
+bool TextView::canBecomeFirstResponder() const {
+  return editable && (!shouldBeginEditing || shouldBeginEditing());
+}
+
+void TextView::didBecomeFirstResponder() {
+  editing_ = true;
+  if (didBeginEditing) didBeginEditing();
+}
+
+void TextView::didResignFirstResponder() {
+  editing_ = false;
+  if (didEndEditing) didEndEditing();
+}
+
+void TextView::touchesEnded(const std::vector<Touch>& touches) {
+  if (!touches.empty() && bounds().contains(touches.front().locationIn(this))) becomeFirstResponder();
+}
+
+bool TextView::change(TextRange range, const std::string& replacement) {
+  if (!editing_) return false;
+  if (shouldChangeText && !shouldChangeText(range, replacement)) return false;
+  std::string next = utf8::replace(text_, range, replacement);
+  if (next == text_) return false;
+  text_ = std::move(next);
+  setNeedsDisplay();
+  if (didChange) didChange();
+  return true;
+}
+
+bool TextView::insertText(const std::string& text) {
+  if (text.empty()) return false;
+  return change({utf8::length(text_), 0}, text);
+}
+
+bool TextView::deleteBackward() {
+  std::size_t n = utf8::length(text_);
+  return n > 0 && change({n - 1, 1}, "");
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Font.hpp"
+#include "platform/ui/Keyboard.hpp"
+#include "platform/ui/TextMeasure.hpp"
+#include "platform/ui/Utf8.hpp"
+#include "platform/ui/View.hpp"
+
+namespace ui {
+
+// Several lines of text, editable unless told otherwise, with a placeholder shown while the
+// text is empty. A tap makes it first responder; input arrives as for a text field, the
+// return key adding a line break.
+class TextView : public View {
+ public:
+  explicit TextView(const Rect& frame = {}) : View(frame) {}
+
+  const std::string& text() const { return text_; }
+  void setText(const std::string& text);
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(const std::string& placeholder);
+  bool isPlaceholderShown() const { return text_.empty() && !placeholder_.empty(); }
+  Color placeholderColor = Color::fromWhite(0.7);
+  const Font& font() const { return font_; }
+  void setFont(const Font& font);
+  Color textColor = Color::black();
+  TextAlignment textAlignment = TextAlignment::Left;
+  bool editable = true;
+  bool selectable = true;
+  bool scrollEnabled = true;
+  KeyboardType keyboardType = KeyboardType::Default;
+  ReturnKeyType returnKeyType = ReturnKeyType::Default;
+  bool isEditing() const { return editing_; }
+
+  std::function<bool()> shouldBeginEditing;
+  std::function<bool()> shouldEndEditing;
+  std::function<bool(TextRange, const std::string&)> shouldChangeText;
+  std::function<void()> didBeginEditing;
+  std::function<void()> didEndEditing;
+  std::function<void()> didChange;
+
+  bool insertText(const std::string& text);
+  bool deleteBackward();
+  bool returnKey() { return insertText("\n"); }
+
+  bool canBecomeFirstResponder() const override;
+  bool canResignFirstResponder() override { return !shouldEndEditing || shouldEndEditing(); }
+  bool isTextInput() const override { return true; }
+  // Takes its touches: a tap ends in editing.
+  void touchesBegan(const std::vector<Touch>&) override {}
+  void touchesMoved(const std::vector<Touch>&) override {}
+  void touchesEnded(const std::vector<Touch>& touches) override;
+  void touchesCancelled(const std::vector<Touch>&) override {}
+
+ protected:
+  void didBecomeFirstResponder() override;
+  void didResignFirstResponder() override;
+
+ private:
+  bool change(TextRange range, const std::string& replacement);
+
+  std::string text_;
+  std::string placeholder_;
+  Font font_ = Font::system(12);
+  bool editing_ = false;
+};
+
+}  // namespace ui

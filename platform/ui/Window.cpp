@@ -1,0 +1,134 @@
+#include "platform/ui/Window.hpp"
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/Control.hpp"
+#include "platform/ui/GestureRecognizer.hpp"
+#include "platform/ui/Keyboard.hpp"
+#include "platform/ui/Screen.hpp"
+#include "platform/ui/TapGestureRecognizer.hpp"
+
+namespace ui {
+
+Window::Window(const Rect& frame) : View(frame) {
+  setHidden(true);
+}
+
+Window::Window() : Window(Screen::bounds()) {}
+
+Window::~Window() = default;
+
+void Window::makeKeyAndVisible() {
+  setHidden(false);
+  makeKey();
+}
+
+void Window::makeKey() {
+  Application::shared().windowBecameKey(std::static_pointer_cast<Window>(shared_from_this()));
+}
+
+bool Window::isKeyWindow() const {
+  return Application::shared().keyWindow().get() == this;
+}
+
+void Window::scheduleLayout() {
+  if (layoutScheduled_) return;
+  layoutScheduled_ = true;
+  std::weak_ptr<View> weak = weak_from_this();
+  fnd::RunLoop::main().post([weak] {
+    auto self = std::static_pointer_cast<Window>(weak.lock());
+    if (!self) return;
+    self->layoutScheduled_ = false;
+    self->layoutIfNeeded();
+  });
+}
+
+bool Window::makeFirstResponder(const ViewRef& view) {
+  auto current = firstResponder_.lock();
+  if (current == view) return true;
+  if (current) {
+    if (!current->canResignFirstResponder()) return false;
+    firstResponder_.reset();
+    current->didResignFirstResponder();
+  }
+  firstResponder_ = view;
+  view->didBecomeFirstResponder();
+  // Moving between two text inputs keeps the keyboard up.
+  if (view->isTextInput())
+    Keyboard::show();
+  else if (current && current->isTextInput())
+    Keyboard::hide();
+  return true;
+}
+
+bool Window::resignFirstResponder(View* view, bool force) {
+  auto current = firstResponder_.lock();
+  if (current.get() != view) return true;
+  if (!force && !current->canResignFirstResponder()) return false;
+  firstResponder_.reset();
+  current->didResignFirstResponder();
+  if (current->isTextInput()) Keyboard::hide();
+  return true;
+}
+
+void Window::sendTouch(TouchPhase phase, Point location, int tapCount) {
+  double now = fnd::Clock::nowSeconds();
+  if (phase == TouchPhase::Began) {
+    if (tracking_) sendTouch(TouchPhase::Cancelled, tracking_->touch.location);
+    auto hit = hitTest(convertPointFrom(location, nullptr));
+    if (!hit) return;
+    Tracking t;
+    t.view = hit;
+    t.touch = Touch{location, location, TouchPhase::Began, tapCount, now, hit};
+    // Nearest recognizers first; a tap meant for a control is not taken by a tap recognizer
+    // of a view around it.
+    bool insideControl = false;
+    for (ViewRef v = hit; v; v = v->superview()) {
+      for (const auto& g : v->gestureRecognizers()) {
+        if (!g->isEnabled()) continue;
+        if (insideControl && dynamic_cast<TapGestureRecognizer*>(g.get())) continue;
+        if (g->shouldReceiveTouch && !g->shouldReceiveTouch(t.touch)) continue;
+        t.recognizers.push_back(g);
+      }
+      if (dynamic_cast<Control*>(v.get())) insideControl = true;
+    }
+    tracking_ = t;
+    for (const auto& g : t.recognizers) g->touchesBegan(t.touch);
+    hit->touchesBegan({t.touch});
+    return;
+  }
+  if (!tracking_) return;
+  Tracking t = *tracking_;
+  t.touch.previousLocation = t.touch.location;
+  t.touch.location = location;
+  t.touch.phase = phase;
+  t.touch.timestamp = now;
+  bool last = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  if (last) tracking_.reset();
+
+  for (const auto& g : t.recognizers) {
+    if (phase == TouchPhase::Moved) g->touchesMoved(t.touch);
+    if (phase == TouchPhase::Ended) g->touchesEnded(t.touch);
+    if (phase == TouchPhase::Cancelled) g->touchesCancelled(t.touch);
+  }
+  bool taken = false;
+  for (const auto& g : t.recognizers) taken = taken || (g->isRecognizing() && g->cancelsTouchesInView);
+  if (!t.viewCancelled && (taken || phase == TouchPhase::Cancelled)) {
+    t.viewCancelled = true;
+    Touch cancelled = t.touch;
+    cancelled.phase = TouchPhase::Cancelled;
+    t.view->touchesCancelled({cancelled});
+  } else if (!t.viewCancelled) {
+    if (phase == TouchPhase::Moved) t.view->touchesMoved({t.touch});
+    if (phase == TouchPhase::Ended) t.view->touchesEnded({t.touch});
+  }
+  if (last) {
+    for (const auto& g : t.recognizers) g->reset();
+  } else if (tracking_) {
+    tracking_->touch = t.touch;
+    tracking_->viewCancelled = t.viewCancelled;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,189 @@
+#include <string>
+#include <vector>
+
+#include "platform/ui/ActivityIndicatorView.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/PageControl.hpp"
+#include "platform/ui/ProgressView.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Switch.hpp"
+#include "platform/ui/TapGestureRecognizer.hpp"
+#include "tests/support/ui/UiDriver.hpp"
+#include "tests/support/ui/UiTest.hpp"
+
+namespace {
+
+using ui::ControlEvent;
+using ui::ControlState;
+using ui::Rect;
+
+class ControlsTest : public zt::UiTest {
+ protected:
+  // Records the events of a control by name.
+  void watch(ui::Control& control) {
+    const std::pair<unsigned, const char*> names[] = {{ControlEvent::TouchDown, "down"},
+                                                      {ControlEvent::TouchDragInside, "drag-in"},
+                                                      {ControlEvent::TouchDragOutside, "drag-out"},
+                                                      {ControlEvent::TouchDragExit, "exit"},
+                                                      {ControlEvent::TouchUpInside, "up-in"},
+                                                      {ControlEvent::TouchUpOutside, "up-out"},
+                                                      {ControlEvent::TouchCancel, "cancel"},
+                                                      {ControlEvent::ValueChanged, "value"}};
+    for (auto [event, name] : names)
+      control.addTarget(event, [this, name = std::string(name)](ui::Control&) { events.push_back(name); });
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(ControlsTest, AButtonTurnsTouchesIntoEvents) {
+  auto button = std::make_shared<ui::Button>(Rect{20, 20, 100, 44});
+  window()->addSubview(button);
+  watch(*button);
+  bool highlightedWhileDown = false;
+  button->addTarget(ControlEvent::TouchDown,
+                    [&](ui::Control& c) { highlightedWhileDown = c.isHighlighted(); });
+
+  ASSERT_TRUE(zt::tap(button));
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up-in"}));
+  EXPECT_TRUE(highlightedWhileDown);
+  EXPECT_FALSE(button->isHighlighted());
+
+  // Dragged far away and let go: up outside.
+  events.clear();
+  window()->sendTouch(ui::TouchPhase::Began, {70, 42});
+  window()->sendTouch(ui::TouchPhase::Moved, {300, 400});
+  window()->sendTouch(ui::TouchPhase::Ended, {300, 400});
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "drag-out", "exit", "up-out"}));
+
+  // A disabled button hears nothing; an action removed is not called again.
+  events.clear();
+  button->setEnabled(false);
+  zt::tap(button);
+  EXPECT_TRUE(events.empty());
+  button->setEnabled(true);
+  int count = 0;
+  int id = button->addTarget(ControlEvent::TouchUpInside, [&](ui::Control&) { ++count; });
+  zt::tap(button);
+  button->removeTarget(id);
+  zt::tap(button);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(ControlsTest, AButtonShowsTheValuesOfItsState) {
+  auto button = std::make_shared<ui::Button>(Rect{0, 0, 120, 40});
+  button->setTitle("全部清空");
+  button->setTitle("已选", ControlState::Selected);
+  button->setTitleColor(ui::Color::gray());
+  button->setTitleColor(ui::Color::red(), ControlState::Highlighted);
+  struct Case {
+    unsigned state;
+    const char* title;
+    ui::Color color;
+  };
+  const Case cases[] = {
+      {ControlState::Normal, "全部清空", ui::Color::gray()},
+      {ControlState::Highlighted, "全部清空", ui::Color::red()},
+      {ControlState::Selected, "已选", ui::Color::gray()},
+      {ControlState::Selected | ControlState::Highlighted, "已选", ui::Color::gray()},
+      {ControlState::Disabled, "全部清空", ui::Color::gray()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(button->titleForState(c.state), c.title) << c.state;
+    EXPECT_EQ(button->titleColorForState(c.state), c.color) << c.state;
+  }
+  button->setSelected(true);
+  EXPECT_EQ(button->titleLabel()->text(), "已选");
+  EXPECT_EQ(zt::textOf(*button), "已选");
+
+  // Image and title share the content area, centred.
+  auto image = ui::Image::fromPixels(20, 10, std::vector<std::uint8_t>(20 * 10 * 4, 255));
+  button->setImage(image);
+  button->setContentEdgeInsets({0, 10, 0, 0});
+  button->layoutIfNeeded();
+  Rect img = button->imageView()->frame(), title = button->titleLabel()->frame();
+  EXPECT_EQ(img.size, (ui::Size{20, 10}));
+  EXPECT_DOUBLE_EQ(title.x(), img.maxX());
+  EXPECT_NEAR((img.x() - 10) - (120 - title.maxX()), 0, 1e-9);
+  EXPECT_DOUBLE_EQ(img.midY(), 20);
+}
+
+TEST_F(ControlsTest, ValueControlsReportChangesMadeByTheUser) {
+  auto toggle = std::make_shared<ui::Switch>(Rect{10, 10, 1, 1});
+  window()->addSubview(toggle);
+  watch(*toggle);
+  EXPECT_EQ(toggle->bounds().size, ui::Switch::kSize);
+  toggle->setOn(true);  // by the program: no event
+  EXPECT_TRUE(events.empty());
+  zt::tap(toggle);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "value", "up-in"}));
+
+  events.clear();
+  auto slider = std::make_shared<ui::Slider>(Rect{0, 100, 228, 30});
+  slider->setMaximumValue(100);
+  window()->addSubview(slider);
+  watch(*slider);
+  // From the thumb at 0 to the far end.
+  zt::drag(slider, {14, 15}, {214, 15}, 4);
+  EXPECT_DOUBLE_EQ(slider->value(), 100);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "value"), 4);
+  events.clear();
+  slider->continuous = false;
+  zt::drag(slider, {214, 15}, {114, 15}, 4);
+  EXPECT_DOUBLE_EQ(slider->value(), 50);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "value"), 1);
+  slider->setValue(1000);
+  EXPECT_DOUBLE_EQ(slider->value(), 100);
+
+  events.clear();
+  auto pages = std::make_shared<ui::PageControl>(Rect{0, 200, 100, 37});
+  pages->setNumberOfPages(3);
+  window()->addSubview(pages);
+  watch(*pages);
+  zt::tapAt(*window(), {80, 210});
+  zt::tapAt(*window(), {80, 210});
+  zt::tapAt(*window(), {80, 210});
+  EXPECT_EQ(pages->currentPage(), 2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "value"), 2);
+  zt::tapAt(*window(), {10, 210});
+  EXPECT_EQ(pages->currentPage(), 1);
+  pages->setCurrentPage(9);
+  EXPECT_EQ(pages->currentPage(), 2);
+}
+
+TEST_F(ControlsTest, ProgressAndActivityViewsKeepTheirState) {
+  ui::ProgressView bar;
+  bar.setProgress(1.7);
+  EXPECT_EQ(bar.progress(), 1);
+  bar.setProgress(-1);
+  EXPECT_EQ(bar.progress(), 0);
+
+  ui::ActivityIndicatorView spinner(ui::ActivityIndicatorView::Style::WhiteLarge);
+  EXPECT_EQ(spinner.bounds().size, (ui::Size{37, 37}));
+  EXPECT_TRUE(spinner.isHidden());
+  spinner.startAnimating();
+  EXPECT_TRUE(spinner.isAnimating());
+  EXPECT_FALSE(spinner.isHidden());
+  spinner.stopAnimating();
+  EXPECT_TRUE(spinner.isHidden());
+  spinner.setHidesWhenStopped(false);
+  EXPECT_FALSE(spinner.isHidden());
+}
+
+TEST_F(ControlsTest, ATapRecognizerAroundAControlLeavesTheControlItsTaps) {
+  auto panel = std::make_shared<ui::View>(Rect{0, 0, 320, 300});
+  auto button = std::make_shared<ui::Button>(Rect{10, 10, 100, 44});
+  panel->addSubview(button);
+  window()->addSubview(panel);
+  int panelTaps = 0, buttonTaps = 0;
+  panel->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++panelTaps; }));
+  button->addTarget(ControlEvent::TouchUpInside, [&](ui::Control&) { ++buttonTaps; });
+  zt::tap(button);
+  EXPECT_EQ(buttonTaps, 1);
+  EXPECT_EQ(panelTaps, 0);
+  zt::tapAt(*window(), {200, 200});
+  EXPECT_EQ(panelTaps, 1);
+}
+
+}  // namespace
