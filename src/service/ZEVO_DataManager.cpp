@@ -1,0 +1,113 @@
+#include "src/service/ZEVO_DataManager.hpp"
+
+#include <algorithm>
+
+#include "src/service/ZEVO_API_Log.hpp"
+#include "src/service/ZEVO_Utils.hpp"
+
+namespace {
+// Log lines never carry a query: it holds the token and passwords.
+std::string withoutQuery(const std::string& url) {
+  return url.substr(0, url.find('?'));
+}
+}  // namespace
+
+ZEVO_DataManager& ZEVO_DataManager::sharedDataManager() {
+  static ZEVO_DataManager manager;  // created once, under the guard of static initialisation
+  return manager;
+}
+
+ZEVO_DataManager::Request ZEVO_DataManager::makeRequest(const std::string& url,
+                                                        const std::optional<ServiceParams>& postVlues,
+                                                        const std::string& httpMethod) const {
+  Request request = ZEVO_DataRequestBase::init();
+  request->setHttpMethod(httpMethod);
+  request->setPostValues(postVlues);
+  request->setTimeOut(timeOut_);
+  request->setUrl(url);
+  return request;
+}
+
+bool ZEVO_DataManager::removeFrom(std::vector<Request>& list, const ZEVO_DataRequestBase* request) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const Request& r) { return r.get() == request; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+fnd::Status ZEVO_DataManager::getDataWithFinishBlock(ServiceFinishBlock block, const std::string& urlstr,
+                                                     const std::optional<ServiceParams>& postVlues,
+                                                     const std::string& httpMethod) {
+  auto url = ZEVO_Utils::checkUrl(urlstr);
+  if (!url) return url.error();
+
+  if (!laodRequestOneByOne_) {
+    getPrivateDataWithFinishBlock(std::move(block), *url, postVlues, httpMethod);
+    return fnd::success();
+  }
+
+  Request request = makeRequest(*url, postVlues, httpMethod);
+  requestColection_.push_back(request);
+  std::weak_ptr<ZEVO_DataRequestBase> weak = request;
+  request->setFinishBlock([this, weak, block = std::move(block)](const std::optional<std::string>& body,
+                                                                 const std::optional<ServiceError>& error) {
+    // Only a request still in the queue moves it on: after cancelAllRequest the head may be a
+    // request handed over later and already in flight, which must not be sent again.
+    auto self = weak.lock();
+    if (self && removeFrom(requestColection_, self.get())) getDataQuee();
+    if (block) block(body, error);
+  });
+  if (requestColection_.size() <= 1) getDataQuee();
+  return fnd::success();
+}
+
+fnd::Status ZEVO_DataManager::getDataWithFinishBlock(ServiceFinishBlock block, const std::string& urlstr,
+                                                     const std::optional<ServiceParams>& postVlues) {
+  return getDataWithFinishBlock(std::move(block), urlstr, postVlues, "POST");
+}
+
+fnd::Status ZEVO_DataManager::getDataWithFinishBlock(ServiceFinishBlock block, const std::string& urlstr) {
+  return getDataWithFinishBlock(std::move(block), urlstr, std::nullopt, "GET");
+}
+
+void ZEVO_DataManager::getPrivateDataWithFinishBlock(ServiceFinishBlock block, const std::string& urlstr,
+                                                     const std::optional<ServiceParams>& postVlues,
+                                                     const std::string& httpMethod) {
+  ZEVO_API_Log::debug("getPrivateDataWithFinishBlock", withoutQuery(urlstr));
+  Request request = makeRequest(urlstr, postVlues, httpMethod);
+  std::weak_ptr<ZEVO_DataRequestBase> weak = request;
+  request->setFinishBlock(
+      [this, weak, block](const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+        if (block) block(body, error);
+        if (auto self = weak.lock()) removeFrom(cacheRequests_, self.get());
+      });
+  auto started = request->requestData();
+  if (!started) {
+    if (block) block(std::nullopt, requestFailure(started.error().message));
+    return;
+  }
+  cacheRequests_.push_back(request);
+}
+
+void ZEVO_DataManager::getDataQuee() {
+  if (requestColection_.empty()) return;
+  Request head = requestColection_.front();
+  if (head->started()) return;
+  ZEVO_API_Log::debug("getDataQuee", withoutQuery(head->url()));
+  auto started = head->requestData();
+  if (started) return;
+  ZEVO_API_Log::debug("ZEVO_EXCEPTION", started.error().message);
+  // Answering it through its own block removes it, starts the next head, then tells its caller.
+  if (auto block = head->finishBlock())
+    block(std::nullopt, requestFailure(started.error().message));
+  else if (removeFrom(requestColection_, head.get()))
+    getDataQuee();
+}
+
+void ZEVO_DataManager::cancelAllRequest() {
+  for (auto& r : requestColection_) r->canell();
+  for (auto& r : cacheRequests_) r->canell();
+  requestColection_.clear();
+  cacheRequests_.clear();
+  ZEVO_API_Log::console("end--------------------");
+}

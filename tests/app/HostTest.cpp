@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/AppTest.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The host program run as a child, its standard error read through a pipe.
+class Host {
+ public:
+  explicit Host(std::vector<std::string> args) {
+    args.insert(args.begin(), ZEVO_APP_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    EXPECT_EQ(posix_spawn(&pid_, ZEVO_APP_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    err_ = fds[0];
+  }
+  ~Host() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(err_);
+  }
+
+  // Reads standard error until it holds `text` or 10 s have passed.
+  bool waitForOutput(const std::string& text) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (output_.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) {
+      pollfd p{err_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buffer[512];
+      ssize_t n = read(err_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      output_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return output_.find(text) != std::string::npos;
+  }
+  // The exit status, or -1 when it ended by a signal.
+  int wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exited_ = true;
+    waitForOutput("\n\n");  // drain what is left
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void signal(int sig) { kill(pid_, sig); }
+  const std::string& output() const { return output_; }
+
+ private:
+  pid_t pid_ = -1;
+  int err_ = -1;
+  bool exited_ = false;
+  std::string output_;
+};
+
+TEST(Host, RefusesABundleWithoutAReadableConfiguration) {
+  fs::path bundle = zt::makeTempDir("zevo-bundle");
+  fs::path home = zt::makeTempDir("zevo-home");
+  {
+    Host host({"--home", home.string(), "--bundle", bundle.string()});
+    EXPECT_EQ(host.wait(), 2);
+    EXPECT_NE(host.output().find("config.plist"), std::string::npos) << host.output();
+  }
+  std::ofstream(bundle / "config.plist") << "not a property list";
+  {
+    Host host({"--home", home.string(), "--bundle", bundle.string()});
+    EXPECT_EQ(host.wait(), 2);
+  }
+  fs::remove_all(bundle);
+  fs::remove_all(home);
+}
+
+TEST(Host, RunsUntilInterruptedOrTerminatedAndStopsCleanly) {
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    fs::path home = zt::makeTempDir("zevo-home");
+    Host host({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot", "shot.png"});
+    ASSERT_TRUE(host.waitForOutput("zevo: running")) << host.output();
+    EXPECT_NE(host.output().find("no snapshot written"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(home / "Documents"));
+    host.signal(sig);
+    EXPECT_EQ(host.wait(), 0);
+    EXPECT_NE(host.output().find("zevo: stopped"), std::string::npos);
+    fs::remove_all(home);
+  }
+}
+
+}  // namespace

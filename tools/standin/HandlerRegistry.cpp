@@ -1,0 +1,50 @@
+#include "tools/standin/HandlerRegistry.hpp"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace standin {
+namespace {
+
+using Key = std::tuple<std::string, std::string, std::string>;
+
+struct Table {
+  std::mutex mutex;
+  std::map<Key, Handler> handlers;
+};
+
+// Built on first use: handler files register during static initialisation, in any order.
+Table& table() {
+  static Table t;
+  return t;
+}
+
+}  // namespace
+
+void HandlerRegistry::add(const std::string& group, const std::string& ac, const std::string& f,
+                          Handler handler) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  t.handlers[Key{group, ac, f}] = std::move(handler);
+}
+
+Handler HandlerRegistry::find(const std::string& group, const std::string& ac, const std::string& f) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  if (auto it = t.handlers.find(Key{group, ac, f}); it != t.handlers.end()) return it->second;
+  if (auto it = t.handlers.find(Key{group, ac, "*"}); it != t.handlers.end()) return it->second;
+  return {};
+}
+
+bool HandlerRegistry::isServiceGroup(const std::string& group) {
+  if (group == "/Internet" || group == "/Live") return true;
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  for (const auto& [key, handler] : t.handlers) {
+    if (std::get<0>(key) == group) return true;
+  }
+  return false;
+}
+
+}  // namespace standin

@@ -1,0 +1,297 @@
+#include "tools/standin/StandinServer.hpp"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "platform/foundation/Files.hpp"
+#include "tools/standin/ByteRange.hpp"
+#include "tools/standin/Codes.hpp"
+#include "tools/standin/QueryItems.hpp"
+#include "tools/standin/Replies.hpp"
+#include "tools/standin/SafePath.hpp"
+#include "tools/standin/SampleVideo.hpp"
+#include "tools/standin/Signature.hpp"
+
+namespace standin {
+namespace {
+
+constexpr const char* kJsonType = "application/json;charset=UTF-8";
+
+// "/cpms/Internet" -> "/Internet": the service's group is the last segment of the URL path.
+std::string groupOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "/" + path : path.substr(slash);
+}
+
+bool hasKey(const std::vector<QueryItem>& items, const char* key) {
+  for (const auto& item : items) {
+    if (item.key == key) return true;
+  }
+  return false;
+}
+
+std::string dumpReply(const fnd::Json& reply) {
+  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string mimeType(const std::string& path) {
+  static const std::pair<const char*, const char*> kTypes[] = {
+      {".png", "image/png"},  {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"},  {".json", kJsonType},   {".avi", "video/x-msvideo"},
+      {".mp4", "video/mp4"},  {".ts", "video/mp2t"},  {".m3u8", "application/vnd.apple.mpegurl"},
+      {".html", "text/html"}, {".txt", "text/plain"},
+  };
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (auto [suffix, type] : kTypes) {
+    if (ext == suffix) return type;
+  }
+  return "application/octet-stream";
+}
+
+// Announces the whole body but sends only its first `keep` bytes, then the connection closes.
+void cutAfter(httplib::Response& res, std::size_t keep) {
+  auto body = std::make_shared<std::string>(std::move(res.body));
+  res.body.clear();
+  std::string type = res.get_header_value("Content-Type");
+  res.headers.erase("Content-Type");
+  std::size_t sent = std::min(keep, body->size());
+  res.set_content_provider(std::max(body->size(), keep + 1), type,
+                           [body, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                             if (offset >= sent) return false;
+                             sink.write(body->data() + offset, sent - offset);
+                             return true;
+                           });
+}
+
+}  // namespace
+
+StandinServer::StandinServer(Settings settings, std::filesystem::path dataDir)
+    : state_(std::move(settings), std::move(dataDir)) {
+  addGeneratedFile(kSampleVideoPath, makeSampleVideo(160, 90, 30, 10));
+}
+
+StandinServer::~StandinServer() {
+  stop();
+}
+
+fnd::Status StandinServer::start(int port) {
+  if (running_) return fnd::failure(1, "the stand-in is already running");
+  server_ = std::make_unique<httplib::Server>();
+  // Plain address reuse: a second server on a taken port must fail, not share it.
+  server_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+  server_->Get(".*", route);
+  server_->Post(".*", route);
+  int bound = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                        : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) {
+    server_.reset();
+    return fnd::failure(1, "cannot listen on 127.0.0.1:" + std::to_string(port));
+  }
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
+  port_ = bound;
+  state_.setBaseUrl("http://127.0.0.1:" + std::to_string(bound));
+  running_ = true;
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([this, ended] {
+    server_->listen_after_bind();
+    *ended = true;
+  });
+  // The library's stop() does nothing until its loop runs: a stop() right after start() would
+  // otherwise leave the thread in accept() for good.
+  while (!server_->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return fnd::success();
+}
+
+void StandinServer::stop() {
+  if (!running_) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+  running_ = false;
+}
+
+void StandinServer::addGeneratedFile(const std::string& urlPath, std::string bytes) {
+  std::lock_guard lock(mutex_);
+  generated_[urlPath] = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void StandinServer::setLog(std::function<void(const std::string&)> log) {
+  std::lock_guard lock(mutex_);
+  log_ = std::move(log);
+}
+
+void StandinServer::log(const std::string& line) {
+  std::function<void(const std::string&)> sink;
+  {
+    std::lock_guard lock(mutex_);
+    sink = log_;
+  }
+  if (sink) sink(line);
+}
+
+void StandinServer::pause(double seconds) {
+  if (seconds <= 0) return;
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+}
+
+void StandinServer::handle(const httplib::Request& req, httplib::Response& res) {
+  // Byte ranges are answered here, for files only; the library must not cut the answer again.
+  // The request object is the server's own, made for this call.
+  const_cast<httplib::Request&>(req).ranges.clear();
+  std::size_t mark = req.target.find('?');
+  std::string query = mark == std::string::npos ? std::string() : req.target.substr(mark + 1);
+  std::string group = groupOf(req.path);
+  if (HandlerRegistry::isServiceGroup(group)) {
+    serveCall(req, query, group, res);
+  } else {
+    serveFile(req, query, res);
+  }
+}
+
+void StandinServer::serveCall(const httplib::Request& req, const std::string& query, const std::string& group,
+                              httplib::Response& res) {
+  std::vector<QueryItem> queryItems = parseQuery(query, false);
+  std::vector<QueryItem> bodyItems;
+  if (req.method == "POST" && req.get_header_value("Content-Type").find("multipart/") != 0)
+    bodyItems = parseQuery(req.body, true);
+  // The signature normally closes the URL; a POST may carry all of it in its form body instead.
+  bool signedInBody = !hasKey(queryItems, "time") && !hasKey(queryItems, "sign") &&
+                      (hasKey(bodyItems, "time") || hasKey(bodyItems, "sign"));
+  const auto& signedItems = signedInBody ? bodyItems : queryItems;
+  const auto& otherItems = signedInBody ? queryItems : bodyItems;
+  SignatureCheck check = Signature::check(signedItems, state_.settings().appSecret);
+
+  ServiceCall call;
+  call.method = req.method;
+  call.path = req.path;
+  call.group = group;
+  call.time = check.time;
+  call.body = req.body;
+  for (const auto* items : {&signedItems, &otherItems}) {
+    for (const auto& item : *items) {
+      if (items == &signedItems && (item.key == "time" || item.key == "sign")) continue;
+      call.params.emplace(item.key, item.value);
+    }
+  }
+  call.ac = call.param("ac");
+  call.f = call.param("f");
+  journal_.record({call.method, call.path, group, call.ac, call.f, call.params, check.code, check.message});
+  std::string what = req.method + " " + req.path + " ac=" + call.ac + " f=" + call.f;
+
+  if (!check.ok()) {
+    log(what + " refused: " + check.message);
+    res.set_content(dumpReply(errorReply(check.code, check.message)), kJsonType);
+    return;
+  }
+
+  std::optional<Fault> fault = faults_.takeForCall(group, call.ac, call.f);
+  if (fault) pause(fault->delaySeconds);
+  if (fault && fault->body) {
+    log(what + " answered by a fault");
+    res.set_content(*fault->body, kJsonType);
+  } else {
+    Handler handler =
+        fault && fault->handler ? fault->handler : HandlerRegistry::find(group, call.ac, call.f);
+    fnd::Json reply;
+    if (!handler) {
+      reply = errorReply(code::kUnknownFunction,
+                         "unknown function: " + group + " ac=" + call.ac + " f=" + call.f);
+    } else {
+      try {
+        reply = handler(call, state_);
+      } catch (const std::exception& e) {
+        reply = errorReply(code::kHandlerFailed, std::string("handler failed: ") + e.what());
+      }
+    }
+    res.set_content(dumpReply(reply), kJsonType);
+    log(what + " code " + (reply.contains("code") ? reply["code"].dump() : std::string("none")));
+  }
+  if (fault && fault->status) res.status = *fault->status;
+  if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+}
+
+void StandinServer::serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res) {
+  std::vector<QueryItem> items = parseQuery(query, false);
+  // Files are fetched unsigned; one that comes signed must be signed right.
+  SignatureCheck check;
+  if (hasKey(items, "time") || hasKey(items, "sign"))
+    check = Signature::check(items, state_.settings().appSecret);
+  journal_.record({req.method, req.path, "", "", "", {}, check.code, check.message});
+  if (!check.ok()) {
+    log(req.method + " " + req.path + " refused: " + check.message);
+    res.status = 403;
+    res.set_content(dumpReply(errorReply(check.code, check.message)), kJsonType);
+    return;
+  }
+
+  std::optional<Fault> fault = faults_.takeForFile(req.path);
+  if (fault) pause(fault->delaySeconds);
+  if (fault && fault->body) {
+    res.set_content(*fault->body, mimeType(req.path));
+  } else {
+    std::shared_ptr<const std::string> bytes;
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = generated_.find(req.path); it != generated_.end()) bytes = it->second;
+    }
+    if (!bytes) {
+      auto file = resolveInside(state_.dataDir(), req.path);
+      if (!file) {
+        log(req.method + " " + req.path + " refused: outside the data folder");
+        res.status = 403;
+        res.set_content(dumpReply(errorReply(code::kRefusedPath, "path refused")), kJsonType);
+        return;
+      }
+      std::error_code ec;
+      auto content = std::filesystem::is_regular_file(*file, ec)
+                         ? fnd::readFile(*file)
+                         : fnd::Result<std::string>(fnd::failure(1, ""));
+      if (!content) {
+        log(req.method + " " + req.path + " 404");
+        res.status = 404;
+        res.set_content(dumpReply(errorReply(code::kNoContent, "no file at " + req.path)), kJsonType);
+        return;
+      }
+      bytes = std::make_shared<const std::string>(std::move(*content));
+    }
+    const std::size_t size = bytes->size();
+    res.set_header("Accept-Ranges", "bytes");
+    ByteRange range = ByteRange::resolve(req.get_header_value("Range"), size);
+    switch (range.kind) {
+      case ByteRange::Kind::Whole:
+        res.status = 200;
+        res.set_content(*bytes, mimeType(req.path));
+        break;
+      case ByteRange::Kind::Part:
+        res.status = 206;
+        res.set_header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                            std::to_string(range.last) + "/" + std::to_string(size));
+        res.set_content(bytes->substr(range.first, range.last - range.first + 1), mimeType(req.path));
+        break;
+      case ByteRange::Kind::Unsatisfiable:
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        break;
+    }
+    log(req.method + " " + req.path + " " + std::to_string(res.status));
+  }
+  if (fault && fault->status) res.status = *fault->status;
+  if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+}
+
+}  // namespace standin

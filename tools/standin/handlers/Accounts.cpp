@@ -1,0 +1,136 @@
+// The account calls of the service client: user log-in and log-out, registration with an SMS
+// check code, the heartbeat, the check code itself, and the password reset and change.
+// Accounts live in the server's store under "accounts" (by account name: password, uid,
+// nickName), the account logged in with each token under "sessions", and the check codes sent
+// under "checkCodes" (by phone, then by purpose), where tests read them.
+#include <random>
+
+#include "tools/standin/Codes.hpp"
+#include "tools/standin/HandlerRegistry.hpp"
+#include "tools/standin/Replies.hpp"
+
+namespace standin {
+namespace {
+
+// Business refusals: a code other than the client's special ones, with the service's message.
+constexpr int kBadCredentials = 1001;
+constexpr int kAccountExists = 1002;
+constexpr int kBadCheckCode = 1003;
+constexpr int kNoAccount = 1004;
+
+// The first of the keys the call lacks, or empty when it has them all.
+std::string missing(const ServiceCall& call, std::initializer_list<const char*> keys) {
+  for (const char* key : keys)
+    if (call.param(key).empty()) return key;
+  return {};
+}
+
+fnd::Json userInfo(const fnd::Json& account, const std::string& name) {
+  return {{"info", {{"uid", account.value("uid", "")}, {"nickName", account.value("nickName", name)}}}};
+}
+
+// Takes the code last sent to the phone for the purpose; a code is good once.
+bool takeCheckCode(ServerState& state, const std::string& phone, const std::string& purpose,
+                   const std::string& code) {
+  return state.with([&](fnd::Json& store) {
+    fnd::Json& codes = store["checkCodes"];
+    if (!codes.contains(phone) || !codes[phone].contains(purpose) || codes[phone][purpose] != code)
+      return false;
+    codes[phone].erase(purpose);
+    return true;
+  });
+}
+
+fnd::Json userLogin(const ServiceCall& call, ServerState& state) {
+  if (auto key = missing(call, {"uname", "upass"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  const std::string name = call.param("uname");
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    const fnd::Json& accounts = store["accounts"];
+    if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("upass"))
+      return errorReply(kBadCredentials, "用户名或密码错误");
+    if (!call.param("token").empty()) store["sessions"][call.param("token")] = name;
+    return okReply(userInfo(accounts[name], name));
+  });
+}
+
+fnd::Json userLogout(const ServiceCall& call, ServerState& state) {
+  state.with([&](fnd::Json& store) {
+    if (store["sessions"].is_object()) store["sessions"].erase(call.param("token"));
+  });
+  return okReply();
+}
+
+fnd::Json heartbeat(const ServiceCall&, ServerState&) {
+  return okReply();
+}
+
+fnd::Json sendCheckCode(const ServiceCall& call, ServerState& state) {
+  if (auto key = missing(call, {"type", "phone"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  std::random_device device;
+  std::string checkCode = std::to_string(100000 + device() % 900000);
+  state.with(
+      [&](fnd::Json& store) { store["checkCodes"][call.param("phone")][call.param("type")] = checkCode; });
+  return okReply();
+}
+
+fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
+  if (auto key = missing(call, {"checkNo", "accountNo", "password"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  const std::string name = call.param("accountNo");
+  if (!takeCheckCode(state, name, "register", call.param("checkNo")))
+    return errorReply(kBadCheckCode, "验证码错误");
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    fnd::Json& accounts = store["accounts"];
+    if (accounts.contains(name)) return errorReply(kAccountExists, "该用户已注册");
+    accounts[name] = {{"password", call.param("password")}, {"uid", std::to_string(10000 + accounts.size())}};
+    return okReply(userInfo(accounts[name], name));
+  });
+}
+
+// With a check code the new password is set at once; with the account alone (the e-mail form)
+// the service would mail a link, so there is nothing more to do here.
+fnd::Json resetPassword(const ServiceCall& call, ServerState& state) {
+  if (!call.has("checkNo") && !call.has("newPassword"))
+    return call.param("accountNo").empty() ? errorReply(code::kMissingParameter, "missing accountNo")
+                                           : okReply();
+  if (auto key = missing(call, {"checkNo", "newPassword", "accountNo"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  const std::string name = call.param("accountNo");
+  if (!takeCheckCode(state, name, "getResetPwdCode", call.param("checkNo")))
+    return errorReply(kBadCheckCode, "验证码错误");
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    fnd::Json& accounts = store["accounts"];
+    if (!accounts.contains(name)) return errorReply(kNoAccount, "该用户不存在");
+    accounts[name]["password"] = call.param("newPassword");
+    return okReply();
+  });
+}
+
+// The account is named by accountNo, or else is the one logged in with the call's token.
+fnd::Json modifyPassword(const ServiceCall& call, ServerState& state) {
+  if (auto key = missing(call, {"newPassword"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    std::string name = call.param("accountNo");
+    if (name.empty() && store["sessions"].contains(call.param("token")))
+      name = store["sessions"][call.param("token")].get<std::string>();
+    fnd::Json& accounts = store["accounts"];
+    if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("password"))
+      return errorReply(kBadCredentials, "原密码错误");
+    accounts[name]["password"] = call.param("newPassword");
+    return okReply();
+  });
+}
+
+const HandlerRegistration kUserLogin{"/Internet", "login", "userlogin", userLogin};
+const HandlerRegistration kUserLogout{"/Internet", "login", "userloginout", userLogout};
+const HandlerRegistration kHeartbeat{"/Internet", "heart", "sendheart", heartbeat};
+const HandlerRegistration kSendCheckCode{"/Internet", "sendMessage", "send", sendCheckCode};
+const HandlerRegistration kRegister{"/Live", "user", "userRegister", registerUser};
+const HandlerRegistration kResetPassword{"/Live", "user", "resetUserPwd", resetPassword};
+const HandlerRegistration kModifyPassword{"/Live", "user", "modifyUserPwd", modifyPassword};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Draws the stand-in's sample pictures (banners, posters, channel logos) as small PNG files.
+
+Run by hand when the set changes; the PNG files are kept in data/images.
+"""
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "data", "images")
+
+
+def png(path, width, height, pixel):
+    rows = []
+    previous = None
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            row += bytes(pixel(x, y))
+        if previous is None:
+            rows.append(b"\x00" + bytes(row))
+        else:  # "up" filter: rows that repeat the one above shrink to nothing
+            rows.append(b"\x02" + bytes((a - b) & 0xFF for a, b in zip(row, previous)))
+        previous = row
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    data += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+PALETTES = [
+    ((32, 64, 160), (120, 200, 255)),
+    ((150, 40, 60), (255, 170, 90)),
+    ((20, 110, 80), (170, 240, 160)),
+    ((90, 50, 150), (230, 160, 250)),
+    ((140, 100, 20), (255, 230, 120)),
+    ((40, 40, 40), (160, 170, 190)),
+]
+
+
+def banner(index):
+    top, bottom = PALETTES[index % len(PALETTES)]
+    w, h = 640, 260
+
+    def pixel(x, y):
+        base = mix(top, bottom, y / (h - 1))
+        # a light band across the middle third, placed differently per banner
+        band = (x // 40 + index) % 4 == 0
+        return mix(base, (255, 255, 255), 0.25) if band else base
+
+    return w, h, pixel
+
+
+def poster(index):
+    top, bottom = PALETTES[index % len(PALETTES)]
+    w, h = 180, 260
+
+    def pixel(x, y):
+        base = mix(bottom, top, y / (h - 1))
+        frame = x < 6 or x >= w - 6 or y < 6 or y >= h - 6
+        return mix(base, (255, 255, 255), 0.5) if frame else base
+
+    return w, h, pixel
+
+
+def logo(index):
+    top, bottom = PALETTES[index % len(PALETTES)]
+    w, h = 96, 96
+
+    def pixel(x, y):
+        inside = (x - 48) ** 2 + (y - 48) ** 2 < 36 ** 2
+        return top if inside else mix(bottom, (255, 255, 255), 0.6)
+
+    return w, h, pixel
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3)):
+        for i in range(count):
+            w, h, pixel = maker(i)
+            png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)
+
+
+if __name__ == "__main__":
+    main()
