@@ -84,6 +84,9 @@ fnd::Status StandinServer::start(int port) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  // One request per connection: an idle kept-alive connection would hold a worker thread and
+  // make stop() wait for the library's keep-alive time-out.
+  server_->set_keep_alive_max_count(1);
   auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
   server_->Get(".*", route);
   server_->Post(".*", route);
