@@ -8,6 +8,7 @@
 #include "platform/ui/Keyboard.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
+#include "platform/ui/ViewController.hpp"
 
 namespace ui {
 
@@ -22,6 +23,34 @@ Window::~Window() = default;
 void Window::makeKeyAndVisible() {
   setHidden(false);
   makeKey();
+  if (root_ && root_->appearance() == Appearance::Disappeared) {
+    root_->beginAppearanceTransition(true, false);
+    root_->endAppearanceTransition();
+  }
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+  if (controller == root_) return;
+  auto old = std::move(root_);
+  root_ = std::move(controller);
+  bool visible = !isHidden();
+  if (old && visible) old->beginAppearanceTransition(false, false);
+  if (old && old->isViewLoaded() && old->view()->superview().get() == this) old->view()->removeFromSuperview();
+  if (root_) {
+    const ViewRef& v = root_->view();
+    v->setFrame(bounds());
+    v->setAutoresizingMask(Autoresize::FlexibleWidth | Autoresize::FlexibleHeight);
+    insertSubview(v, 0);
+    if (visible) root_->beginAppearanceTransition(true, false);
+  }
+  if (old && visible) old->endAppearanceTransition();
+  if (root_ && visible) root_->endAppearanceTransition();
+}
+
+std::shared_ptr<ViewController> Window::topViewController() const {
+  auto top = root_;
+  while (top && top->presentedViewController()) top = top->presentedViewController();
+  return top;
 }
 
 void Window::makeKey() {

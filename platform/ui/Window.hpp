@@ -7,6 +7,7 @@
 namespace ui {
 
 class GestureRecognizer;
+class ViewController;
 
 // The root of a view tree on screen. It keeps the first responder, runs the layout pass on
 // the run loop, and delivers touches: to the gesture recognizers of the touched view and
@@ -24,6 +25,14 @@ class Window : public View {
   double windowLevel = 0;
 
   ViewRef firstResponder() const { return firstResponder_.lock(); }
+
+  // The controller whose view fills the window. A new one's view goes in at the back; while
+  // the window is visible the old one disappears and the new one appears (no animation),
+  // otherwise it appears when the window is made visible.
+  const std::shared_ptr<ViewController>& rootViewController() const { return root_; }
+  void setRootViewController(std::shared_ptr<ViewController> controller);
+  // The screen on top: the root's last presented controller, else the root.
+  std::shared_ptr<ViewController> topViewController() const;
 
   // One finger, in window coordinates. A Began touch goes to the view hit under it; the
   // later phases follow that view wherever the finger goes.
@@ -43,6 +52,7 @@ class Window : public View {
   };
   std::optional<Tracking> tracking_;
   std::weak_ptr<View> firstResponder_;
+  std::shared_ptr<ViewController> root_;
   bool layoutScheduled_ = false;
 };
 
