@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/Dates.hpp"
+#include "tests/support/AppTest.hpp"
+
+namespace zt {
+
+// A fresh home, the device in Shanghai and the clock stopped at 2015-03-02 20:30:00 there.
+class SupportTest : public AppTest {
+ protected:
+  static constexpr double kNow = 1425299400.0;
+
+  void SetUp() override {
+    AppTest::SetUp();
+    fnd::DateFormat::setDeviceZone("Asia/Shanghai");
+    useManualClock(kNow);
+  }
+
+  // A moment written as "yyyy-MM-dd HH:mm:ss" in Shanghai.
+  static fnd::TimePoint at(const std::string& text) {
+    auto t = fnd::DateFormat::parse(text, "yyyy-MM-dd HH:mm:ss", "Asia/Shanghai");
+    if (!t) ADD_FAILURE() << "bad moment in test: " << text;
+    return t.value_or(fnd::TimePoint{});
+  }
+};
+
+}  // namespace zt
