@@ -1,0 +1,81 @@
+#include "src/model/MediaSectionItemData.hpp"
+
+#include "src/support/AreaItemAttribute.hpp"
+
+namespace {
+
+bool nonEmpty(const std::optional<std::string>& text) {
+  return text && !text->empty();
+}
+
+// One record per element, each pointing back to the section before it reads its element.
+template <class Record>
+void appendRecords(const fnd::Json& array, const std::weak_ptr<MediaSectionItemData>& section,
+                   std::vector<std::shared_ptr<Record>>& into) {
+  if (!record::isArray(array)) return;
+  into.reserve(into.size() + array.size());
+  for (const auto& element : array) {
+    auto made = std::make_shared<Record>();
+    made->setSectionItemInfo(section);
+    made->setupWithDictionary(element);
+    into.push_back(std::move(made));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<MediaSectionItemData> MediaSectionItemData::initWithDictionary(const fnd::Json& dictionary) {
+  auto data = std::make_shared<MediaSectionItemData>();
+  data->setupWithDictionary(dictionary);
+  return data;
+}
+
+void MediaSectionItemData::setupWithDictionary(const fnd::Json& d) {
+  BPBaseDataModel::setupWithDictionary(d);
+  if (!record::isDictionary(d)) return;
+  std::weak_ptr<MediaSectionItemData> me = self<MediaSectionItemData>();
+  areaCode_ = record::integer(d, "areaCode");
+  appendRecords(record::at(d, "categorys"), me, categorys_);
+  title_ = record::string(d, "title");
+  addObjectsToData(record::at(d, "data"));
+  const fnd::Json& label = record::at(d, "label");
+  if (record::isDictionary(label)) label_ = MediaLabelItem::initWithDictionary(label);
+  const fnd::Json& more = record::at(d, "more");
+  if (record::isDictionary(more)) more_ = MediaMore::initWithDictionary(more);
+  appendRecords(record::at(d, "children"), me, children_);
+  appendRecords(record::at(d, "tabs"), me, tabs_);
+  autoRecommend_ = record::integer(d, "autoRecommend");
+  recommendParam_ = record::string(d, "recommendParam");
+}
+
+void MediaSectionItemData::addObjectsToData(const fnd::Json& array) {
+  if (!record::isArray(array)) return;
+  std::weak_ptr<MediaSectionItemData> me = self<MediaSectionItemData>();
+  data_.reserve(data_.size() + array.size());
+  for (const auto& element : array) {
+    auto item = std::make_shared<MediaItem>();
+    item->setSectionItemInfo(me);
+    item->setupWithDictionary(element);
+    item->setItemAttribute(std::make_shared<AreaItemAttribute>(areaCode_, false));
+    data_.push_back(std::move(item));
+  }
+}
+
+std::vector<std::shared_ptr<BPBaseDataModel>> MediaSectionItemData::medialist() const {
+  std::vector<std::shared_ptr<BPBaseDataModel>> list(data_.begin(), data_.end());
+  for (const auto& child : children_) list.insert(list.end(), child->data().begin(), child->data().end());
+  list.insert(list.end(), categorys_.begin(), categorys_.end());
+  if (!tabs_.empty()) list.insert(list.end(), tabs_.front()->data().begin(), tabs_.front()->data().end());
+  return list;
+}
+
+std::optional<std::string> MediaSectionItemData::sectionName() const {
+  if (more_ && nonEmpty(more_->title())) return more_->title();
+  if (label_ && nonEmpty(label_->name())) return label_->name();
+  return title_;
+}
+
+std::optional<std::string> MediaSectionItemData::vcTitle() const {
+  if (tabs_.empty()) return std::nullopt;
+  return tabs_.front()->name();
+}
