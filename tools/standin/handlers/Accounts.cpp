@@ -2,7 +2,9 @@
 // check code, the heartbeat, the check code itself, and the password reset and change.
 // Accounts live in the server's store under "accounts" (by account name: password, uid,
 // nickName), the account logged in with each token under "sessions", and the check codes sent
-// under "checkCodes" (by phone, then by purpose), where tests read them.
+// under "checkCodes" (by phone, then by purpose), where tests read them. A user function that
+// needs the logged-in account answers 917 (log in again) when the call's token has no session,
+// as after a log-out or when a test drops the session.
 #include <random>
 
 #include "tools/standin/Codes.hpp"
@@ -49,8 +51,10 @@ fnd::Json userLogin(const ServiceCall& call, ServerState& state) {
     const fnd::Json& accounts = store["accounts"];
     if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("upass"))
       return errorReply(kBadCredentials, "用户名或密码错误");
+    // The reply first: adding "sessions" to the store moves the accounts it refers to.
+    fnd::Json reply = okReply(userInfo(accounts[name], name));
     if (!call.param("token").empty()) store["sessions"][call.param("token")] = name;
-    return okReply(userInfo(accounts[name], name));
+    return reply;
   });
 }
 
@@ -124,6 +128,26 @@ fnd::Json modifyPassword(const ServiceCall& call, ServerState& state) {
   });
 }
 
+// The account of the call's token, or empty when the token has no session.
+std::string sessionAccount(fnd::Json& store, const ServiceCall& call) {
+  const fnd::Json& sessions = store["sessions"];
+  auto it = sessions.find(call.param("token"));
+  return it != sessions.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+constexpr int kReLogin = 917;
+
+fnd::Json modifyNickName(const ServiceCall& call, ServerState& state) {
+  if (auto key = missing(call, {"nickName"}); !key.empty())
+    return errorReply(code::kMissingParameter, "missing " + key);
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    std::string name = sessionAccount(store, call);
+    if (name.empty() || !store["accounts"].contains(name)) return errorReply(kReLogin, "请重新登录");
+    store["accounts"][name]["nickName"] = call.param("nickName");
+    return okReply();
+  });
+}
+
 const HandlerRegistration kUserLogin{"/Internet", "login", "userlogin", userLogin};
 const HandlerRegistration kUserLogout{"/Internet", "login", "userloginout", userLogout};
 const HandlerRegistration kHeartbeat{"/Internet", "heart", "sendheart", heartbeat};
@@ -131,6 +155,7 @@ const HandlerRegistration kSendCheckCode{"/Internet", "sendMessage", "send", sen
 const HandlerRegistration kRegister{"/Live", "user", "userRegister", registerUser};
 const HandlerRegistration kResetPassword{"/Live", "user", "resetUserPwd", resetPassword};
 const HandlerRegistration kModifyPassword{"/Live", "user", "modifyUserPwd", modifyPassword};
+const HandlerRegistration kModifyNickName{"/Live", "user", "modifyNickName", modifyNickName};
 
 }  // namespace
 }  // namespace standin

@@ -18,7 +18,9 @@ const std::map<std::string, fnd::Json>& replyKinds() {
     k["relogin"] = errorReply(917, "请重新登录");
     k["reloginText"] = {{"code", "917"}, {"msg", "请重新登录"}};
     k["reloginAgain"] = errorReply(30902, "请重新登录");
-    k["purchase"] = {{"code", 136}, {"msg", "请购买"}, {"Products", fnd::Json::array({{{"productId", "p1"}, {"price", "5.00"}}})}};
+    k["purchase"] = {{"code", 136},
+                     {"msg", "请购买"},
+                     {"Products", fnd::Json::array({{{"productId", "p1"}, {"price", "5.00"}}})}};
     k["failure"] = errorReply(5, "服务器忙");
     k["failureNoMsg"] = {{"code", 5}};
     k["failureNullMsg"] = {{"code", 5}, {"msg", nullptr}};

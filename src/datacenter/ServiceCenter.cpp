@@ -1,0 +1,6 @@
+#include "src/datacenter/ServiceCenter.hpp"
+
+ServiceCenter& ServiceCenter::sharedService() {
+  static ServiceCenter instance;  // made once, under the guard of the first call
+  return instance;
+}

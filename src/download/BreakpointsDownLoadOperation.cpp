@@ -1,0 +1,36 @@
+#include "src/download/BreakpointsDownLoadOperation.hpp"
+
+#include <system_error>
+
+#include "platform/foundation/AppHome.hpp"
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<BreakpointsDownLoadOperation> BreakpointsDownLoadOperation::operationWithURLString(
+    const std::string& urlString, const std::optional<Params>& params, const std::string& httpMethod,
+    const fs::path& tempFilePath, const fs::path& downloadFilePath, bool rewriteFile) {
+  std::error_code ec;
+  if (rewriteFile) {
+    if (fs::exists(tempFilePath, ec)) {
+      fs::remove(tempFilePath, ec);
+    } else if (fs::exists(downloadFilePath, ec)) {
+      fs::remove(downloadFilePath, ec);
+    }
+  }
+  if (fs::exists(downloadFilePath, ec)) return nullptr;
+
+  const fnd::Json& info = fnd::AppHome::infoDictionary();
+  std::map<std::string, std::string> headers;
+  headers["User-Agent"] = fnd::json::string(info, "CFBundleName").value_or("") + "/" +
+                          fnd::json::string(info, "CFBundleVersion").value_or("");
+  if (fs::is_regular_file(tempFilePath, ec)) {
+    auto size = fs::file_size(tempFilePath, ec);
+    if (!ec) headers["Range"] = "bytes=" + std::to_string(size) + "-";
+  }
+
+  auto operation =
+      std::make_shared<BreakpointsDownLoadOperation>(urlString, params.value_or(Params{}), httpMethod);
+  operation->addDownloadStream(tempFilePath);
+  operation->addHeaders(headers);
+  return operation;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/download/DownloadOperation.hpp"
+
+// A download operation that continues a temporary file: it asks for the bytes after the ones
+// the file already holds and appends them to it.
+class BreakpointsDownLoadOperation : public DownloadOperation {
+ public:
+  using Params = std::map<std::string, std::string>;
+  using DownloadOperation::DownloadOperation;
+
+  // None when the finished file exists already. With `rewriteFile` the temporary file (or, when
+  // there is none, the finished file) is removed first. The request carries the bundle's
+  // "name/version" as its User-Agent and, when the temporary file exists, "Range: bytes=SIZE-".
+  static std::shared_ptr<BreakpointsDownLoadOperation> operationWithURLString(
+      const std::string& urlString, const std::optional<Params>& params, const std::string& httpMethod,
+      const std::filesystem::path& tempFilePath, const std::filesystem::path& downloadFilePath,
+      bool rewriteFile);
+};

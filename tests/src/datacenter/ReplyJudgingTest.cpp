@@ -1,0 +1,155 @@
+// The funnel over real HTTP: every kind of reply envelope, and where it goes.
+#include <gtest/gtest.h>
+
+#include "src/datacenter/ContentIndexRequest.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
+#include "tests/src/datacenter/FunnelFixture.hpp"
+
+namespace dct {
+namespace {
+
+constexpr const char* kDomain = "cn.wopral.error.domain";
+
+enum class Route { Finished, Failed, FailedWithoutError, ReLogin, PlayStore };
+
+struct Case {
+  std::string kind;  // the stand-in's reply kind; "" for an empty body
+  std::string f;     // the request's function
+  Route route;
+  long long code = 0;
+  std::string desc;
+  bool hudsHidden = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+  return os << "kind=" << c.kind << " f=" << c.f;
+}
+
+class ReplyJudgingTest : public FunnelFixture {};
+
+TEST_F(ReplyJudgingTest, EachReplyGoesWhereItsCodeSays) {
+  const std::vector<Case> cases = {
+      {"ok", "getIndex", Route::Finished, 0, "", false},
+      {"okTextCode", "getIndex", Route::Finished, 0, "", false},
+      {"noCode", "getIndex", Route::Finished, 0, "", false},
+      {"relogin", "getIndex", Route::ReLogin, 0, "", false},
+      {"reloginText", "getIndex", Route::ReLogin, 0, "", false},
+      {"reloginAgain", "getIndex", Route::ReLogin, 0, "", false},
+      {"purchase", "play", Route::PlayStore, 0, "", false},
+      {"failure", "getIndex", Route::Failed, 5, "服务器忙", true},
+      {"failureTextCode", "getIndex", Route::Failed, 5, "服务器忙", true},
+      {"failureNoMsg", "getIndex", Route::FailedWithoutError, 0, "", true},
+      {"failureNullMsg", "getIndex", Route::Failed, 5, "无返回信息", true},
+      {"failureEmptyMsg", "getIndex", Route::FailedWithoutError, 0, "", true},
+      {"bidPlaced", "auction", Route::Failed, 1, "亲，本轮竞拍您已经出过价喽，等下轮吧~", true},
+      {"bidPlaced", "bid", Route::Failed, 1, "already bid", true},
+      {"nullCode", "getIndex", Route::Failed, -1, "数据错误", false},
+      {"objectCode", "getIndex", Route::Failed, -1, "数据错误", false},
+      {"bareNumber", "getIndex", Route::Failed, 0, "无数据", true},
+      {"jsonNull", "getIndex", Route::Failed, 0, "无数据", true},
+      {"array", "getIndex", Route::Failed, 0, "无数据", true},
+      {"", "getIndex", Route::Failed, 0, "无数据", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c);
+    if (c.kind.empty()) server->faults().add({.ac = "replies", .body = ""});
+    ZEVOAlertView::showZVHudWithBody("加载中");  // a waiting HUD the judging may take away
+    ASSERT_EQ(windowHuds().size(), 1u);
+
+    Outcome out = request({{"f", c.f}, {"kind", c.kind}});
+
+    EXPECT_EQ(out.finished, c.route == Route::Finished ? 1 : 0);
+    bool failed = c.route == Route::Failed || c.route == Route::FailedWithoutError;
+    EXPECT_EQ(out.failed, failed ? 1 : 0);
+    EXPECT_EQ(out.reLogin, c.route == Route::ReLogin ? 1 : 0);
+    EXPECT_EQ(out.playStore, c.route == Route::PlayStore ? 1 : 0);
+    if (c.route == Route::Failed) {
+      ASSERT_TRUE(out.error.has_value());
+      EXPECT_EQ(out.error->domain, kDomain);
+      EXPECT_EQ(out.error->code, c.code);
+      EXPECT_EQ(out.error->localizedDescription, c.desc);
+    }
+    if (c.route == Route::FailedWithoutError) {
+      EXPECT_FALSE(out.error.has_value());
+    }
+    EXPECT_EQ(windowHuds().empty(), c.hudsHidden);
+    EXPECT_EQ(ui::AlertView::visibleAlert(), nullptr) << "only transport failures raise the alert";
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+  }
+}
+
+TEST_F(ReplyJudgingTest, SuccessHandsOverTheWholeReplyAndPurchaseItsProducts) {
+  Outcome ok = request({{"f", "getIndex"}, {"kind", "ok"}});
+  EXPECT_EQ(ok.reply, (fnd::Json{{"code", 0}, {"msg", ""}, {"info", {{"name", "首页"}}}, {"total", 2}}));
+
+  Outcome buy = request({{"f", "play"}, {"kind", "purchase"}});
+  ASSERT_TRUE(buy.products.has_value());
+  ASSERT_TRUE(buy.products->is_array());
+  ASSERT_EQ(buy.products->size(), 1u);
+  EXPECT_EQ((*buy.products)[0].value("productId", ""), "p1");
+}
+
+TEST_F(ReplyJudgingTest, NumbersGoAsTheirDecimalTextAndOtherValuesAsTheyAre) {
+  fnd::Json params = {{"f", "getIndex"},  {"kind", "ok"},         {"count", 4},
+                      {"text", "4"},      {"ratio", 2.5},         {"whole", 3.0},
+                      {"flag", true},     {"big", 12345678901LL}, {"ids", fnd::Json::array({1, "a"})},
+                      {"sub", {{"k", 1}}}};
+  Outcome out = request(params);
+  ASSERT_EQ(out.finished, 1);
+  auto entries = server->journal().entries();
+  ASSERT_FALSE(entries.empty());
+  const auto& sent = entries.back().params;
+  EXPECT_EQ(sent.at("count"), "4");
+  EXPECT_EQ(sent.at("text"), "4");
+  EXPECT_EQ(sent.at("ratio"), "2.5");
+  EXPECT_EQ(sent.at("whole"), "3");
+  EXPECT_EQ(sent.at("flag"), "1");
+  EXPECT_EQ(sent.at("big"), "12345678901");
+  EXPECT_EQ(sent.at("ids"), R"([1,"a"])");
+  EXPECT_EQ(sent.at("sub"), R"({"k":1})");
+  EXPECT_EQ(entries.back().refusal, 0) << "the stand-in accepted the signature";
+}
+
+TEST_F(ReplyJudgingTest, AContentIndexPageComesBackThroughTheFunnel) {
+  Outcome out;
+  bool done = false;
+  ContentIndexRequest::send(
+      ContentIndexRequest::homeParams(ContentIndexRequest::kHomePath, ContentIndexRequest::kHomeFreePath,
+                                      ContentIndexRequest::kHomeVipPath),
+      [&](const fnd::Json& reply) {
+        out.reply = reply;
+        done = true;
+      },
+      [&](const std::optional<ServiceError>&) { done = true; });
+  ASSERT_TRUE(runUntil([&] { return done; }));
+  EXPECT_EQ(out.reply.value("areaName", ""), "首页");
+  EXPECT_TRUE(out.reply["data"].is_array());
+
+  const auto sent = server->journal().entries().back();
+  EXPECT_EQ(sent.path, "/cpms/Internet");
+  EXPECT_EQ(sent.ac, "index");
+  EXPECT_EQ(sent.f, "getIndex_v2");
+  EXPECT_EQ(sent.params.at("type"), "homeIndex");
+  EXPECT_EQ(sent.params.at("lan"), "1");
+  EXPECT_EQ(sent.params.at("pcode"), "zevo") << "the client's product code replaces the request's";
+  EXPECT_EQ(sent.params.at("path"), ContentIndexRequest::kHomePath);
+  EXPECT_EQ(sent.params.at("freePath"), ContentIndexRequest::kHomeFreePath);
+  EXPECT_EQ(sent.params.at("vipPath"), ContentIndexRequest::kHomeVipPath);
+}
+
+TEST_F(ReplyJudgingTest, ARequestDroppedByCancelNeverAnswers) {
+  ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(true);
+  server->faults().add({.ac = "replies", .delaySeconds = 0.3});
+  Outcome first, second;
+  send({{"f", "a"}, {"kind", "ok"}}, first);
+  send({{"f", "b"}, {"kind", "ok"}}, second);
+  dc().cancelAllRequest();
+  ASSERT_TRUE(runUntil([&] { return first.answered(); })) << "the request in flight still answers";
+  fnd::RunLoop::main().runFor(0.3);
+  EXPECT_FALSE(second.answered());
+  EXPECT_EQ(server->journal().entries().size(), 1u);
+}
+
+}  // namespace
+}  // namespace dct

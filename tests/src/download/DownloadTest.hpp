@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "src/download/DownLoadManager.hpp"
+#include "src/model/DownLoadInfo.hpp"
+#include "tests/support/ui/UiTest.hpp"
+
+namespace dl_test {
+
+namespace fs = std::filesystem;
+
+// What a record's blocks were called with.
+struct Watch {
+  int finishes = 0;
+  std::vector<ServiceError> failures;
+  std::vector<double> progress;
+  // Sets the record's three blocks to count here; the watch must outlive the record's transfers.
+  void attach(const std::shared_ptr<DownLoadInfo>& info);
+  bool ended() const { return finishes > 0 || !failures.empty(); }
+};
+
+// A fresh home, data centre and downloads manager for each test, with a key window for HUDs.
+class DownloadTest : public zt::UiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The manager of the current home; restartManager() drops it and makes it again from the store.
+  std::shared_ptr<DownLoadManager> manager();
+  std::shared_ptr<DownLoadManager> restartManager();
+
+ public:
+  // A new record named as the player names them: the finished file "<id>zove.3gp" and the
+  // temporary file "<id>.temp".
+  static std::shared_ptr<DownLoadInfo> newRecord(const std::string& contentID, const std::string& url);
+  // Every stored record, in store order (unfinished ones read back paused).
+  static std::vector<std::shared_ptr<DownLoadInfo>> storedRecords();
+  // The stored record of that finished-file path, read as it is.
+  static std::shared_ptr<DownLoadInfo> storedRecord(const std::string& filePath);
+
+  static fs::path finishedPath(const std::string& contentID);
+  static fs::path temporaryPath(const std::string& contentID);
+};
+
+// Deterministic bytes that no shifted or repeated copy matches.
+std::string makeBody(std::size_t size, unsigned seed = 7);
+std::string readAll(const fs::path& path);
+std::uintmax_t sizeOf(const fs::path& path);
+
+}  // namespace dl_test
