@@ -1,10 +1,14 @@
-// zevo: the client host. Sets up the home and the bundle, reads the configuration, and runs
-// the main run loop until SIGINT or SIGTERM.
+// zevo: the client host. Sets up the home and the bundle, reads the configuration, shows the
+// screen in a desktop window (headless without a display), and runs the main run loop until
+// SIGINT, SIGTERM or the window closes. With --snapshot it writes what the screen shows once
+// start-up has settled, and ends.
 //   zevo [--home DIR] [--bundle DIR] [--snapshot FILE]
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "app/DesktopHost.hpp"
+#include "app/ScreenSnapshot.hpp"
 #include "app/SignalStop.hpp"
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
@@ -58,9 +62,19 @@ int main(int argc, char** argv) {
   }
   if (!fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat")))
     std::cerr << "zevo: the bundle has no resourcechanel.dat; no distribution channel\n";
-  if (options->snapshot)
-    std::cerr << "zevo: nothing is drawn yet; no snapshot written to " << *options->snapshot << "\n";
+  if (options->snapshot) {
+    auto written = writeScreenSnapshotWhenSettled(*options->snapshot);
+    if (!written) {
+      std::cerr << "zevo: no snapshot written to " << *options->snapshot << ": " << written.error().message << "\n";
+      return 1;
+    }
+    std::cerr << "zevo: snapshot written to " << *options->snapshot << std::endl;
+    return 0;
+  }
 
+  DesktopHost host;
+  if (auto opened = host.open(); !opened)
+    std::cerr << "zevo: no window (" << opened.error().message << "); running headless\n";
   std::cerr << "zevo: running (home " << options->home << ", bundle " << options->bundle << ")" << std::endl;
   loop.run();
   std::cerr << "zevo: stopped" << std::endl;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Files.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace {
@@ -95,15 +96,38 @@ TEST(Host, RunsUntilInterruptedOrTerminatedAndStopsCleanly) {
   for (int sig : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(sig);
     fs::path home = zt::makeTempDir("zevo-home");
-    Host host({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot", "shot.png"});
+    Host host({"--home", home.string(), "--bundle", zt::builtBundle().string()});
     ASSERT_TRUE(host.waitForOutput("zevo: running")) << host.output();
-    EXPECT_NE(host.output().find("no snapshot written"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(home / "Documents"));
     host.signal(sig);
     EXPECT_EQ(host.wait(), 0);
     EXPECT_NE(host.output().find("zevo: stopped"), std::string::npos);
     fs::remove_all(home);
   }
+}
+
+TEST(Host, WritesWhatTheScreenShowsOnceStartUpSettledAndEnds) {
+  fs::path home = zt::makeTempDir("zevo-home");
+  fs::path shot = home / "shot.png";
+  Host host({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot", shot.string()});
+  EXPECT_EQ(host.wait(), 0) << host.output();
+  // A PNG of the screen at its scale: 320 x 568 points, 2 pixels each.
+  auto bytes = fnd::readFile(shot);
+  ASSERT_TRUE(bytes) << host.output();
+  ASSERT_GE(bytes->size(), 24u);
+  EXPECT_EQ(bytes->substr(1, 3), "PNG");
+  auto be32 = [&](std::size_t at) {
+    auto b = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+  };
+  EXPECT_EQ(be32(16), 640u);
+  EXPECT_EQ(be32(20), 1136u);
+
+  Host refused({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot",
+                (home / "Documents").string()});
+  EXPECT_EQ(refused.wait(), 1);
+  EXPECT_NE(refused.output().find("no snapshot written"), std::string::npos) << refused.output();
+  fs::remove_all(home);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/foundation/Result.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/render/DesktopInput.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/SceneWatcher.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+// The client's screen on a desktop: an SDL2 window of the device's screen size, scaled to
+// fit the desktop, that shows the application's windows, draws again when something changed,
+// and turns the mouse and keyboard into touches and typing. Driven by a timer of the main
+// run loop at the display's rate once open.
+class DesktopHost {
+ public:
+  DesktopHost();
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Opens the window; `scale` is window pixels per point (0: the largest of 2, 1.5 and 1
+  // that fits the desktop). Fails without a display.
+  fnd::Status open(double scale = 0);
+  bool isOpen() const { return window_ != nullptr; }
+  double scale() const { return scale_; }
+  // Where the window's top-left is on the desktop, in desktop pixels.
+  void windowOrigin(int& x, int& y) const;
+
+  // Takes the events that arrived and draws again if needed; the run loop calls it.
+  void pump();
+  int framesPresented() const { return frames_; }
+
+  // The window was closed; the default stops the main run loop.
+  std::function<void()> onClose;
+
+ private:
+  void handle(const SDL_Event& event);
+  void present();
+  ui::Point toPoints(double x, double y) const;
+
+  SDL_Window* window_ = nullptr;
+  fnd::TimerRef timer_;
+  render::Renderer renderer_;
+  render::SceneWatcher watcher_;
+  render::DesktopInput input_;
+  double scale_ = 1;
+  double lastFrame_ = 0;
+  bool exposed_ = true;
+  int frames_ = 0;
+};

@@ -1,0 +1,314 @@
+#include "platform/render/Renderer.hpp"
+
+#include <algorithm>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/ui/ActivityIndicatorView.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/NavigationBar.hpp"
+#include "platform/ui/PageControl.hpp"
+#include "platform/ui/PopupView.hpp"
+#include "platform/ui/ProgressHUD.hpp"
+#include "platform/ui/ProgressView.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Switch.hpp"
+#include "platform/ui/TabBar.hpp"
+#include "platform/ui/TableViewCell.hpp"
+#include "platform/ui/TextField.hpp"
+#include "platform/ui/TextView.hpp"
+
+namespace render {
+
+enum class Renderer::Kind {
+  Plain,
+  Label,
+  ImageView,
+  Button,
+  TextField,
+  TextView,
+  Switch,
+  Slider,
+  ProgressView,
+  PageControl,
+  ActivityIndicator,
+  HUD,
+  NavigationBar,
+  TabBar,
+  TableViewCell,
+  ScrollView,
+};
+
+namespace {
+
+ui::Rect clipExtents(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+         inner.maxY() <= outer.maxY();
+}
+
+// A view that paints every point of its frame fully.
+bool paintsItsFrameOpaque(const ui::View& v) {
+  const ui::Transform& t = v.transform();
+  return !v.isHidden() && v.alpha() >= 1 && v.backgroundColor() && v.backgroundColor()->a >= 1 &&
+         v.layer().cornerRadius <= 0 && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
+}
+
+bool inPopupPanel(const ui::View& v) {
+  auto panel = v.superview();
+  auto popup = panel ? panel->superview() : nullptr;
+  return popup && dynamic_cast<const ui::PopupView*>(popup.get());
+}
+
+}  // namespace
+
+Renderer::Renderer() : canvas_(images_) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin(cairo_t* cr) {
+  canvas_.setTarget(cr);
+  stats_ = {};
+  state_ = {};
+  state_.now = fnd::Clock::nowSeconds();
+  huds_.clear();
+}
+
+void Renderer::end() {
+  stats_.animating = state_.animating;
+  canvas_.setTarget(nullptr);
+  images_.purge();
+}
+
+void Renderer::drawView(cairo_t* cr, ui::View& view) {
+  begin(cr);
+  view.layoutIfNeeded();
+  cairo_save(cr);
+  cairo_translate(cr, -view.bounds().x(), -view.bounds().y());
+  paintTree(view);
+  cairo_restore(cr);
+  end();
+}
+
+void Renderer::drawWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Window>>& windows) {
+  begin(cr);
+  for (const auto& window : windows) {
+    if (!window) continue;
+    window->layoutIfNeeded();
+    cairo_save(cr);
+    place(*window);
+    paintTree(*window);
+    cairo_restore(cr);
+  }
+  end();
+}
+
+// From the superview's bounds' coordinates to the view's own: p = center + T (q - mid).
+void Renderer::place(ui::View& v) {
+  cairo_t* cr = canvas_.cr();
+  ui::Point c = v.center();
+  ui::Rect b = v.bounds();
+  cairo_translate(cr, c.x, c.y);
+  const ui::Transform& t = v.transform();
+  if (!t.isIdentity()) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(cr, &m);
+  }
+  cairo_translate(cr, -b.midX(), -b.midY());
+}
+
+std::size_t Renderer::firstUncoveredSubview(const ui::View& view, const ui::Rect& clip) const {
+  const auto& subs = view.subviews();
+  for (std::size_t i = subs.size(); i-- > 0;)
+    if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->frame(), clip)) return i;
+  return SIZE_MAX;
+}
+
+void Renderer::paintTree(ui::View& v) {
+  if (v.isHidden() || v.alpha() < 0.01) return;
+  ++stats_.visited;
+  cairo_t* cr = canvas_.cr();
+  ui::Rect bounds = v.bounds();
+  ui::Rect clip = clipExtents(cr);
+  bool ownVisible = bounds.intersects(clip);
+  // Whatever a clipping view holds lies inside it.
+  if (v.clipsToBounds() && !ownVisible) return;
+  Kind kind = kindOf(v);
+
+  // A pressed button is drawn darker (pictures) or fainter (titles only).
+  auto* button = kind == Kind::Button ? static_cast<ui::Button*>(&v) : nullptr;
+  bool pressed = button && button->isHighlighted();
+  bool group = v.alpha() < 1 || pressed;
+  if (group) cairo_push_group(cr);
+  cairo_save(cr);
+  if (v.clipsToBounds()) {
+    canvas_.pathRect(bounds, v.layer().cornerRadius);
+    cairo_clip(cr);
+    clip = clipExtents(cr);
+  }
+  if (kind == Kind::HUD) huds_.push_back(static_cast<ui::ProgressHUD*>(&v));
+
+  std::size_t first = firstUncoveredSubview(v, clip);
+  if (ownVisible && first == SIZE_MAX) {
+    ++stats_.drawn;
+    paintOwn(v, kind);
+  }
+  const auto& subs = v.subviews();
+  bool layered = std::any_of(subs.begin(), subs.end(), [](const ui::ViewRef& s) { return s->layer().zPosition != 0; });
+  std::vector<ui::ViewRef> order(subs.begin() + static_cast<std::ptrdiff_t>(first == SIZE_MAX ? 0 : first),
+                                 subs.end());
+  if (layered)
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ui::ViewRef& a, const ui::ViewRef& b) { return a->layer().zPosition < b->layer().zPosition; });
+  for (const auto& sub : order) {
+    if (sub->isHidden()) continue;
+    cairo_save(cr);
+    place(*sub);
+    paintTree(*sub);
+    cairo_restore(cr);
+  }
+
+  if (kind == Kind::HUD) huds_.pop_back();
+  if (ownVisible) paintOver(v, kind);
+  // The border lies over the subviews.
+  if (ownVisible && v.layer().borderWidth > 0)
+    canvas_.strokeInside(bounds, v.layer().borderColor, v.layer().borderWidth, v.layer().cornerRadius);
+  cairo_restore(cr);
+
+  if (group) {
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    double alpha = v.alpha();
+    if (pressed && button->buttonType() == ui::ButtonType::System) alpha *= 0.3;
+    cairo_set_source(cr, picture);
+    cairo_paint_with_alpha(cr, alpha);
+    bool pictures = button && (button->currentImage() || button->currentBackgroundImage());
+    if (pressed && button->buttonType() == ui::ButtonType::Custom && button->adjustsImageWhenHighlighted &&
+        pictures) {
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.3 * alpha);
+      cairo_mask(cr, picture);
+    }
+    cairo_pattern_destroy(picture);
+  }
+}
+
+void Renderer::paintOwn(ui::View& v, Kind kind) {
+  ui::Rect bounds = v.bounds();
+  if (const auto& bg = v.backgroundColor()) canvas_.fill(bounds, *bg, v.layer().cornerRadius);
+  if (v.layer().contents) canvas_.drawImage(v.layer().contents, bounds, v.contentMode(), false);
+  switch (kind) {
+    case Kind::Plain:
+      for (const ui::ProgressHUD* hud : huds_)
+        if (hud->indicator().get() == &v) paintHUDProgress(canvas_, *hud, bounds);
+      break;
+    case Kind::Label:
+      paintLabel(canvas_, static_cast<ui::Label&>(v));
+      break;
+    case Kind::ImageView:
+      paintImageView(canvas_, static_cast<ui::ImageView&>(v), state_);
+      break;
+    case Kind::Button:
+      paintButton(canvas_, static_cast<ui::Button&>(v), inPopupPanel(v));
+      break;
+    case Kind::TextField:
+      paintTextField(canvas_, static_cast<ui::TextField&>(v));
+      break;
+    case Kind::TextView:
+      paintTextView(canvas_, static_cast<ui::TextView&>(v));
+      break;
+    case Kind::Switch:
+      paintSwitch(canvas_, static_cast<ui::Switch&>(v));
+      break;
+    case Kind::Slider:
+      paintSlider(canvas_, static_cast<ui::Slider&>(v));
+      break;
+    case Kind::ProgressView:
+      paintProgressView(canvas_, static_cast<ui::ProgressView&>(v));
+      break;
+    case Kind::PageControl:
+      paintPageControl(canvas_, static_cast<ui::PageControl&>(v));
+      break;
+    case Kind::ActivityIndicator:
+      paintActivityIndicator(canvas_, static_cast<ui::ActivityIndicatorView&>(v), state_);
+      break;
+    case Kind::HUD:
+      paintHUD(canvas_, static_cast<ui::ProgressHUD&>(v));
+      break;
+    case Kind::NavigationBar:
+      paintNavigationBar(canvas_, static_cast<ui::NavigationBar&>(v));
+      break;
+    case Kind::TabBar:
+      paintTabBar(canvas_, static_cast<ui::TabBar&>(v));
+      break;
+    case Kind::TableViewCell:
+      paintTableViewCell(canvas_, static_cast<ui::TableViewCell&>(v));
+      break;
+    case Kind::ScrollView:
+      break;
+  }
+}
+
+void Renderer::paintOver(ui::View& v, Kind kind) {
+  switch (kind) {
+    case Kind::TabBar:
+      paintTabBarBadges(canvas_, static_cast<ui::TabBar&>(v));
+      break;
+    case Kind::TableViewCell:
+      paintCellSeparator(canvas_, static_cast<ui::TableViewCell&>(v));
+      break;
+    case Kind::ScrollView:
+      paintScrollIndicators(canvas_, static_cast<ui::ScrollView&>(v));
+      break;
+    default:
+      break;
+  }
+}
+
+// The kind of a class is found once, most derived first, so that subclasses made by the
+// program draw as the class they extend.
+Renderer::Kind Renderer::kindOf(const ui::View& v) {
+  std::type_index type(typeid(v));
+  if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+  Kind kind = Kind::Plain;
+  if (dynamic_cast<const ui::Label*>(&v))
+    kind = Kind::Label;
+  else if (dynamic_cast<const ui::ImageView*>(&v))
+    kind = Kind::ImageView;
+  else if (dynamic_cast<const ui::Button*>(&v))
+    kind = Kind::Button;
+  else if (dynamic_cast<const ui::TextField*>(&v))
+    kind = Kind::TextField;
+  else if (dynamic_cast<const ui::TextView*>(&v))
+    kind = Kind::TextView;
+  else if (dynamic_cast<const ui::Switch*>(&v))
+    kind = Kind::Switch;
+  else if (dynamic_cast<const ui::Slider*>(&v))
+    kind = Kind::Slider;
+  else if (dynamic_cast<const ui::ProgressView*>(&v))
+    kind = Kind::ProgressView;
+  else if (dynamic_cast<const ui::PageControl*>(&v))
+    kind = Kind::PageControl;
+  else if (dynamic_cast<const ui::ActivityIndicatorView*>(&v))
+    kind = Kind::ActivityIndicator;
+  else if (dynamic_cast<const ui::ProgressHUD*>(&v))
+    kind = Kind::HUD;
+  else if (dynamic_cast<const ui::NavigationBar*>(&v))
+    kind = Kind::NavigationBar;
+  else if (dynamic_cast<const ui::TabBar*>(&v))
+    kind = Kind::TabBar;
+  else if (dynamic_cast<const ui::TableViewCell*>(&v))
+    kind = Kind::TableViewCell;
+  else if (dynamic_cast<const ui::ScrollView*>(&v))
+    kind = Kind::ScrollView;
+  kinds_.emplace(type, kind);
+  return kind;
+}
+
+}  // namespace render

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Canvas.hpp"
+#include "platform/render/ImageCache.hpp"
+#include "platform/render/Painters.hpp"
+#include "platform/ui/View.hpp"
+#include "platform/ui/Window.hpp"
+
+namespace ui {
+class ProgressHUD;
+}
+
+namespace render {
+
+// Draws view trees with cairo: backgrounds, borders, rounding, clipping, transforms and
+// alpha for every view, and the own content of each kind of view. Only what falls inside
+// the clip and is not covered by an opaque view in front is drawn. One renderer keeps its
+// decoded pictures and text context between frames; main thread only.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // `view` and its subviews, its bounds' top-left at the origin of the context's user space
+  // (in points); its own position and transform are left out. Pending layout runs first.
+  void drawView(cairo_t* cr, ui::View& view);
+  // Windows placed by their frames on a screen whose top-left is the origin, in order.
+  void drawWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Window>>& windows);
+
+  struct Stats {
+    int visited = 0;  // views walked
+    int drawn = 0;    // views whose own picture fell inside the clip
+    bool animating = false;
+  };
+  // What the last draw did.
+  const Stats& stats() const { return stats_; }
+
+ private:
+  enum class Kind;
+  void begin(cairo_t* cr);
+  void end();
+  void place(ui::View& view);
+  void paintTree(ui::View& view);
+  void paintOwn(ui::View& view, Kind kind);
+  // What lies over the subviews.
+  void paintOver(ui::View& view, Kind kind);
+  std::size_t firstUncoveredSubview(const ui::View& view, const ui::Rect& clip) const;
+  Kind kindOf(const ui::View& view);
+
+  ImageCache images_;
+  Canvas canvas_;
+  PaintState state_;
+  Stats stats_;
+  std::unordered_map<std::type_index, Kind> kinds_;
+  std::vector<const ui::ProgressHUD*> huds_;  // the HUDs being drawn, innermost last
+};
+
+}  // namespace render
