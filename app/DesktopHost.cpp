@@ -24,6 +24,20 @@ double fittingScale(ui::Size screen) {
   return 1;
 }
 
+// SDL's video stays up for the life of the process once started: shutting it down unloads
+// the X libraries, which loses the records they keep for the display.
+fnd::Status startVideo() {
+  static bool started = false;
+  if (started) return fnd::success();
+  // The host handles SIGINT and SIGTERM itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A click that brings the window to the front is a tap like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fnd::failure(1, SDL_GetError());
+  started = true;
+  return fnd::success();
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost() {
@@ -32,32 +46,22 @@ DesktopHost::DesktopHost() {
 
 DesktopHost::~DesktopHost() {
   if (timer_) timer_->invalidate();
-  if (window_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 fnd::Status DesktopHost::open(double scale) {
   if (window_) return fnd::success();
-  // The host handles SIGINT and SIGTERM itself.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // A click that brings the window to the front is a tap like any other.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fnd::failure(1, SDL_GetError());
+  if (auto started = startVideo(); !started) return started;
   ui::Size screen = ui::Screen::bounds().size;
   scale_ = scale > 0 ? scale : fittingScale(screen);
   window_ = SDL_CreateWindow("Zevo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(std::lround(screen.width * scale_)),
                              static_cast<int>(std::lround(screen.height * scale_)), SDL_WINDOW_SHOWN);
-  if (!window_) {
-    fnd::Error error{1, SDL_GetError()};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return error;
-  }
+  if (!window_) return fnd::failure(1, SDL_GetError());
   SDL_StartTextInput();
   exposed_ = true;
-  timer_ = fnd::RunLoop::main().schedule(kFrameInterval, true, [this] { pump(); }, fnd::TimerMode::Common);
+  timer_ = fnd::RunLoop::main().schedule(
+      kFrameInterval, true, [this] { pump(); }, fnd::TimerMode::Common);
   return fnd::success();
 }
 
@@ -77,7 +81,10 @@ void DesktopHost::pump() {
   if (!window_) return;
   double now = fnd::Clock::nowSeconds();
   input_.tick(now);
-  bool changed = watcher_.takeChanges(render::screenWindows());
+  // Layout first, so that what it moves is drawn in this frame.
+  auto windows = render::screenWindows();
+  for (const auto& w : windows) w->layoutIfNeeded();
+  bool changed = watcher_.takeChanges(windows);
   bool moving = renderer_.stats().animating && now - lastFrame_ >= kAnimationInterval;
   if (changed || moving || exposed_) present();
 }
@@ -112,7 +119,8 @@ void DesktopHost::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE && onClose) onClose();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) input_.pointerDown(toPoints(e.button.x, e.button.y), e.button.clicks);
+      if (e.button.button == SDL_BUTTON_LEFT)
+        input_.pointerDown(toPoints(e.button.x, e.button.y), e.button.clicks);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.state & SDL_BUTTON_LMASK) input_.pointerMoved(toPoints(e.motion.x, e.motion.y));

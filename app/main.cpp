@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   if (options->snapshot) {
     auto written = writeScreenSnapshotWhenSettled(*options->snapshot);
     if (!written) {
-      std::cerr << "zevo: no snapshot written to " << *options->snapshot << ": " << written.error().message << "\n";
+      std::cerr << "zevo: no snapshot written to " << *options->snapshot << ": " << written.error().message
+                << "\n";
       return 1;
     }
     std::cerr << "zevo: snapshot written to " << *options->snapshot << std::endl;

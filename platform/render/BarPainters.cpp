@@ -78,7 +78,8 @@ void paintTabBarBadges(Canvas& canvas, const ui::TabBar& bar) {
     double h = 18, w = std::max(h, text.width + 10);
     ui::Rect pill{corner.x - w / 2, std::max(f.y(), corner.y - h / 3), w, h};
     canvas.fill(pill, ui::Color::red(), h / 2);
-    canvas.showLayout(layout, {pill.midX() - text.width / 2, pill.midY() - text.height / 2}, ui::Color::white());
+    canvas.showLayout(layout, {pill.midX() - text.width / 2, pill.midY() - text.height / 2},
+                      ui::Color::white());
   }
 }
 

@@ -43,8 +43,8 @@ int Bitmap::height() const {
 Bitmap::Pixel Bitmap::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width() || y >= height()) return {};
   cairo_surface_flush(surface_);
-  const unsigned char* row =
-      cairo_image_surface_get_data(surface_) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_);
+  const unsigned char* row = cairo_image_surface_get_data(surface_) +
+                             static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_);
   std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
   std::uint32_t a = v >> 24;
   if (a == 0) return {};
@@ -73,7 +73,8 @@ fnd::Status Bitmap::writePng(const std::filesystem::path& path) const {
     return CAIRO_STATUS_SUCCESS;
   };
   cairo_status_t status = cairo_surface_write_to_png_stream(surface_, append, &bytes);
-  if (status != CAIRO_STATUS_SUCCESS) return fnd::failure(static_cast<int>(status), cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    return fnd::failure(static_cast<int>(status), cairo_status_to_string(status));
   return fnd::writeFileAtomic(path, bytes);
 }
 

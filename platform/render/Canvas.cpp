@@ -183,7 +183,8 @@ void Canvas::showLayout(PangoLayout* layout, ui::Point origin, const ui::Color& 
   pango_cairo_show_layout(cr_, layout);
 }
 
-void Canvas::text(std::string_view text, const TextStyle& style, const ui::Rect& rect, const ui::Color& color) {
+void Canvas::text(std::string_view text, const TextStyle& style, const ui::Rect& rect,
+                  const ui::Color& color) {
   if (text.empty() || rect.width() <= 0) return;
   PangoLayout* l = layout(text, style, rect.width());
   ui::Size size = layoutSize(l);

@@ -38,7 +38,8 @@ void bar(Canvas& canvas, const ui::Rect& rect, const ui::Color& color) {
 }  // namespace
 
 void paintImageView(Canvas& canvas, const ui::ImageView& view, PaintState& state) {
-  ui::ImageRef image = view.isHighlighted() && view.highlightedImage() ? view.highlightedImage() : view.image();
+  ui::ImageRef image =
+      view.isHighlighted() && view.highlightedImage() ? view.highlightedImage() : view.image();
   if (view.isAnimating() && !view.animationImages.empty()) {
     std::size_t count = view.animationImages.size();
     double duration = view.animationDuration > 0 ? view.animationDuration : static_cast<double>(count) / 30;

@@ -28,15 +28,32 @@ ui::Rect placeImage(ui::Size image, const ui::Rect& bounds, ui::ContentMode mode
   double top = bounds.y(), bottom = bounds.maxY() - h, midY = bounds.midY() - h / 2;
   double x = midX, y = midY;
   switch (mode) {
-    case ContentMode::Top: y = top; break;
-    case ContentMode::Bottom: y = bottom; break;
-    case ContentMode::Left: x = left; break;
-    case ContentMode::Right: x = right; break;
-    case ContentMode::TopLeft: x = left, y = top; break;
-    case ContentMode::TopRight: x = right, y = top; break;
-    case ContentMode::BottomLeft: x = left, y = bottom; break;
-    case ContentMode::BottomRight: x = right, y = bottom; break;
-    default: break;
+    case ContentMode::Top:
+      y = top;
+      break;
+    case ContentMode::Bottom:
+      y = bottom;
+      break;
+    case ContentMode::Left:
+      x = left;
+      break;
+    case ContentMode::Right:
+      x = right;
+      break;
+    case ContentMode::TopLeft:
+      x = left, y = top;
+      break;
+    case ContentMode::TopRight:
+      x = right, y = top;
+      break;
+    case ContentMode::BottomLeft:
+      x = left, y = bottom;
+      break;
+    case ContentMode::BottomRight:
+      x = right, y = bottom;
+      break;
+    default:
+      break;
   }
   return {x, y, w, h};
 }

@@ -58,10 +58,11 @@ void paintTableViewCell(Canvas& canvas, const ui::TableViewCell& cell) {
   using Accessory = ui::TableViewCellAccessoryType;
   ui::Rect b = cell.bounds();
   bool marked = (cell.isSelected() || cell.isHighlighted()) &&
-                cell.selectionStyle != ui::TableViewCellSelectionStyle::None && !cell.selectedBackgroundView();
+                cell.selectionStyle != ui::TableViewCellSelectionStyle::None &&
+                !cell.selectedBackgroundView();
   if (marked)
     canvas.fill(b, cell.selectionStyle == ui::TableViewCellSelectionStyle::Blue ? ui::Color::rgba(0, 0.48, 1)
-                                                                                 : ui::Color::fromWhite(0.85));
+                                                                                : ui::Color::fromWhite(0.85));
 
   // The standard accessory, in the room the layout left for it on the right.
   if (cell.accessoryView() || cell.showingDeleteConfirmation()) return;

@@ -162,12 +162,14 @@ void Renderer::paintTree(ui::View& v) {
     paintOwn(v, kind);
   }
   const auto& subs = v.subviews();
-  bool layered = std::any_of(subs.begin(), subs.end(), [](const ui::ViewRef& s) { return s->layer().zPosition != 0; });
+  bool layered =
+      std::any_of(subs.begin(), subs.end(), [](const ui::ViewRef& s) { return s->layer().zPosition != 0; });
   std::vector<ui::ViewRef> order(subs.begin() + static_cast<std::ptrdiff_t>(first == SIZE_MAX ? 0 : first),
                                  subs.end());
   if (layered)
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ui::ViewRef& a, const ui::ViewRef& b) { return a->layer().zPosition < b->layer().zPosition; });
+    std::stable_sort(order.begin(), order.end(), [](const ui::ViewRef& a, const ui::ViewRef& b) {
+      return a->layer().zPosition < b->layer().zPosition;
+    });
   for (const auto& sub : order) {
     if (sub->isHidden()) continue;
     cairo_save(cr);

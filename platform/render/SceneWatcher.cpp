@@ -14,9 +14,7 @@ class Hash {
     std::memcpy(bytes, &value, sizeof(T));
     for (unsigned char b : bytes) h_ = (h_ ^ b) * 1099511628211ull;
   }
-  void add(const ui::Color& c) {
-    add(c.r), add(c.g), add(c.b), add(c.a);
-  }
+  void add(const ui::Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
   std::uint64_t value() const { return h_; }
 
  private:

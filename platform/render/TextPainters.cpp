@@ -112,7 +112,8 @@ void paintTextField(Canvas& canvas, const ui::TextField& field) {
   double x = area.x();
   if (shown.empty()) {
     if (!field.placeholder().empty())
-      canvas.showLayout(canvas.layout(field.placeholder(), style, area.width()), {area.x(), top}, kPlaceholder);
+      canvas.showLayout(canvas.layout(field.placeholder(), style, area.width()), {area.x(), top},
+                        kPlaceholder);
   } else if (field.isEditing()) {
     // While typing the end of the text stays in sight.
     TextStyle whole = style;

@@ -104,5 +104,6 @@ Size measureText(std::string_view text, const Font& font, double maxWidth, int m
 // The font configuration that pango loads stays cached for the life of the process, as
 // fontconfig intends; the leak checker of sanitizer builds is told so.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\n"
+         "leak:libdbus-1.so\n";  // the desktop window's session bus connection, kept likewise
 }

@@ -117,7 +117,9 @@ TEST(Host, WritesWhatTheScreenShowsOnceStartUpSettledAndEnds) {
   ASSERT_GE(bytes->size(), 24u);
   EXPECT_EQ(bytes->substr(1, 3), "PNG");
   auto be32 = [&](std::size_t at) {
-    auto b = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at + i])); };
+    auto b = [&](std::size_t i) {
+      return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at + i]));
+    };
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
   };
   EXPECT_EQ(be32(16), 640u);

@@ -54,7 +54,8 @@ std::shared_ptr<ui::Window> typicalScreen() {
     image->setContentMode(ui::ContentMode::ScaleAspectFill);
     image->setClipsToBounds(true);
     row->addSubview(image);
-    row->addSubview(label({120, 10, 190, 22}, "晚间新闻 第 " + std::to_string(i + 1) + " 集：今日要闻与天气预报", 16,
+    row->addSubview(label({120, 10, 190, 22},
+                          "晚间新闻 第 " + std::to_string(i + 1) + " 集：今日要闻与天气预报", 16,
                           Color::black()));
     row->addSubview(label({120, 38, 190, 18}, "2015-03-02 20:00 · 播放 12 万次", 12, Color::gray()));
     auto separator = std::make_shared<ui::View>(Rect{10, 69.5, 310, 0.5});

@@ -1,11 +1,10 @@
 // The desktop window on an X server of the test's own, clicked and typed into as a person
 // would.
-#include "app/DesktopHost.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "app/DesktopHost.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextField.hpp"
 #include "tests/platform/render/XServer.hpp"

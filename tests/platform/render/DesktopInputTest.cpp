@@ -1,7 +1,6 @@
-#include "platform/render/DesktopInput.hpp"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/DesktopInput.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/PanGestureRecognizer.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -71,8 +70,8 @@ TEST_F(DesktopInputTest, TheWheelDragsTheContentAndNeverTaps) {
   EXPECT_TRUE(input_.isWheeling());
   input_.tick(fnd::Clock::nowSeconds() + render::DesktopInput::kWheelPause);
   EXPECT_FALSE(input_.isWheeling());
-  EXPECT_EQ(states, (std::vector<GestureState>{GestureState::Began, GestureState::Changed, GestureState::Changed,
-                                                GestureState::Cancelled}));
+  EXPECT_EQ(states, (std::vector<GestureState>{GestureState::Began, GestureState::Changed,
+                                               GestureState::Changed, GestureState::Cancelled}));
   ASSERT_GE(translations.size(), 3u);
   EXPECT_EQ(translations[2], (ui::Point{0, 80}));
 

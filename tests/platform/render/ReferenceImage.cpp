@@ -23,14 +23,15 @@ int channelDistance(render::Bitmap::Pixel a, render::Bitmap::Pixel b) {
 
 }  // namespace
 
-::testing::AssertionResult matchesReference(const render::Bitmap& drawn, const std::string& name, int tolerance,
-                                            double maxFraction) {
+::testing::AssertionResult matchesReference(const render::Bitmap& drawn, const std::string& name,
+                                            int tolerance, double maxFraction) {
   fs::path reference = fixture("render/" + name + ".png");
   if (drawn.isNull()) return ::testing::AssertionFailure() << name << ": nothing was drawn";
   const char* update = std::getenv("ZEVO_UPDATE_SNAPSHOTS");
   if (update && std::string(update) == "1") {
     auto written = drawn.writePng(reference);
-    if (!written) return ::testing::AssertionFailure() << "cannot write " << reference << ": " << written.error().message;
+    if (!written)
+      return ::testing::AssertionFailure() << "cannot write " << reference << ": " << written.error().message;
     return ::testing::AssertionSuccess() << "reference " << reference << " written";
   }
   auto expected = render::Bitmap::readPng(reference);
@@ -45,9 +46,9 @@ int channelDistance(render::Bitmap::Pixel a, render::Bitmap::Pixel b) {
     return out;
   };
   if (expected->width() != drawn.width() || expected->height() != drawn.height())
-    return ::testing::AssertionFailure() << name << ": drawn " << drawn.width() << "x" << drawn.height()
-                                         << ", reference " << expected->width() << "x" << expected->height()
-                                         << " (drawn picture in " << keep() << ")";
+    return ::testing::AssertionFailure()
+           << name << ": drawn " << drawn.width() << "x" << drawn.height() << ", reference "
+           << expected->width() << "x" << expected->height() << " (drawn picture in " << keep() << ")";
 
   render::Bitmap map(drawn.width(), drawn.height());
   cairo_surface_flush(map.surface());
@@ -68,9 +69,9 @@ int channelDistance(render::Bitmap::Pixel a, render::Bitmap::Pixel b) {
   double fraction = static_cast<double>(differing) / (static_cast<double>(drawn.width()) * drawn.height());
   if (fraction <= maxFraction) return ::testing::AssertionSuccess();
   map.writePng(out / (name + ".diff.png"));
-  return ::testing::AssertionFailure() << name << ": " << differing << " pixels (" << fraction * 100
-                                       << " %) differ by more than " << tolerance << " (worst " << worst
-                                       << "); drawn picture and difference map in " << keep();
+  return ::testing::AssertionFailure()
+         << name << ": " << differing << " pixels (" << fraction * 100 << " %) differ by more than "
+         << tolerance << " (worst " << worst << "); drawn picture and difference map in " << keep();
 }
 
 }  // namespace zt

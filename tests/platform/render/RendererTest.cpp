@@ -38,12 +38,12 @@ TEST(ImagePlacement, PlacesAPictureByEachContentMode) {
     ContentMode mode;
     Rect want;
   } cases[] = {
-      {ContentMode::ScaleToFill, {0, 0, 40, 40}},   {ContentMode::Redraw, {0, 0, 40, 40}},
+      {ContentMode::ScaleToFill, {0, 0, 40, 40}},     {ContentMode::Redraw, {0, 0, 40, 40}},
       {ContentMode::ScaleAspectFit, {0, 10, 40, 20}}, {ContentMode::ScaleAspectFill, {-20, 0, 80, 40}},
-      {ContentMode::Center, {10, 15, 20, 10}},      {ContentMode::Top, {10, 0, 20, 10}},
-      {ContentMode::Bottom, {10, 30, 20, 10}},      {ContentMode::Left, {0, 15, 20, 10}},
-      {ContentMode::Right, {20, 15, 20, 10}},       {ContentMode::TopLeft, {0, 0, 20, 10}},
-      {ContentMode::TopRight, {20, 0, 20, 10}},     {ContentMode::BottomLeft, {0, 30, 20, 10}},
+      {ContentMode::Center, {10, 15, 20, 10}},        {ContentMode::Top, {10, 0, 20, 10}},
+      {ContentMode::Bottom, {10, 30, 20, 10}},        {ContentMode::Left, {0, 15, 20, 10}},
+      {ContentMode::Right, {20, 15, 20, 10}},         {ContentMode::TopLeft, {0, 0, 20, 10}},
+      {ContentMode::TopRight, {20, 0, 20, 10}},       {ContentMode::BottomLeft, {0, 30, 20, 10}},
       {ContentMode::BottomRight, {20, 30, 20, 10}},
   };
   for (const auto& c : cases) {
@@ -59,7 +59,8 @@ TEST_F(RendererTest, DrawsOnlyWhatFallsInsideTheClip) {
   // A long clipping list scrolled to its middle: only the rows in sight are drawn.
   auto list = box({0, 0, 100, 100}, Color::white());
   list->setClipsToBounds(true);
-  for (int i = 0; i < 200; ++i) list->addSubview(box({0, i * 20.0, 100, 20}, Color::fromWhite(i % 2 ? 0.9 : 0.8)));
+  for (int i = 0; i < 200; ++i)
+    list->addSubview(box({0, i * 20.0, 100, 20}, Color::fromWhite(i % 2 ? 0.9 : 0.8)));
   list->setBounds({0, 1000, 100, 100});
   auto root = box({0, 0, 100, 200}, Color::black());
   root->addSubview(list);
@@ -176,7 +177,9 @@ TEST_F(RendererTest, WatcherSeesEveryKindOfChangeOnce) {
 
   const std::function<void()> changes[] = {
       [&] { label->setText("news"); },
-      [&] { label->setCenter({80, 80}); },
+      [&] {
+        label->setCenter({80, 80});
+      },
       [&] { label->setTransform(ui::Transform::scale(2, 2)); },
       [&] { label->setAlpha(0.5); },
       [&] { label->layer().cornerRadius = 4; },

@@ -42,7 +42,8 @@ ui::ImageRef quarters() {
     for (int x = 0; x < 20; ++x) {
       bool right = x >= 10, bottom = y >= 5;
       Color c = !bottom ? (right ? Color::green() : Color::red()) : (right ? Color::yellow() : Color::blue());
-      rgba.insert(rgba.end(), {std::uint8_t(c.r * 255), std::uint8_t(c.g * 255), std::uint8_t(c.b * 255), 255});
+      rgba.insert(rgba.end(),
+                  {std::uint8_t(c.r * 255), std::uint8_t(c.g * 255), std::uint8_t(c.b * 255), 255});
     }
   return ui::Image::fromPixels(20, 10, std::move(rgba));
 }
@@ -72,12 +73,13 @@ std::shared_ptr<ui::Label> label(const Rect& frame, const std::string& text, ui:
 class Rows : public ui::TableViewDataSource {
  public:
   int numberOfRowsInSection(ui::TableView&, int) override { return 4; }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override {
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView&,
+                                                           const ui::IndexPath& path) override {
     using Style = ui::TableViewCellStyle;
     using Accessory = ui::TableViewCellAccessoryType;
     const Style styles[] = {Style::Default, Style::Subtitle, Style::Value1, Style::Value2};
-    const Accessory accessories[] = {Accessory::DisclosureIndicator, Accessory::Checkmark, Accessory::DetailButton,
-                                     Accessory::DetailDisclosureButton};
+    const Accessory accessories[] = {Accessory::DisclosureIndicator, Accessory::Checkmark,
+                                     Accessory::DetailButton, Accessory::DetailDisclosureButton};
     int row = path.row;
     auto cell = ui::make<ui::TableViewCell>(styles[row]);
     cell->textLabel()->setText("频道 " + std::to_string(row + 1));

@@ -45,8 +45,8 @@ XServer::XServer() {
   std::string program = findXvfb();
   int fds[2];
   if (program.empty() || pipe(fds) != 0) return;
-  std::vector<std::string> args = {program,    "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                   "1280x1024x24", "-nolisten",  "tcp",
+  std::vector<std::string> args = {program, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                   "1280x1024x24", "-nolisten", "tcp",
                                    // Ends when its last client goes, should the test die first.
                                    "-terminate"};
   std::vector<char*> argv;
