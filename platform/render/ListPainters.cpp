@@ -66,13 +66,15 @@ void paintTableViewCell(Canvas& canvas, const ui::TableViewCell& cell) {
 
   // The standard accessory, in the room the layout left for it on the right.
   if (cell.accessoryView() || cell.showingDeleteConfirmation()) return;
-  ui::Color tint = marked ? ui::Color::white() : cell.tintColor();
+  // White marks read only on the blue selection, not on the light grey one.
+  bool onBlue = marked && cell.selectionStyle == ui::TableViewCellSelectionStyle::Blue;
+  ui::Color tint = onBlue ? ui::Color::white() : cell.tintColor();
   double right = b.maxX() - ui::TableViewCell::kMargin;
   switch (cell.accessoryType()) {
     case Accessory::None:
       break;
     case Accessory::DisclosureIndicator:
-      chevron(canvas, {right - 1, b.midY()}, 6.5, marked ? ui::Color::white() : kChevron);
+      chevron(canvas, {right - 1, b.midY()}, 6.5, onBlue ? ui::Color::white() : kChevron);
       break;
     case Accessory::Checkmark:
       checkmark(canvas, {right - 6, b.midY()}, tint);
@@ -81,7 +83,7 @@ void paintTableViewCell(Canvas& canvas, const ui::TableViewCell& cell) {
       infoButton(canvas, {right - 10.5, b.midY()}, tint);
       break;
     case Accessory::DetailDisclosureButton:
-      chevron(canvas, {right - 1, b.midY()}, 6.5, marked ? ui::Color::white() : kChevron);
+      chevron(canvas, {right - 1, b.midY()}, 6.5, onBlue ? ui::Color::white() : kChevron);
       infoButton(canvas, {right - 28, b.midY()}, tint);
       break;
   }

@@ -125,8 +125,7 @@ void Renderer::place(ui::View& v) {
   cairo_translate(cr, -b.midX(), -b.midY());
 }
 
-std::size_t Renderer::firstUncoveredSubview(const ui::View& view, const ui::Rect& clip) const {
-  const auto& subs = view.subviews();
+std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs, const ui::Rect& clip) const {
   for (std::size_t i = subs.size(); i-- > 0;)
     if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->frame(), clip)) return i;
   return SIZE_MAX;
@@ -156,20 +155,13 @@ void Renderer::paintTree(ui::View& v) {
   }
   if (kind == Kind::HUD) huds_.push_back(static_cast<ui::ProgressHUD*>(&v));
 
-  std::size_t first = firstUncoveredSubview(v, clip);
+  std::vector<ui::ViewRef> order = v.subviewsInDrawingOrder();
+  std::size_t first = firstUncoveredSubview(order, clip);
   if (ownVisible && first == SIZE_MAX) {
     ++stats_.drawn;
     paintOwn(v, kind);
   }
-  const auto& subs = v.subviews();
-  bool layered =
-      std::any_of(subs.begin(), subs.end(), [](const ui::ViewRef& s) { return s->layer().zPosition != 0; });
-  std::vector<ui::ViewRef> order(subs.begin() + static_cast<std::ptrdiff_t>(first == SIZE_MAX ? 0 : first),
-                                 subs.end());
-  if (layered)
-    std::stable_sort(order.begin(), order.end(), [](const ui::ViewRef& a, const ui::ViewRef& b) {
-      return a->layer().zPosition < b->layer().zPosition;
-    });
+  if (first != SIZE_MAX) order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
   for (const auto& sub : order) {
     if (sub->isHidden()) continue;
     cairo_save(cr);

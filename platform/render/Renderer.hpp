@@ -53,7 +53,9 @@ class Renderer {
   void paintOwn(ui::View& view, Kind kind);
   // What lies over the subviews.
   void paintOver(ui::View& view, Kind kind);
-  std::size_t firstUncoveredSubview(const ui::View& view, const ui::Rect& clip) const;
+  // The frontmost of `order` (back to front) whose opaque frame covers `clip`; what lies
+  // behind it need not be drawn. SIZE_MAX when none does.
+  std::size_t firstUncoveredSubview(const std::vector<ui::ViewRef>& order, const ui::Rect& clip) const;
   Kind kindOf(const ui::View& view);
 
   ImageCache images_;

@@ -7,6 +7,7 @@ namespace ui {
 PopupView::PopupView(const Rect& frame) : View(frame) {
   setBackgroundColor(Color::fromWhite(0, 0.4));
   setAutoresizingMask(Autoresize::FlexibleWidth | Autoresize::FlexibleHeight);
+  layer().zPosition = kZPosition;
 }
 
 void PopupView::setUp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,13 @@ namespace ui {
 // window, and the events around a tap and a dismissal. A tap on a button calls
 // onClickedButton, then the button's own handler, then dismisses with its index:
 // onWillDismiss at once, the view leaves the window, onDidDismiss on a later turn.
+// A shown popup is drawn and hit in front of everything else in its window, views added
+// after it included.
 class PopupView : public View {
  public:
+  // In front of any sibling, however high another view's layer is raised.
+  static constexpr double kZPosition = std::numeric_limits<double>::max();
+
   void setUp() override;
   enum class ButtonKind { Default, Cancel, Destructive };
 

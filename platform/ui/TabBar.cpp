@@ -1,5 +1,7 @@
 #include "platform/ui/TabBar.hpp"
 
+#include "platform/ui/TabBarButton.hpp"
+
 namespace ui {
 
 TabBar::TabBar(const Rect& frame) : View(frame) {
@@ -57,8 +59,7 @@ void TabBar::rebuild() {
   buttons_.clear();
   std::weak_ptr<View> weak = weak_from_this();
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    auto button = make<Button>();
-    button->titleLabel()->setFont(Font::system(10));
+    std::shared_ptr<Button> button = make<TabBarButton>();
     int index = static_cast<int>(i);
     button->addTarget(ControlEvent::TouchUpInside, [weak, index](Control&) {
       auto self = std::static_pointer_cast<TabBar>(weak.lock());

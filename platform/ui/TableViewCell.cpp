@@ -105,8 +105,10 @@ void TableViewCell::setHighlighted(bool highlighted, bool) {
 
 void TableViewCell::refreshSelection() {
   bool marked = (selected_ || highlighted_) && selectionStyle != TableViewCellSelectionStyle::None;
-  if (textLabel_) textLabel_->setHighlighted(marked);
-  if (detailTextLabel_) detailTextLabel_->setHighlighted(marked);
+  // White text reads only on the blue selection; on the grey one the labels keep their colour.
+  bool lightText = marked && selectionStyle == TableViewCellSelectionStyle::Blue;
+  if (textLabel_) textLabel_->setHighlighted(lightText);
+  if (detailTextLabel_) detailTextLabel_->setHighlighted(lightText);
   if (imageView_) imageView_->setHighlighted(marked);
   if (selectedBackgroundView_) {
     if (marked && !selectedBackgroundView_->superview()) {

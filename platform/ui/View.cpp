@@ -104,6 +104,7 @@ void View::insertSubview(const ViewRef& view, std::size_t index) {
     if (index > from) --index;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())),
                      view);
+    didReorderSubviews();
     return;
   }
   view->removeFromSuperview();
@@ -117,6 +118,7 @@ void View::attach(const ViewRef& view, std::size_t index) {
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
   view->superview_ = weak_from_this();
   didAddSubview(view.get());
+  didReorderSubviews();
   view->didMoveToSuperview();
   if (win) view->notifyWindow(win.get(), false);
   view->setNeedsLayout();
@@ -167,6 +169,7 @@ void View::bringSubviewToFront(const View* view) {
   ViewRef keep = *it;
   subviews_.erase(it);
   subviews_.push_back(keep);
+  didReorderSubviews();
 }
 
 void View::sendSubviewToBack(const View* view) {
@@ -176,6 +179,15 @@ void View::sendSubviewToBack(const View* view) {
   ViewRef keep = *it;
   subviews_.erase(it);
   subviews_.insert(subviews_.begin(), keep);
+  didReorderSubviews();
+}
+
+std::vector<ViewRef> View::subviewsInDrawingOrder() const {
+  std::vector<ViewRef> order(subviews_);
+  std::stable_sort(order.begin(), order.end(), [](const ViewRef& a, const ViewRef& b) {
+    return a->layer().zPosition < b->layer().zPosition;
+  });
+  return order;
 }
 
 bool View::isDescendantOf(const View* ancestor) const {
@@ -324,7 +336,12 @@ bool View::pointInside(Point p) const {
 ViewRef View::hitTest(Point p) {
   if (hidden_ || !userInteraction_ || alpha_ < 0.01) return nullptr;
   if (!pointInside(p)) return nullptr;
-  for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it)
+  bool layered = std::any_of(subviews_.begin(), subviews_.end(),
+                             [](const ViewRef& s) { return s->layer().zPosition != 0; });
+  std::vector<ViewRef> sorted;
+  if (layered) sorted = subviewsInDrawingOrder();
+  const std::vector<ViewRef>& order = layered ? sorted : subviews_;
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (auto hit = (*it)->hitTest((*it)->fromSuperview(p))) return hit;
   return shared_from_this();
 }

@@ -102,6 +102,9 @@ class View : public std::enable_shared_from_this<View> {
   void removeFromSuperview();
   void bringSubviewToFront(const View* view);
   void sendSubviewToBack(const View* view);
+  // The subviews from back to front as they are drawn and hit: by the layer's zPosition,
+  // subview order among equals.
+  std::vector<ViewRef> subviewsInDrawingOrder() const;
   // The view itself counts as its own descendant.
   bool isDescendantOf(const View* ancestor) const;
   std::shared_ptr<Window> window() const;
@@ -194,6 +197,8 @@ class View : public std::enable_shared_from_this<View> {
   virtual void didMoveToWindow() {}
   virtual void didAddSubview(View* /*subview*/) {}
   virtual void willRemoveSubview(View* /*subview*/) {}
+  // After a subview was added or moved within the subviews.
+  virtual void didReorderSubviews() {}
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
 

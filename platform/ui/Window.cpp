@@ -1,11 +1,14 @@
 #include "platform/ui/Window.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Control.hpp"
 #include "platform/ui/GestureRecognizer.hpp"
 #include "platform/ui/Keyboard.hpp"
+#include "platform/ui/PopupView.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "platform/ui/ViewController.hpp"
@@ -51,6 +54,11 @@ std::shared_ptr<ViewController> Window::topViewController() const {
   auto top = root_;
   while (top && top->presentedViewController()) top = top->presentedViewController();
   return top;
+}
+
+void Window::didReorderSubviews() {
+  std::stable_partition(subviews_.begin(), subviews_.end(),
+                        [](const ViewRef& v) { return !dynamic_cast<PopupView*>(v.get()); });
 }
 
 void Window::makeKey() {

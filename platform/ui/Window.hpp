@@ -38,6 +38,10 @@ class Window : public View {
   // later phases follow that view wherever the finger goes.
   void sendTouch(TouchPhase phase, Point location, int tapCount = 1);
 
+ protected:
+  // Alerts and action sheets stay the last subviews, whatever comes in after them.
+  void didReorderSubviews() override;
+
  private:
   friend class View;
   bool makeFirstResponder(const ViewRef& view);

@@ -9,8 +9,10 @@
 #include "platform/render/SceneWatcher.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
+#include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/Screen.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
@@ -100,6 +102,28 @@ TEST_F(RendererTest, SkipsWhatAnOpaqueViewInFrontCovers) {
   cover->setAlpha(0.99);
   render::snapshotView(renderer, *root, 1);
   EXPECT_EQ(renderer.stats().drawn, 13);
+}
+
+TEST_F(RendererTest, AnAlertIsDrawnOverAHUDShownAfterIt) {
+  auto alert = ui::AlertView::make("提示", "网络已断开", "确定");
+  alert->show();
+  settle();
+  // A big bezel raised above its siblings, as the app raises its HUDs: it would hide the
+  // whole panel if it were drawn in front.
+  auto hud = ui::ProgressHUD::showHUDAddedTo(window(), false);
+  hud->minSize = {300, 300};
+  hud->layer().zPosition = 999;
+  hud->setNeedsLayout();
+  settle();
+
+  render::Renderer renderer;
+  render::Bitmap shot = render::snapshotView(renderer, *window(), 1);
+  auto button = alert->buttonAt(0);
+  ASSERT_TRUE(button);
+  ui::Point inPanel = button->convertPoint({4, button->bounds().midY()}, nullptr);
+  EXPECT_TRUE(near(shot.pixel(static_cast<int>(inPanel.x), static_cast<int>(inPanel.y)), Color::fromWhite(0.97)));
+  ui::Rect bezel = hud->bezel()->convertRect(hud->bezel()->bounds(), nullptr);
+  ASSERT_TRUE(bezel.contains(inPanel));
 }
 
 TEST_F(RendererTest, ScreenShowsTheVisibleWindowsByLevelAtTheProfilesSize) {

@@ -271,7 +271,7 @@ TEST_F(SnapshotTest, NavigationAndTabBarsOverATable) {
   detail->setTitle("节目");
   detail->view()->setBackgroundColor(Color::white());
   auto navigation = ui::make<ui::NavigationController>(list);
-  navigation->setTabBarItem(std::make_shared<ui::TabBarItem>("首页"));
+  navigation->setTabBarItem(std::make_shared<ui::TabBarItem>("首页", quarters()));
   auto other = std::make_shared<ui::ViewController>();
   other->setTabBarItem(std::make_shared<ui::TabBarItem>("下载"));
   other->tabBarItem()->setBadgeValue("3");

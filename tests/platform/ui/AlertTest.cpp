@@ -3,6 +3,7 @@
 
 #include "platform/ui/ActionSheet.hpp"
 #include "platform/ui/AlertView.hpp"
+#include "platform/ui/ProgressHUD.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
@@ -114,6 +115,44 @@ TEST_F(AlertTest, AnActionSheetPutsTheCancelButtonLast) {
   EXPECT_EQ(destructive->destructiveButtonIndex(), 0);
   EXPECT_EQ(destructive->buttonTitleAt(1), "保留");
   EXPECT_EQ(destructive->cancelButtonIndex(), 2);
+}
+
+TEST_F(AlertTest, AlertsAndSheetsStayInFrontOfViewsAddedAfterThem) {
+  // A HUD shown over the window after the popup, at its own depth or raised above its
+  // siblings, neither covers the popup nor takes the tap meant for its button.
+  struct Case {
+    bool sheet;
+    double hudDepth;
+  } cases[] = {{false, 0}, {false, 999}, {true, 0}, {true, 999}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sheet ? "sheet" : "alert") + " under a HUD at " + std::to_string(c.hudDepth));
+    std::shared_ptr<ui::PopupView> popup;
+    if (c.sheet) {
+      auto sheet = ui::ActionSheet::make("清晰度", "取消", "", {"高清"});
+      sheet->showInView(window());
+      popup = sheet;
+    } else {
+      auto alert = ui::AlertView::make("提示", "网络已断开", "", {"高清"});
+      alert->show();
+      popup = alert;
+    }
+    settle();
+    events.clear();
+    watch(*popup, "popup");
+    auto hud = ui::ProgressHUD::showHUDAddedTo(window(), false);
+    hud->layer().zPosition = c.hudDepth;
+    auto later = std::make_shared<ui::View>(window()->bounds());
+    window()->addSubview(later);
+    hud->show(false);  // showing again brings the HUD to the front of its siblings
+    EXPECT_EQ(window()->subviews().back(), popup);
+
+    ASSERT_TRUE(zt::tap(zt::findButton(popup, "高清")));
+    EXPECT_EQ(events, (std::vector<std::string>{"popup clicked 0", "popup will dismiss 0"}));
+    EXPECT_FALSE(popup->isVisible());
+    later->removeFromSuperview();
+    hud->hide(false);
+    settle();
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/ui/ProgressView.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
+#include "platform/ui/TabBar.hpp"
+#include "platform/ui/TabBarButton.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
@@ -184,6 +187,35 @@ TEST_F(ControlsTest, ATapRecognizerAroundAControlLeavesTheControlItsTaps) {
   EXPECT_EQ(panelTaps, 0);
   zt::tapAt(*window(), {200, 200});
   EXPECT_EQ(panelTaps, 1);
+}
+
+TEST_F(ControlsTest, ATabStandsItsPictureAboveItsTitle) {
+  auto picture = ui::Image::fromPixels(25, 25, std::vector<std::uint8_t>(25 * 25 * 4, 255));
+  auto tall = ui::Image::fromPixels(30, 60, std::vector<std::uint8_t>(30 * 60 * 4, 255));
+  auto bar = ui::make<ui::TabBar>(Rect{0, 0, 320, ui::TabBar::kHeight});
+  bar->setItems({std::make_shared<ui::TabBarItem>("首页", picture), std::make_shared<ui::TabBarItem>("下载"),
+                 std::make_shared<ui::TabBarItem>("我的频道", tall)});
+  window()->addSubview(bar);
+  bar->layoutIfNeeded();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto tab = bar->buttonAt(i);
+    tab->layoutIfNeeded();
+    Rect title = tab->titleLabel()->frame(), image = tab->imageView()->frame();
+    EXPECT_NEAR(title.midX(), tab->bounds().midX(), 0.5);
+    EXPECT_GT(title.width(), 0);
+    // The title sits on the bottom line whether or not the tab has a picture.
+    EXPECT_NEAR(title.maxY(), ui::TabBar::kHeight - ui::TabBarButton::kTitleBottomMargin, 0.01);
+    if (i == 1) continue;
+    EXPECT_NEAR(image.midX(), tab->bounds().midX(), 0.5);
+    EXPECT_GE(image.y(), 0);
+    EXPECT_LE(image.maxY(), title.y());
+  }
+  EXPECT_EQ(bar->buttonAt(0)->imageView()->frame().size, (ui::Size{25, 25}));
+  // Too tall for the room above the title: shrunk, keeping its shape.
+  Rect shrunk = bar->buttonAt(2)->imageView()->frame();
+  EXPECT_NEAR(shrunk.height(), 2 * shrunk.width(), 0.01);
+  EXPECT_NEAR(shrunk.y(), 0, 0.01);
 }
 
 }  // namespace

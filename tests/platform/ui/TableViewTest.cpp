@@ -361,4 +361,28 @@ TEST(TableViewCellTest, TheStandardStylesPlaceTextDetailAndImage) {
   EXPECT_FALSE(ui::make<ui::TableViewCell>()->detailTextLabel());  // the default style has none
 }
 
+TEST(TableViewCellTest, OnlyTheBlueSelectionTurnsTheLabelsWhite) {
+  // White text on the light grey selection could not be read.
+  struct Case {
+    ui::TableViewCellSelectionStyle style;
+    bool whiteText;
+  } cases[] = {{ui::TableViewCellSelectionStyle::Default, false},
+               {ui::TableViewCellSelectionStyle::Gray, false},
+               {ui::TableViewCellSelectionStyle::Blue, true},
+               {ui::TableViewCellSelectionStyle::None, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    auto cell = ui::make<ui::TableViewCell>(ui::TableViewCellStyle::Subtitle, "id");
+    cell->selectionStyle = c.style;
+    cell->textLabel()->setText("标题");
+    cell->detailTextLabel()->setText("说明");
+    for (bool selected : {true, false}) {
+      cell->setSelected(selected);
+      cell->setHighlighted(selected);
+      EXPECT_EQ(cell->textLabel()->isHighlighted(), selected && c.whiteText);
+      EXPECT_EQ(cell->detailTextLabel()->isHighlighted(), selected && c.whiteText);
+    }
+  }
+}
+
 }  // namespace
