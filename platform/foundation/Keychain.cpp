@@ -16,7 +16,12 @@ Json readItems() {
   auto bytes = readFile(itemsPath());
   if (!bytes) return Json::object();
   auto parsed = json::parse(*bytes);
-  return parsed && parsed->is_object() ? *parsed : Json::object();
+  if (parsed && parsed->is_object()) return *parsed;
+  // An unreadable store is kept aside, never overwritten by the next save: what it held may
+  // still be recovered by hand.
+  std::error_code ec;
+  fs::rename(itemsPath(), folder() / "items.unreadable", ec);
+  return Json::object();
 }
 
 Status writeItems(const Json& items) {

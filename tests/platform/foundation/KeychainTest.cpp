@@ -59,6 +59,19 @@ TEST_F(KeychainTest, ItsFileAndFolderAreTheOwnersOnly) {
   }
 }
 
+TEST_F(KeychainTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
+  ASSERT_TRUE(Keychain::save("first", "one").ok());
+  const fs::path items = fnd::AppHome::library() / "Keychain" / "items.json";
+  ASSERT_TRUE(fnd::writeFileAtomic(items, "{\"first\": \"b25l\"", fs::perms(0600)).ok());  // cut short
+
+  EXPECT_EQ(Keychain::load("first"), std::nullopt);
+  ASSERT_TRUE(Keychain::save("second", "two").ok());
+  EXPECT_EQ(Keychain::load("second"), "two");
+  auto kept = fnd::readFile(fnd::AppHome::library() / "Keychain" / "items.unreadable");
+  ASSERT_TRUE(kept.ok());
+  EXPECT_EQ(*kept, "{\"first\": \"b25l\"");
+}
+
 TEST_F(KeychainTest, SecretsStayOutOfTheUserDefaults) {
   fnd::UserDefaults::standard().setString("visible", "yes");
   ASSERT_TRUE(Keychain::save("token", "s3cret-value").ok());
