@@ -196,26 +196,19 @@ void CollectionView::recycle(const std::string& kind, const std::shared_ptr<Coll
 // ---- what is shown
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItemAtIndexPath(const IndexPath& path) const {
-  auto it = cells_.find(path);
-  return it == cells_.end() ? nullptr : it->second;
+  return cells_.cellAt(path);
 }
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const {
-  std::vector<std::shared_ptr<CollectionViewCell>> out;
-  for (const auto& [path, cell] : cells_) out.push_back(cell);
-  return out;
+  return cells_.cells();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-  std::vector<IndexPath> out;
-  for (const auto& [path, cell] : cells_) out.push_back(path);
-  return out;
+  return cells_.paths();
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) const {
-  for (const auto& [path, c] : cells_)
-    if (c.get() == &cell) return path;
-  return std::nullopt;
+  return cells_.pathOf(cell);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(Point point) {

@@ -16,6 +16,7 @@
 #include "platform/ui/IndexPath.hpp"
 #include "platform/ui/ReusePool.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/VisibleCells.hpp"
 
 namespace ui {
 
@@ -103,7 +104,7 @@ class CollectionView : public ScrollView {
   std::shared_ptr<CollectionViewFlowLayout> layout_;
   std::weak_ptr<CollectionViewDataSource> dataSource_;
   std::vector<int> counts_;
-  std::map<IndexPath, std::shared_ptr<CollectionViewCell>> cells_;
+  VisibleCells<CollectionViewCell> cells_;
   std::map<Key, std::shared_ptr<CollectionReusableView>> supplementary_;
   std::set<IndexPath> selected_;
   ReusePool<CollectionViewCell> cellPool_;

@@ -135,20 +135,15 @@ std::optional<IndexPath> GridView::indexPathForItemAtPoint(Point point) {
 }
 
 std::optional<IndexPath> GridView::indexPathForCell(const GridViewCell& cell) const {
-  for (const auto& [path, c] : cells_)
-    if (c.get() == &cell) return path;
-  return std::nullopt;
+  return cells_.pathOf(cell);
 }
 
 std::shared_ptr<GridViewCell> GridView::cellForItemAtIndexPath(const IndexPath& path) const {
-  auto it = cells_.find(path);
-  return it == cells_.end() ? nullptr : it->second;
+  return cells_.cellAt(path);
 }
 
 std::vector<std::shared_ptr<GridViewCell>> GridView::visibleCells() const {
-  std::vector<std::shared_ptr<GridViewCell>> out;
-  for (const auto& [path, cell] : cells_) out.push_back(cell);
-  return out;
+  return cells_.cells();
 }
 
 ViewRef GridView::headerViewForSection(int section) const {

@@ -13,6 +13,7 @@
 #include "platform/ui/IndexPath.hpp"
 #include "platform/ui/ReusePool.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/VisibleCells.hpp"
 
 namespace ui {
 
@@ -81,7 +82,7 @@ class GridView : public ScrollView {
 
   std::weak_ptr<GridViewDataSource> dataSource_;
   std::vector<Section> sections_;
-  std::map<IndexPath, std::shared_ptr<GridViewCell>> cells_;
+  VisibleCells<GridViewCell> cells_;
   std::map<int, ViewRef> headers_;
   std::set<IndexPath> selected_;
   ReusePool<GridViewCell> pool_;

@@ -172,26 +172,19 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
-  for (const auto& [path, c] : cells_)
-    if (c.get() == &cell) return path;
-  return std::nullopt;
+  return cells_.pathOf(cell);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath& path) const {
-  auto it = cells_.find(path);
-  return it == cells_.end() ? nullptr : it->second;
+  return cells_.cellAt(path);
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
-  std::vector<std::shared_ptr<TableViewCell>> out;
-  for (const auto& [path, cell] : cells_) out.push_back(cell);
-  return out;
+  return cells_.cells();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
-  std::vector<IndexPath> out;
-  for (const auto& [path, cell] : cells_) out.push_back(path);
-  return out;
+  return cells_.paths();
 }
 
 ViewRef TableView::headerViewForSection(int section) const {

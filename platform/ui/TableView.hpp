@@ -15,6 +15,7 @@
 #include "platform/ui/TableViewCell.hpp"
 #include "platform/ui/TableViewDataSource.hpp"
 #include "platform/ui/TableViewDelegate.hpp"
+#include "platform/ui/VisibleCells.hpp"
 
 namespace ui {
 
@@ -141,7 +142,7 @@ class TableView : public ScrollView {
   TableViewStyle style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
   std::vector<Section> sections_;
-  std::map<IndexPath, std::shared_ptr<TableViewCell>> cells_;
+  VisibleCells<TableViewCell> cells_;
   std::map<int, ViewRef> headers_, footers_;
   std::set<IndexPath> selected_;
   ReusePool<TableViewCell> pool_;

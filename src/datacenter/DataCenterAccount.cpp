@@ -50,6 +50,23 @@ std::optional<fnd::Json> replyObject(const std::optional<std::string>& body) {
   return reply;
 }
 
+// Judges the reply of an account change: code 0 runs `accepted`; another code is reported only
+// when the service gave a message with it. A transport error is reported after the reply.
+void judgeReply(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
+                const DataFailedBlock& failed, const std::function<void()>& accepted) {
+  if (auto reply = replyObject(body)) {
+    auto code = ServiceResponse::codeOf(*reply);
+    if (!code) {
+      if (failed) failed(dataError());
+    } else if (*code == 0) {
+      accepted();
+    } else if (hasMessage(*reply) && failed) {
+      failed(serverError(*code, *reply));
+    }
+  }
+  if (error && failed) failed(error);
+}
+
 void postReLogin() {
   fnd::NotificationCenter::defaultCenter().post(DataCenter::kReLoginNotification);
 }
@@ -183,24 +200,16 @@ void DataCenterAccount::registerUserByDic(const fnd::Json& dic, AccountFinishBlo
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
         auto owner = weak.lock();
         if (!owner) return;
-        if (auto reply = replyObject(body)) {
-          auto code = ServiceResponse::codeOf(*reply);
-          if (!code) {
-            if (failed) failed(dataError());
-          } else if (*code == 0) {
-            owner->loginWithUserAndPassword(
-                dic,
-                [finish](const std::shared_ptr<UserInfo>&) {
-                  if (finish) finish();
-                },
-                [failed](const std::optional<ServiceError>& loginError) {
-                  if (failed) failed(loginError);
-                });
-          } else if (hasMessage(*reply) && failed) {
-            failed(serverError(*code, *reply));
-          }
-        }
-        if (error && failed) failed(error);
+        judgeReply(body, error, failed, [&] {
+          owner->loginWithUserAndPassword(
+              dic,
+              [finish](const std::shared_ptr<UserInfo>&) {
+                if (finish) finish();
+              },
+              [failed](const std::optional<ServiceError>& loginError) {
+                if (failed) failed(loginError);
+              });
+        });
       },
       textIn(dic, kUserNameKey), textIn(dic, kPasswordKey), std::nullopt, textIn(dic, kCheckCodeKey));
 }
@@ -215,18 +224,10 @@ void DataCenterAccount::resetPasswordByDic(const fnd::Json& dic, AccountFinishBl
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
         auto owner = weak.lock();
         if (!owner) return;
-        if (auto reply = replyObject(body)) {
-          auto code = ServiceResponse::codeOf(*reply);
-          if (!code) {
-            if (failed) failed(dataError());
-          } else if (*code == 0) {
-            owner->acceptReset(account, password);
-            if (finish) finish();
-          } else if (hasMessage(*reply) && failed) {
-            failed(serverError(*code, *reply));
-          }
-        }
-        if (error && failed) failed(error);
+        judgeReply(body, error, failed, [&] {
+          owner->acceptReset(account, password);
+          if (finish) finish();
+        });
       },
       account, password, textIn(dic, kCheckCodeKey));
 }

@@ -104,13 +104,12 @@ constexpr const char* kUpdateSql =
     "update DownLoadMedia set percent = ? ,downStatus = ?,createDate = datetime('now','localtime') where "
     "filePath = ?";
 
-bool runUpdate(SQLite::Database& db, const DownLoadInfo& media) {
+void runUpdate(SQLite::Database& db, const DownLoadInfo& media) {
   SQLite::Statement update(db, kUpdateSql);
   update.bind(1, formatPercent(media.percent()));
   update.bind(2, std::to_string(media.downStatus()));
   update.bind(3, text(media.filePath()));
   update.exec();
-  return true;
 }
 
 }  // namespace
@@ -169,6 +168,21 @@ void DataCenterLocalStorage::closeDB() {
   db_.reset();
 }
 
+bool DataCenterLocalStorage::withDB(const char* what, const std::function<void(SQLite::Database&)>& work) {
+  openDB();
+  bool done = false;
+  try {
+    if (db_) {
+      work(*db_);
+      done = true;
+    }
+  } catch (const std::exception& e) {
+    logError(what, e);
+  }
+  closeDB();
+  return done;
+}
+
 bool DataCenterLocalStorage::addDownLoaderwithMedia(const std::shared_ptr<DownLoadInfo>& media,
                                                     FinishBlock finishBlock, FailedBlock failedBlock) {
   if (!media) return false;
@@ -211,7 +225,8 @@ bool DataCenterLocalStorage::addDownLoaderwithMedia(const std::shared_ptr<DownLo
       insert.exec();
       stored = true;
     } else {
-      stored = runUpdate(*db_, *media);
+      runUpdate(*db_, *media);
+      stored = true;
     }
   } catch (const std::exception& e) {
     logError("add failed", e);
@@ -227,16 +242,7 @@ bool DataCenterLocalStorage::addDownLoaderwithMedia(const std::shared_ptr<DownLo
 
 bool DataCenterLocalStorage::updateDownLoaderwithMedia(const std::shared_ptr<DownLoadInfo>& media,
                                                        FinishBlock finishBlock, FailedBlock failedBlock) {
-  bool stored = false;
-  if (media) {
-    openDB();
-    try {
-      if (db_) stored = runUpdate(*db_, *media);
-    } catch (const std::exception& e) {
-      logError("update failed", e);
-    }
-    closeDB();
-  }
+  bool stored = media && withDB("update failed", [&](SQLite::Database& db) { runUpdate(db, *media); });
   if (!stored) {
     fail(failedBlock, kUpdateFailed, "更新失败");
     return false;
@@ -247,19 +253,11 @@ bool DataCenterLocalStorage::updateDownLoaderwithMedia(const std::shared_ptr<Dow
 
 void DataCenterLocalStorage::removeDownLoaderWithPath(const Text& filePath, FinishBlock finishBlock,
                                                       FailedBlock failedBlock) {
-  openDB();
-  bool removed = false;
-  try {
-    if (db_) {
-      SQLite::Statement remove(*db_, "delete from DownLoadMedia where filePath = ?");
-      remove.bind(1, text(filePath));
-      remove.exec();
-      removed = true;
-    }
-  } catch (const std::exception& e) {
-    logError("delete failed", e);
-  }
-  closeDB();
+  bool removed = withDB("delete failed", [&](SQLite::Database& db) {
+    SQLite::Statement remove(db, "delete from DownLoadMedia where filePath = ?");
+    remove.bind(1, text(filePath));
+    remove.exec();
+  });
   if (!removed) {
     fail(failedBlock, kDeleteFailed, "删除失败");
     return;
@@ -269,17 +267,8 @@ void DataCenterLocalStorage::removeDownLoaderWithPath(const Text& filePath, Fini
 
 void DataCenterLocalStorage::removeAllDownLoadersFinishBlock(FinishBlock finishBlock,
                                                              FailedBlock failedBlock) {
-  openDB();
-  bool removed = false;
-  try {
-    if (db_) {
-      db_->exec("delete from DownLoadMedia");
-      removed = true;
-    }
-  } catch (const std::exception& e) {
-    logError("delete all failed", e);
-  }
-  closeDB();
+  bool removed =
+      withDB("delete all failed", [](SQLite::Database& db) { db.exec("delete from DownLoadMedia"); });
   if (!removed) {
     fail(failedBlock, kDeleteFailed, "删除失败");
     return;
@@ -289,20 +278,12 @@ void DataCenterLocalStorage::removeAllDownLoadersFinishBlock(FinishBlock finishB
 
 void DataCenterLocalStorage::fetchDownLoadItemFromDBByFilePath(const Text& filePath, FetchBlock finishBlock,
                                                                FailedBlock failedBlock) {
-  openDB();
   std::shared_ptr<DownLoadInfo> record;
-  bool read = false;
-  try {
-    if (db_) {
-      SQLite::Statement query(*db_, "select * from DownLoadMedia where filePath = ?");
-      query.bind(1, text(filePath));
-      if (query.executeStep()) record = recordFromRow(query);
-      read = true;
-    }
-  } catch (const std::exception& e) {
-    logError("fetch failed", e);
-  }
-  closeDB();
+  bool read = withDB("fetch failed", [&](SQLite::Database& db) {
+    SQLite::Statement query(db, "select * from DownLoadMedia where filePath = ?");
+    query.bind(1, text(filePath));
+    if (query.executeStep()) record = recordFromRow(query);
+  });
   if (!read) {
     fail(failedBlock, kReadFailed, "读取失败");
     return;
@@ -312,29 +293,20 @@ void DataCenterLocalStorage::fetchDownLoadItemFromDBByFilePath(const Text& fileP
 
 void DataCenterLocalStorage::getDownLoadersForPage(long page, PageBlock finishBlock,
                                                    FailedBlock failedBlock) {
-  openDB();
   std::vector<std::shared_ptr<DownLoadInfo>> records;
-  bool read = false;
-  try {
-    if (db_) {
-      // Rows changed in the same second keep the order they were added in, so that pages
-      // neither skip nor repeat a row.
-      SQLite::Statement query(*db_,
-                              "select * from DownLoadMedia order by createDate, rowid LIMIT ? OFFSET ?");
-      query.bind(1, page < 0 ? 0 : kPageSize);
-      query.bind(2, static_cast<int64_t>(page < 0 ? 0 : page) * kPageSize);
-      while (query.executeStep()) {
-        auto record = recordFromRow(query);
-        if (record->downStatus() != DownLoadInfo::kStatusFinished)
-          record->setDownStatus(DownLoadInfo::kStatusPaused);
-        records.push_back(std::move(record));
-      }
-      read = true;
+  bool read = withDB("page failed", [&](SQLite::Database& db) {
+    // Rows changed in the same second keep the order they were added in, so that pages
+    // neither skip nor repeat a row.
+    SQLite::Statement query(db, "select * from DownLoadMedia order by createDate, rowid LIMIT ? OFFSET ?");
+    query.bind(1, page < 0 ? 0 : kPageSize);
+    query.bind(2, static_cast<int64_t>(page < 0 ? 0 : page) * kPageSize);
+    while (query.executeStep()) {
+      auto record = recordFromRow(query);
+      if (record->downStatus() != DownLoadInfo::kStatusFinished)
+        record->setDownStatus(DownLoadInfo::kStatusPaused);
+      records.push_back(std::move(record));
     }
-  } catch (const std::exception& e) {
-    logError("page failed", e);
-  }
-  closeDB();
+  });
   if (!read) {
     fail(failedBlock, kReadFailed, "读取失败");
     return;

@@ -73,6 +73,10 @@ class DataCenterLocalStorage {
   static std::filesystem::path databasePath();
 
  private:
+  // Opens the database, runs `work` on it and closes it again. False when the database did
+  // not open or the work threw (logged under `what`).
+  bool withDB(const char* what, const std::function<void(SQLite::Database&)>& work);
+
   std::unique_ptr<SQLite::Database> db_;
   std::filesystem::path dbPath_;
   bool haveHandle_ = false;
