@@ -35,6 +35,8 @@ void BPAlertManager::setupForInit() {
 
 void BPAlertManager::showAnimated(bool animated) {
   setupForInit();
+  // A panel still up from a show without dismissal goes, so that it cannot come back later.
+  if (container_) container_->removeFromSuperview();
   container_ = BPAlertContainer::initWithView(contentView);
   baseView_->addSubview(container_);
   registerNotification();

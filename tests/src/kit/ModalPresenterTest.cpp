@@ -102,6 +102,23 @@ TEST_F(ModalPresenterTest, PanelFollowsTheKeyboardAndBackgroundTapsLowerIt) {
   EXPECT_FALSE(presenter->isVisiable());
 }
 
+TEST_F(ModalPresenterTest, ASecondShowReplacesThePanelAndOnlyItStays) {
+  auto first = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
+  auto second = std::make_shared<ui::View>(ui::Rect{0, 0, 280, 120});
+  present(first, false);
+  auto presenter = present(second, false);
+  finishAnimations();
+  ASSERT_EQ(presenter->baseView()->subviews().size(), 2u);  // the dimming layer and one panel
+  EXPECT_EQ(second->superview(), presenter->container());
+  EXPECT_FALSE(first->superview() && first->superview()->superview());
+  presenter->dismissAnimated(false);
+  finishAnimations();
+  EXPECT_EQ(presenter->baseView()->subviews().size(), 1u);
+  presenter->showAnimated(false);  // the next show brings only its own panel
+  finishAnimations();
+  EXPECT_EQ(presenter->baseView()->subviews().size(), 2u);
+}
+
 TEST_F(ModalPresenterTest, BackgroundTapDoesNothingByDefaultAndLateKeyboardNoticesMoveNothing) {
   auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
   auto presenter = present(panel, false);
