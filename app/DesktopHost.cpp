@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "app/WindowLifeCycle.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Snapshot.hpp"
+#include "platform/ui/Application.hpp"
 #include "platform/ui/Screen.hpp"
 
 namespace {
@@ -107,16 +109,46 @@ void DesktopHost::present() {
   ++frames_;
 }
 
+void DesktopHost::closed() {
+  if (closed_) return;  // the window's close and the quit that follows it are one close
+  closed_ = true;
+  deliverWindowEvent(ui::Application::shared(), WindowEvent::Closed);
+  if (onClose) onClose();
+}
+
 void DesktopHost::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      if (onClose) onClose();
+      closed();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        exposed_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.pointerCancelled();
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE && onClose) onClose();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          exposed_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input_.pointerCancelled();
+          deliverWindowEvent(ui::Application::shared(), WindowEvent::FocusLost);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          deliverWindowEvent(ui::Application::shared(), WindowEvent::FocusGained);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          deliverWindowEvent(ui::Application::shared(), WindowEvent::Minimized);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          exposed_ = true;
+          deliverWindowEvent(ui::Application::shared(), WindowEvent::Restored);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          closed();
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)

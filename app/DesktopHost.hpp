@@ -35,12 +35,15 @@ class DesktopHost {
   void pump();
   int framesPresented() const { return frames_; }
 
-  // The window was closed; the default stops the main run loop.
+  // Window focus, minimising, restoring and closing reach the application as its life-cycle
+  // calls. Once the window was closed (the application has terminated), onClose runs; the
+  // default stops the main run loop.
   std::function<void()> onClose;
 
  private:
   void handle(const SDL_Event& event);
   void present();
+  void closed();
   ui::Point toPoints(double x, double y) const;
 
   SDL_Window* window_ = nullptr;
@@ -51,5 +54,6 @@ class DesktopHost {
   double scale_ = 1;
   double lastFrame_ = 0;
   bool exposed_ = true;
+  bool closed_ = false;
   int frames_ = 0;
 };

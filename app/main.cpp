@@ -1,19 +1,26 @@
-// zevo: the client host. Sets up the home and the bundle, reads the configuration, shows the
-// screen in a desktop window (headless without a display), and runs the main run loop until
-// SIGINT, SIGTERM or the window closes. With --snapshot it writes what the screen shows once
-// start-up has settled, and ends.
+// zevo: the client host. Sets up the home and the bundle, reads the configuration, installs the
+// reporter of uncaught exceptions, makes the application with the shell's delegate and launches
+// it, shows the screen in a desktop window (headless without a display), and runs the main run
+// loop until SIGINT, SIGTERM, the window closes or the application exits. With --snapshot it
+// writes what the screen shows once start-up has settled, and ends.
 //   zevo [--home DIR] [--bundle DIR] [--snapshot FILE]
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DesktopHost.hpp"
 #include "app/ScreenSnapshot.hpp"
 #include "app/SignalStop.hpp"
+#include "app/WindowLifeCycle.hpp"
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UncaughtException.hpp"
+#include "platform/ui/Application.hpp"
+#include "src/shell/AppDelegateFactory.hpp"
 
 namespace {
 
@@ -21,23 +28,41 @@ struct Options {
   fnd::fs::path home;
   fnd::fs::path bundle;
   std::optional<fnd::fs::path> snapshot;
+  ui::LaunchOptions launch;
 };
 
+// Each option takes one value.
+struct Option {
+  const char* name;
+  const char* value;
+  std::function<void(Options&, const std::string&)> apply;
+};
+
+const std::vector<Option>& knownOptions() {
+  static const std::vector<Option> options = {
+      {"--home", "DIR", [](Options& o, const std::string& v) { o.home = v; }},
+      {"--bundle", "DIR", [](Options& o, const std::string& v) { o.bundle = v; }},
+      {"--snapshot", "FILE", [](Options& o, const std::string& v) { o.snapshot = v; }},
+  };
+  return options;
+}
+
+std::string usage() {
+  std::string out = "usage: zevo";
+  for (const auto& option : knownOptions()) out += std::string(" [") + option.name + " " + option.value + "]";
+  return out;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
-  Options options{fnd::AppHome::defaultHome(), fnd::AppHome::defaultBundle("/proc/self/exe"), std::nullopt};
+  Options options{
+      fnd::AppHome::defaultHome(), fnd::AppHome::defaultBundle("/proc/self/exe"), std::nullopt, {}};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
-    std::string value = argv[++i];
-    if (arg == "--home") {
-      options.home = value;
-    } else if (arg == "--bundle") {
-      options.bundle = value;
-    } else if (arg == "--snapshot") {
-      options.snapshot = value;
-    } else {
-      return std::nullopt;
-    }
+    const Option* known = nullptr;
+    for (const auto& option : knownOptions())
+      if (arg == option.name) known = &option;
+    if (!known || i + 1 >= argc) return std::nullopt;
+    known->apply(options, argv[++i]);
   }
   return options;
 }
@@ -47,13 +72,14 @@ std::optional<Options> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: zevo [--home DIR] [--bundle DIR] [--snapshot FILE]\n";
+    std::cerr << usage() << "\n";
     return 2;
   }
   fnd::RunLoop& loop = fnd::RunLoop::main();
   SignalStop signals;
 
   fnd::AppHome::setUp(options->home, options->bundle);
+  fnd::installUncaughtExceptionLogger();
   auto config = fnd::plist::readFile(fnd::AppHome::bundleResource("config.plist"));
   if (!config || !config->is_object()) {
     std::cerr << "zevo: cannot read config.plist in the bundle " << options->bundle << ": "
@@ -62,6 +88,13 @@ int main(int argc, char** argv) {
   }
   if (!fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat")))
     std::cerr << "zevo: the bundle has no resourcechanel.dat; no distribution channel\n";
+
+  ui::Application& app = ui::Application::shared();
+  app.setDelegate(makeAppDelegate());
+  // The launch may wait for the service on a nested run of the loop; a quit meanwhile ends it.
+  app.launch(options->launch);
+  if (auto status = app.exitStatus()) return *status;
+
   if (options->snapshot) {
     auto written = writeScreenSnapshotWhenSettled(*options->snapshot);
     if (!written) {
@@ -70,14 +103,20 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::cerr << "zevo: snapshot written to " << *options->snapshot << std::endl;
-    return 0;
+    return app.exitStatus().value_or(0);
   }
 
   DesktopHost host;
   if (auto opened = host.open(); !opened)
     std::cerr << "zevo: no window (" << opened.error().message << "); running headless\n";
   std::cerr << "zevo: running (home " << options->home << ", bundle " << options->bundle << ")" << std::endl;
-  loop.run();
+  if (!signals.received()) loop.run();
+  if (auto status = app.exitStatus()) {
+    std::cerr << "zevo: exited with status " << *status << std::endl;
+    return *status;
+  }
+  // A signal or the window's close: the application hears of its end in the usual order.
+  deliverWindowEvent(app, WindowEvent::Closed);
   std::cerr << "zevo: stopped" << std::endl;
   return 0;
 }

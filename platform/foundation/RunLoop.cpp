@@ -23,8 +23,7 @@ TimerRef RunLoop::after(double seconds, std::function<void()> task, TimerMode mo
   return schedule(seconds, false, std::move(task), mode);
 }
 
-TimerRef RunLoop::schedule(double interval, bool repeats, std::function<void()> action,
-                           TimerMode mode) {
+TimerRef RunLoop::schedule(double interval, bool repeats, std::function<void()> action, TimerMode mode) {
   auto timer = std::make_shared<Timer>();
   timer->action_ = std::move(action);
   timer->interval_ = std::max(0.0, interval);
@@ -40,14 +39,32 @@ TimerRef RunLoop::schedule(double interval, bool repeats, std::function<void()> 
   return timer;
 }
 
+// Runs what was queued when the turn began, taking one block at a time off the shared queue:
+// a block that runs the loop nested then finds the blocks queued behind it (the one that ends
+// its wait, say) instead of waiting for them forever.
 bool RunLoop::runQueued() {
-  std::deque<std::function<void()>> batch;
+  std::size_t count;
   {
     std::lock_guard lock(mutex_);
-    batch.swap(queue_);
+    count = queue_.size();
   }
-  for (auto& task : batch) task();
-  return !batch.empty();
+  std::size_t ran = 0;
+  for (; ran < count; ++ran) {
+    std::function<void()> task;
+    {
+      std::lock_guard lock(mutex_);
+      if (queue_.empty()) break;
+      task = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    task();
+  }
+  return ran > 0;
+}
+
+bool RunLoop::waitForWork(std::chrono::steady_clock::time_point limit) {
+  std::unique_lock lock(mutex_);
+  return wake_.wait_until(lock, limit, [&] { return !queue_.empty() || stopped_; });
 }
 
 TimerRef RunLoop::nextEligibleTimer() const {
@@ -100,10 +117,7 @@ bool RunLoop::runOnce(double maxWait) {
       limit = std::min(limit, timerLimit);
     }
   }
-  {
-    std::unique_lock lock(mutex_);
-    wake_.wait_until(lock, limit, [&] { return !queue_.empty() || stopped_; });
-  }
+  waitForWork(limit);
   ran = runQueued();
   ran = fireDueTimers(Clock::now()) || ran;
   return ran;
@@ -150,6 +164,34 @@ void RunLoop::stop() {
     stopped_ = true;
   }
   wake_.notify_all();
+}
+
+bool RunLoop::isStopped() const {
+  std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
+bool RunLoop::runNested(const std::function<bool()>& done) {
+  // Long enough to stand for "no limit", short enough for the clock's arithmetic.
+  constexpr auto kDistantFuture = std::chrono::hours(24);
+  while (!done()) {
+    if (isStopped()) return false;
+    if (runQueued() || fireDueTimers(Clock::now())) continue;
+    TimerRef next = nextEligibleTimer();
+    auto limit = std::chrono::steady_clock::now() + kDistantFuture;
+    if (next && Clock::isManual()) {
+      // Nothing else can move the manual clock while this waits: skip to the timer.
+      Clock::set(std::max(Clock::now(), next->due_));
+      continue;
+    }
+    if (next) {
+      auto untilTimer =
+          std::chrono::duration_cast<std::chrono::steady_clock::duration>(next->due_ - Clock::now());
+      limit = std::min(limit, std::chrono::steady_clock::now() + untilTimer);
+    }
+    waitForWork(limit);
+  }
+  return true;
 }
 
 void RunLoop::advance(double seconds) {

@@ -62,6 +62,14 @@ class RunLoop {
   // Runs until stop() (the host's main loop).
   void run();
   void stop();
+  bool isStopped() const;
+
+  // A nested run without a time-out: turns the loop, waiting as long as it takes for work,
+  // until done() holds (true), or until stop() (false), so that a quit during the wait is not
+  // lost. Queued blocks and timers keep running inside it, also nested runs of their own; a
+  // block on the main queue is what usually ends it. With the manual clock an idle wait moves
+  // the clock on to the next timer instead of waiting for real time.
+  bool runNested(const std::function<bool()>& done);
 
   // With the manual clock: moves it forward by `seconds`, firing every due timer in order of
   // its fire date with the clock set to that date, and draining the queue between them.
@@ -78,6 +86,7 @@ class RunLoop {
  private:
   RunLoop();
   bool runQueued();
+  bool waitForWork(std::chrono::steady_clock::time_point limit);
   bool fireDueTimers(TimePoint now);
   TimerRef nextEligibleTimer() const;
 
@@ -92,6 +101,8 @@ class RunLoop {
 };
 
 // Runs `task` on the main queue.
-inline void dispatchMain(std::function<void()> task) { RunLoop::main().post(std::move(task)); }
+inline void dispatchMain(std::function<void()> task) {
+  RunLoop::main().post(std::move(task));
+}
 
 }  // namespace fnd

@@ -68,7 +68,14 @@ void Application::enterForeground() {
 }
 
 void Application::terminate() {
+  if (terminated_) return;
+  terminated_ = true;
   if (delegate_) delegate_->willTerminate(*this);
+}
+
+void Application::exitProcess(int status) {
+  exitStatus_ = status;
+  fnd::RunLoop::main().stop();
 }
 
 bool Application::deliverURL(const std::string& url, const std::string& sourceApplication,
@@ -177,6 +184,8 @@ void Application::reset() {
   applicationIconBadgeNumber = 0;
   statusBarStyle_ = StatusBarStyle::Default;
   statusBarHidden_ = false;
+  terminated_ = false;
+  exitStatus_.reset();
   statusBarOrientation_ = InterfaceOrientation::Portrait;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +49,12 @@ class Application {
   void becomeActive();
   void enterBackground();
   void enterForeground();
+  // willTerminate, once per process.
   void terminate();
+  // An orderly end of the process (after the exit animation, say): stops the main run loop,
+  // also a nested run of it, and the host's main returns `status` once it has closed down.
+  void exitProcess(int status = 0);
+  std::optional<int> exitStatus() const { return exitStatus_; }
   // A URL opened by another program; answers what the delegate answered.
   bool deliverURL(const std::string& url, const std::string& sourceApplication = "",
                   const fnd::Json& annotation = nullptr);
@@ -107,6 +113,8 @@ class Application {
   std::vector<LocalNotificationRef> delivered_;
   StatusBarStyle statusBarStyle_ = StatusBarStyle::Default;
   bool statusBarHidden_ = false;
+  bool terminated_ = false;
+  std::optional<int> exitStatus_;
   InterfaceOrientation statusBarOrientation_ = InterfaceOrientation::Portrait;
 };
 

@@ -1,7 +1,7 @@
 #include "src/shell/NetWaringView.hpp"
 
 #include "platform/ui/Image.hpp"
-#include "src/shell/LocalizedText.hpp"
+#include "platform/foundation/LocalizedStrings.hpp"
 
 NetWaringView::NetWaringView(const ui::Rect& frame) : ui::View(frame) {}
 
@@ -16,6 +16,6 @@ void NetWaringView::setUp() {
   label_ = std::make_shared<ui::Label>(ui::Rect{0, picture_->frame().maxY() + 10, 320, 20});
   label_->setBackgroundColor(ui::Color::clear());
   label_->setTextAlignment(ui::TextAlignment::Center);
-  label_->setText(LocalizedText::string(kTextKey));
+  label_->setText(fnd::localizedString(kTextKey));
   addSubview(label_);
 }

@@ -1,18 +1,13 @@
 #include "src/shell/ZEVO_AppDelegate.hpp"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
-#include <cstdlib>
-#include <exception>
 #include <iostream>
-#include <typeinfo>
 
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Reachability.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/Screen.hpp"
@@ -63,14 +58,6 @@ std::string defaultImageBase() {
   return server;
 }
 
-std::string demangled(const char* name) {
-  int status = 0;
-  char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = status == 0 && readable ? readable : name;
-  std::free(readable);
-  return out;
-}
-
 }  // namespace
 
 struct ZEVO_AppDelegate::Answer {
@@ -87,29 +74,12 @@ std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::sharedDelegate() {
   return std::dynamic_pointer_cast<ZEVO_AppDelegate>(ui::Application::shared().delegate());
 }
 
-void ZEVO_AppDelegate::uncaughtExceptionHandler() {
-  std::string reason = "unknown", name = "unknown";
-  if (auto current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const std::exception& e) {
-      reason = e.what();
-      name = demangled(typeid(e).name());
-    } catch (...) {
-      if (auto* type = abi::__cxa_current_exception_type()) name = demangled(type->name());
-    }
-  }
-  void* frames[64];
-  int count = backtrace(frames, 64);
+void ZEVO_AppDelegate::uncaughtExceptionHandler(const fnd::UncaughtException& exception) {
   std::string stack = "(";
-  if (char** symbols = backtrace_symbols(frames, count)) {
-    for (int i = 0; i < count; ++i) stack += std::string("\n    ") + symbols[i];
-    std::free(symbols);
-  }
+  for (const auto& frame : exception.callStackSymbols) stack += "\n    " + frame;
   stack += "\n)";
-  std::cerr << "Exception reason:" << reason << "\nException name: " << name << "\nException stack: " << stack
-            << std::endl;
-  std::abort();
+  std::cerr << "Exception reason:" << exception.reason << "\nException name: " << exception.name
+            << "\nException stack: " << stack << std::endl;
 }
 
 ZEVO_AppDelegate::~ZEVO_AppDelegate() {
@@ -120,7 +90,7 @@ bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::Launch
   // The outside services know the program by these; their URL schemes come from them too.
   weChatAppId_ = setting(kWeChatAppIdSetting).value_or("");
   weiboAppKey_ = setting(kWeiboAppKeySetting).value_or("");
-  std::set_terminate(uncaughtExceptionHandler);
+  fnd::setUncaughtExceptionHandler(uncaughtExceptionHandler);
   window_ = std::make_shared<ui::Window>(ui::Screen::bounds());
   isfinishRequest_ = true;
   ZEVO_API::showDebugInfo(true);
@@ -140,9 +110,8 @@ bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::Launch
   manager.setLaodRequestOneByOne(true);
 
   // Hold the launch until the device log-in has answered: its reply comes through the main
-  // queue, so the loop is turned here until then.
-  auto& loop = fnd::RunLoop::main();
-  while (!answer->answered) loop.runOnce(0.25);
+  // queue, so the loop is turned here until then. A quit meanwhile ends the launch.
+  if (!fnd::RunLoop::main().runNested([answer] { return answer->answered; })) return true;
 
   auto blank = std::make_shared<ui::ViewController>();
   blank->view()->setBackgroundColor(ui::Color::white());

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UncaughtException.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/ApplicationDelegate.hpp"
@@ -52,7 +53,7 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate, public std::enable_shar
   // The running application's delegate (none before one was installed).
   static std::shared_ptr<ZEVO_AppDelegate> sharedDelegate();
   // Writes the one line about an uncaught exception; the process then ends.
-  static void uncaughtExceptionHandler();
+  static void uncaughtExceptionHandler(const fnd::UncaughtException& exception);
 
   ~ZEVO_AppDelegate() override;
 

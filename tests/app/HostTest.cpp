@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/foundation/Files.hpp"
+#include "platform/render/Bitmap.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace {
@@ -124,6 +125,10 @@ TEST(Host, WritesWhatTheScreenShowsOnceStartUpSettledAndEnds) {
   };
   EXPECT_EQ(be32(16), 640u);
   EXPECT_EQ(be32(20), 1136u);
+  // The application's root screen, not an empty (black) screen.
+  auto picture = render::Bitmap::readPng(shot);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->pixel(320, 568), (render::Bitmap::Pixel{255, 255, 255, 255}));
 
   Host refused({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot",
                 (home / "Documents").string()});

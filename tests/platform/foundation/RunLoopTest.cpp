@@ -1,5 +1,6 @@
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/RunLoop.hpp"
@@ -33,7 +34,8 @@ TEST_F(RunLoopTest, DefaultModeTimersWaitWhileTracking) {
   auto& loop = fnd::RunLoop::main();
   int def = 0, common = 0;
   loop.schedule(1.0, true, [&] { ++def; });
-  loop.schedule(1.0, true, [&] { ++common; }, fnd::TimerMode::Common);
+  loop.schedule(
+      1.0, true, [&] { ++common; }, fnd::TimerMode::Common);
   loop.setTracking(true);
   advance(3.0);
   EXPECT_EQ(def, 0);
@@ -89,6 +91,62 @@ TEST_F(RunLoopTest, RealClockTimersFireWhenDueAndRunUntilGivesUp) {
   ASSERT_TRUE(runUntil([&] { return fired; }, 2));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(45));
   EXPECT_FALSE(runUntil([] { return false; }, 0.05));
+}
+
+}  // namespace
+
+namespace {
+
+class NestedRunTest : public zt::AppTest {};
+
+TEST_F(NestedRunTest, ABlockOnTheMainQueueEndsItWhileTimersFireInside) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  std::vector<std::string> seen;
+  bool answered = false;
+  double start = fnd::Clock::nowSeconds();
+  loop.schedule(1.0, true, [&] { seen.push_back("tick"); });
+  loop.after(2.5, [&] {
+    seen.push_back("reply");
+    // Like a transfer's completion, the answer comes back on the main queue.
+    loop.post([&] {
+      seen.push_back("answered");
+      answered = true;
+    });
+  });
+  EXPECT_TRUE(loop.runNested([&] { return answered; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"tick", "tick", "reply", "answered"}));
+  // The idle wait moved the manual clock on to each timer, and no further.
+  EXPECT_DOUBLE_EQ(fnd::Clock::nowSeconds() - start, 2.5);
+}
+
+TEST_F(NestedRunTest, RunsInsideAQueuedBlockAndReachesTheBlocksQueuedBehindIt) {
+  auto& loop = fnd::RunLoop::main();
+  std::vector<std::string> order;
+  bool answered = false, innerAnswered = false;
+  loop.post([&] {
+    order.push_back("wait");
+    EXPECT_TRUE(loop.runNested([&] { return answered; }));
+    order.push_back("waited");
+  });
+  loop.post([&] {
+    order.push_back("inner wait");
+    // A second level inside the first, ended from another thread.
+    std::thread([&] { loop.post([&] { innerAnswered = true; }); }).detach();
+    EXPECT_TRUE(loop.runNested([&] { return innerAnswered; }));
+    order.push_back("answer");
+    answered = true;
+  });
+  loop.post([&] { order.push_back("later"); });
+  EXPECT_TRUE(loop.runUntil([&] { return order.size() == 5; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"wait", "inner wait", "later", "answer", "waited"}));
+}
+
+TEST_F(NestedRunTest, AStopEndsItSoThatAQuitIsNotLost) {
+  auto& loop = fnd::RunLoop::main();
+  std::thread([&] { loop.post([&] { loop.stop(); }); }).detach();
+  EXPECT_FALSE(loop.runNested([] { return false; }));
+  EXPECT_TRUE(loop.isStopped());
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(StartUpFixture, DeviceLogInRepliesDecideWhatIsStoredAndShown) {
     EXPECT_EQ(stored("ZEVO4G"), c.interfaceBase);
     EXPECT_EQ(stored("ZEVO4G_img"), c.imageBase);
     EXPECT_EQ(delegate->token().has_value(), c.token);
-    if (c.token) EXPECT_EQ(delegate->token()->size(), 32u);
+    if (c.token) {
+      EXPECT_EQ(delegate->token()->size(), 32u);
+    }
     EXPECT_TRUE(delegate->launchDate().has_value());
     EXPECT_EQ(ui::Application::shared().statusBarStyle(), ui::StatusBarStyle::LightContent);
     auto alert = ui::AlertView::visibleAlert();
