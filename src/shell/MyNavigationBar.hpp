@@ -19,7 +19,8 @@ class MyNavigationBar : public ui::View {
 
   // The background picture's name is not applied here (createBgImageViewWithImageName does).
   void createMyNavigationBarWithBgImageName(const std::string& bgImageName, const std::string& title,
-                                            const std::string& leftBtnImageName, const std::string& leftBtnTitle,
+                                            const std::string& leftBtnImageName,
+                                            const std::string& leftBtnTitle,
                                             const std::string& rightBtnImageName,
                                             const std::string& rightBtnTitle, Action action);
   void createBgImageViewWithImageName(const std::string& name);

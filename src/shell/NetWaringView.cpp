@@ -1,7 +1,7 @@
 #include "src/shell/NetWaringView.hpp"
 
-#include "platform/ui/Image.hpp"
 #include "platform/foundation/LocalizedStrings.hpp"
+#include "platform/ui/Image.hpp"
 
 NetWaringView::NetWaringView(const ui::Rect& frame) : ui::View(frame) {}
 

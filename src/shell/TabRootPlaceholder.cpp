@@ -23,7 +23,9 @@ void TabRootPlaceholder::viewDidLoad() {
 
 void registerTabRootPlaceholders() {
   auto factory = [](const char* title, const char* image, const char* selected) {
-    return [=]() -> ui::ViewControllerRef { return std::make_shared<TabRootPlaceholder>(title, image, selected); };
+    return [=]() -> ui::ViewControllerRef {
+      return std::make_shared<TabRootPlaceholder>(title, image, selected);
+    };
   };
   if (!ui::ClassRegistry::contains("MasterViewController"))
     ui::ClassRegistry::registerController("MasterViewController",

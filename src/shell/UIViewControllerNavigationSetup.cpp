@@ -14,7 +14,8 @@ namespace {
 
 bool hasStandardBackButton(ui::ViewController& screen) {
   auto item = screen.navigationItem()->leftBarButtonItem();
-  return item && item->customView() && item->customView()->tag() == UIViewControllerNavigationSetup::kBackButtonTag;
+  return item && item->customView() &&
+         item->customView()->tag() == UIViewControllerNavigationSetup::kBackButtonTag;
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ void UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(ui:
   button->setImage(ui::Image::named(kBackImageName));
   button->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Left);
   if (action) {
-    button->addTarget(ui::ControlEvent::TouchUpInside, [action = std::move(action)](ui::Control&) { action(); });
+    button->addTarget(ui::ControlEvent::TouchUpInside,
+                      [action = std::move(action)](ui::Control&) { action(); });
   } else {
     std::weak_ptr<ui::ViewController> weak = screen.weak_from_this();
     button->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
@@ -57,7 +59,8 @@ void UIViewControllerNavigationSetup::popToPreviousViewController(ui::ViewContro
 }
 
 void UIViewControllerNavigationSetup::setupNavigationBarWithBackTarget(ui::ViewController& screen,
-                                                                       std::function<void()> action, Style style) {
+                                                                       std::function<void()> action,
+                                                                       Style style) {
   screen.view()->setBackgroundColor(ui::Color::rgba(0.94, 0.94, 0.94, 1.0));
   auto navigation = screen.navigationController();
   if (navigation) {

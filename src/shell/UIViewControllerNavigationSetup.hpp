@@ -19,7 +19,8 @@ class UIViewControllerNavigationSetup {
   // Installs the standard back button, calling `action` when tapped, or the back action
   // (popToPreviousViewController) without one. Without an action, a standard back button the
   // screen has already (also one with an action of its own) is kept.
-  static void setupCustomBackBarButtonItemWithTarget(ui::ViewController& screen, std::function<void()> action = {});
+  static void setupCustomBackBarButtonItemWithTarget(ui::ViewController& screen,
+                                                     std::function<void()> action = {});
   // Back: the root of a presented stack is dismissed; a screen that asks for its menu
   // (needShowMenu) opens it on the next turn of the run loop; any other is popped.
   static void popToPreviousViewController(ui::ViewController& screen);

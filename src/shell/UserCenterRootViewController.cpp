@@ -23,7 +23,8 @@ void UserCenterRootViewController::initNavigationBar() {
   rightBar_->setTitleColor(ui::Color::rgba(0.2, 0.2, 0.2, 1.0));
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   rightBar_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
-    if (auto self = std::dynamic_pointer_cast<UserCenterRootViewController>(weak.lock())) self->clearAllItems();
+    if (auto self = std::dynamic_pointer_cast<UserCenterRootViewController>(weak.lock()))
+      self->clearAllItems();
   });
   rightBar_->setHidden(true);
 }

@@ -51,7 +51,8 @@ Text proxyHost(const fnd::Json& reply, const char* key) {
 // The image base when the reply names no image host: the build's setting, else the
 // interface server's root.
 std::string defaultImageBase() {
-  if (auto configured = setting(ZEVO_AppDelegate::kDefaultImageBaseSetting); configured && !configured->empty())
+  if (auto configured = setting(ZEVO_AppDelegate::kDefaultImageBaseSetting);
+      configured && !configured->empty())
     return *configured;
   std::string server = setting("netserver").value_or("");
   if (server.empty() || server.back() != '/') server += "/";
@@ -129,10 +130,11 @@ bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::Launch
 }
 
 void ZEVO_AppDelegate::sendDeviceLogin(std::function<void(const std::optional<std::string>& body)> handler) {
-  ZEVO_API::initAPI(setting("appid"), setting("devid"), setting("clienttype"), setting("accesstype"),
-                    setting("appsecret"), channelIdentifier(), setting("pcode"),
-                    [handler = std::move(handler)](const std::optional<std::string>& body,
-                                                   const std::optional<ServiceError>& /*error*/) { handler(body); });
+  ZEVO_API::initAPI(
+      setting("appid"), setting("devid"), setting("clienttype"), setting("accesstype"), setting("appsecret"),
+      channelIdentifier(), setting("pcode"),
+      [handler = std::move(handler)](const std::optional<std::string>& body,
+                                     const std::optional<ServiceError>& /*error*/) { handler(body); });
 }
 
 bool ZEVO_AppDelegate::takeDeviceLoginReply(const std::optional<std::string>& body, bool storeImageBase) {
@@ -194,9 +196,9 @@ std::shared_ptr<ui::NavigationController> ZEVO_AppDelegate::viewControllerEmbedI
 void ZEVO_AppDelegate::didGetToken() {
   if (tabBarController_) return;
   std::vector<ui::ViewControllerRef> tabs;
-  for (auto screen : {ui::ClassRegistry::makeController(kHomeRootClass),
-                      ui::ClassRegistry::makeController(kLiveRootClass),
-                      ui::ClassRegistry::makeStoryboardController(kUserCenterStoryboard, kUserCenterClass)}) {
+  for (auto screen :
+       {ui::ClassRegistry::makeController(kHomeRootClass), ui::ClassRegistry::makeController(kLiveRootClass),
+        ui::ClassRegistry::makeStoryboardController(kUserCenterStoryboard, kUserCenterClass)}) {
     if (!screen) screen = std::make_shared<ui::ViewController>();
     tabs.push_back(viewControllerEmbedInNaviController(screen));
   }

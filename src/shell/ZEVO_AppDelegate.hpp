@@ -24,7 +24,8 @@
 //
 // The application's events (network changes, reminders, incoming URLs, the life cycle) come
 // to the members under "Events".
-class ZEVO_AppDelegate : public ui::ApplicationDelegate, public std::enable_shared_from_this<ZEVO_AppDelegate> {
+class ZEVO_AppDelegate : public ui::ApplicationDelegate,
+                         public std::enable_shared_from_this<ZEVO_AppDelegate> {
  public:
   // User defaults written at start-up.
   static constexpr const char* kInterfaceBaseKey = "ZEVO4G";
@@ -83,7 +84,9 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate, public std::enable_shar
   const ui::ViewControllerRef& viewController() const { return viewController_; }
   void setViewController(ui::ViewControllerRef controller) { viewController_ = std::move(controller); }
   const std::shared_ptr<MainNaviViewController>& mainViewcontroller() const { return mainViewcontroller_; }
-  void setMainViewcontroller(std::shared_ptr<MainNaviViewController> c) { mainViewcontroller_ = std::move(c); }
+  void setMainViewcontroller(std::shared_ptr<MainNaviViewController> c) {
+    mainViewcontroller_ = std::move(c);
+  }
   const std::shared_ptr<ZEVOTabBarController>& tabBarController() const { return tabBarController_; }
   void setTabBarController(std::shared_ptr<ZEVOTabBarController> c) { tabBarController_ = std::move(c); }
   const std::shared_ptr<NetworkMonitor>& networkMonitor() const { return networkMonitor_; }

@@ -29,7 +29,8 @@ class StartUpHostTest : public zt::AppTest {
     AppTest::SetUp();
     auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
     ASSERT_TRUE(settings.ok());
-    server_ = std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
+    server_ =
+        std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
     ASSERT_TRUE(server_->start(0).ok());
     // A bundle like the built one whose configuration names this stand-in.
     fs::path bundle = zt::makeTempDir("zevo-bundle");

@@ -27,8 +27,10 @@ TEST_F(BaseScreensTest, BaseScreenMakesRoomForTheBarAndKeepsItsFlags) {
   // The loaded view is 44 pt shorter than the screen (until a container places it).
   auto made = std::make_shared<ZEVO_BaseViewController>();
   EXPECT_TRUE(made->needReloadData());
-  EXPECT_FALSE(std::make_shared<ZEVO_BaseViewController>(ZEVO_BaseViewController::FromNib{})->needReloadData());
-  EXPECT_EQ(made->view()->frame(), (ui::Rect{0, 0, window()->bounds().width(), window()->bounds().height() - 44}));
+  EXPECT_FALSE(
+      std::make_shared<ZEVO_BaseViewController>(ZEVO_BaseViewController::FromNib{})->needReloadData());
+  EXPECT_EQ(made->view()->frame(),
+            (ui::Rect{0, 0, window()->bounds().width(), window()->bounds().height() - 44}));
   EXPECT_EQ(made->baseView()->frame(), made->view()->bounds());
   ASSERT_TRUE(made->baseView());
   EXPECT_EQ(made->baseView()->superview(), made->view());

@@ -29,7 +29,8 @@ class NavigationChromeTest : public zt::UiTest {
   }
   // A tab bar with one navigation stack whose root is `root`, as the window's root.
   std::shared_ptr<rotateNaviViewController> tabStack(const ui::ViewControllerRef& root) {
-    auto stack = std::static_pointer_cast<rotateNaviViewController>(ZEVO_AppDelegate::viewControllerEmbedInNaviController(root));
+    auto stack = std::static_pointer_cast<rotateNaviViewController>(
+        ZEVO_AppDelegate::viewControllerEmbedInNaviController(root));
     tabs_ = std::make_shared<ZEVOTabBarController>();
     tabs_->setViewControllers({stack});
     window()->setRootViewController(tabs_);
@@ -140,7 +141,8 @@ TEST_F(NavigationChromeTest, BarsHaveTheirColoursAndStayInPortrait) {
   EXPECT_FALSE(tabs_->shouldAutorotate());
   ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::LandscapeLeft);
   EXPECT_TRUE(tabs_->shouldAutorotate()) << "only back to portrait";
-  EXPECT_EQ(ZEVO_AppDelegate::make()->supportedInterfaceOrientations(ui::Application::shared(), nullptr), 26u);
+  EXPECT_EQ(ZEVO_AppDelegate::make()->supportedInterfaceOrientations(ui::Application::shared(), nullptr),
+            26u);
 
   // The two bar styles of a screen.
   auto screen = std::make_shared<ZEVO_BaseViewController>();

@@ -15,8 +15,8 @@ std::unique_ptr<standin::StandinServer> StartUpFixture::server;
 void StartUpFixture::SetUpTestSuite() {
   auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
   ASSERT_TRUE(settings.ok());
-  server = std::make_unique<standin::StandinServer>(*settings,
-                                                    std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
+  server = std::make_unique<standin::StandinServer>(
+      *settings, std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
   ASSERT_TRUE(server->start(0).ok());
 }
 

@@ -32,7 +32,12 @@ TEST_F(StartUpFixture, DeviceLogInRepliesDecideWhatIsStoredAndShown) {
       {"hosts of this server", fnd::Json::object(), self + "/cpms", self + "/", true, true},
       {"empty hosts", {{"apihost", ""}, {"imghost", ""}}, self, kDefaultImageBase, true, true},
       {"no hosts", {{"apihost", nullptr}, {"imghost", nullptr}}, self, kDefaultImageBase, true, true},
-      {"no image host", {{"apihost", api}, {"imghost", nullptr}}, api + "/cpms", kDefaultImageBase, true, true},
+      {"no image host",
+       {{"apihost", api}, {"imghost", nullptr}},
+       api + "/cpms",
+       kDefaultImageBase,
+       true,
+       true},
       {"code as text", {{"code", "0"}}, self + "/cpms", self + "/", true, true},
       {"no code", {{"code", nullptr}}, self + "/cpms", self + "/", true, true},
       {"refused", {{"apihost", api}, {"code", 917}}, api + "/cpms", self + "/", true, false},
@@ -170,7 +175,8 @@ TEST_F(StartUpFixture, TheStoredUserLogsInAgainUnlessPasswordRememberingIsOff) {
     if (c.sent) {
       ASSERT_TRUE(runUntil([] { return DataCenter::sharedDataCenter().isLogin(); }));
       auto entries = server->journal().entries();
-      auto login = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.f == "userlogin"; });
+      auto login =
+          std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.f == "userlogin"; });
       ASSERT_NE(login, entries.end());
       EXPECT_EQ(login->params.at("uname"), "13800000001");
     } else {
