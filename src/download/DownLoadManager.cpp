@@ -280,14 +280,14 @@ void DownLoadManager::finishDownload(const std::shared_ptr<DownLoadInfo>& info) 
     failDownload(info, managerError(kSaveFailed, "保存文件失败"));
     return;
   }
-  std::error_code ignored;
-  fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
   if (std::error_code ec = moveFile(cachePath, filePath)) {
     std::cerr << "move " << cachePath << " file to " << filePath << " file is failed!\nError:" << ec.message()
               << "\n";
     failDownload(info, managerError(kSaveFailed, "保存文件失败"));
     return;
   }
+  std::error_code ignored;
+  fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
   info->setPercent(1.0f);
   info->setDownStatus(DownLoadInfo::kStatusFinished);
   if (info->finishBlock()) info->finishBlock()();
