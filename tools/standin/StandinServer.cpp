@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/foundation/Files.hpp"
 #include "tools/standin/ByteRange.hpp"
@@ -130,6 +132,7 @@ void StandinServer::stop() {
 void StandinServer::addGeneratedFile(const std::string& urlPath, std::string bytes) {
   std::lock_guard lock(mutex_);
   generated_[urlPath] = std::make_shared<const std::string>(std::move(bytes));
+  generatedVersions_[urlPath] = ++generatedCount_;
 }
 
 void StandinServer::setLog(std::function<void(const std::string&)> log) {
@@ -248,9 +251,15 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
     res.set_content(*fault->body, mimeType(req.path));
   } else {
     std::shared_ptr<const std::string> bytes;
+    // Validators of the file's version, so that a client resuming with If-Range gets the rest
+    // of the same version only.
+    std::string etag, lastModified;
     {
       std::lock_guard lock(mutex_);
-      if (auto it = generated_.find(req.path); it != generated_.end()) bytes = it->second;
+      if (auto it = generated_.find(req.path); it != generated_.end()) {
+        bytes = it->second;
+        etag = "\"g" + std::to_string(generatedVersions_[req.path]) + "\"";
+      }
     }
     if (!bytes) {
       auto file = resolveInside(state_.dataDir(), req.path);
@@ -271,10 +280,26 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
         return;
       }
       bytes = std::make_shared<const std::string>(std::move(*content));
+      struct stat info {};
+      if (::stat(file->c_str(), &info) == 0) {
+        etag = "\"" + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
+               std::to_string(info.st_mtim.tv_nsec) + "\"";
+        char date[64];
+        struct tm utc {};
+        if (::gmtime_r(&info.st_mtim.tv_sec, &utc) &&
+            std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc))
+          lastModified = date;
+      }
     }
     const std::size_t size = bytes->size();
     res.set_header("Accept-Ranges", "bytes");
-    ByteRange range = ByteRange::resolve(req.get_header_value("Range"), size);
+    if (!etag.empty()) res.set_header("ETag", etag);
+    if (!lastModified.empty()) res.set_header("Last-Modified", lastModified);
+    // A range of another version than the one the client holds is not sent: the whole file is.
+    const std::string ifRange = req.get_header_value("If-Range");
+    const bool sameVersion = ifRange.empty() || (!etag.empty() && ifRange == etag) ||
+                             (!lastModified.empty() && ifRange == lastModified);
+    ByteRange range = ByteRange::resolve(sameVersion ? req.get_header_value("Range") : std::string(), size);
     switch (range.kind) {
       case ByteRange::Kind::Whole:
         res.status = 200;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -74,10 +75,12 @@ class StandinServer {
   std::atomic<bool> running_{false};
   int port_ = 0;
 
-  std::mutex mutex_;  // guards generated_, log_ and stopping_
+  std::mutex mutex_;  // guards generated_ (and its versions), log_ and stopping_
   std::condition_variable wake_;
   bool stopping_ = false;
   std::map<std::string, std::shared_ptr<const std::string>> generated_;
+  std::map<std::string, std::uint64_t> generatedVersions_;  // a new number for each new content
+  std::uint64_t generatedCount_ = 0;
   std::function<void(const std::string&)> log_;
 };
 
