@@ -33,10 +33,14 @@ TEST_F(ReplyJudgingTest, EachReplyGoesWhereItsCodeSays) {
       {"ok", "getIndex", Route::Finished, 0, "", false},
       {"okTextCode", "getIndex", Route::Finished, 0, "", false},
       {"noCode", "getIndex", Route::Finished, 0, "", false},
-      {"relogin", "getIndex", Route::ReLogin, 0, "", false},
-      {"reloginText", "getIndex", Route::ReLogin, 0, "", false},
-      {"reloginAgain", "getIndex", Route::ReLogin, 0, "", false},
-      {"purchase", "play", Route::PlayStore, 0, "", false},
+      // The notifications still end the request: its failed block gets the code, its HUDs go.
+      {"relogin", "getIndex", Route::ReLogin, 917, "请重新登录", true},
+      {"reloginText", "getIndex", Route::ReLogin, 917, "请重新登录", true},
+      {"reloginAgain", "getIndex", Route::ReLogin, 30902, "请重新登录", true},
+      {"reloginNoMsg", "getIndex", Route::ReLogin, 30902, "无返回信息", true},
+      {"purchase", "play", Route::PlayStore, 136, "请购买", true},
+      {"purchaseNullMsg", "play", Route::PlayStore, 136, "无返回信息", true},
+      {"hugeCode", "getIndex", Route::Failed, 9223372036854775807LL, "x", true},
       {"failure", "getIndex", Route::Failed, 5, "服务器忙", true},
       {"failureTextCode", "getIndex", Route::Failed, 5, "服务器忙", true},
       {"failureNoMsg", "getIndex", Route::FailedWithoutError, 0, "", true},
@@ -60,11 +64,10 @@ TEST_F(ReplyJudgingTest, EachReplyGoesWhereItsCodeSays) {
     Outcome out = request({{"f", c.f}, {"kind", c.kind}});
 
     EXPECT_EQ(out.finished, c.route == Route::Finished ? 1 : 0);
-    bool failed = c.route == Route::Failed || c.route == Route::FailedWithoutError;
-    EXPECT_EQ(out.failed, failed ? 1 : 0);
+    EXPECT_EQ(out.failed, c.route == Route::Finished ? 0 : 1);
     EXPECT_EQ(out.reLogin, c.route == Route::ReLogin ? 1 : 0);
     EXPECT_EQ(out.playStore, c.route == Route::PlayStore ? 1 : 0);
-    if (c.route == Route::Failed) {
+    if (c.route == Route::Failed || c.route == Route::ReLogin || c.route == Route::PlayStore) {
       ASSERT_TRUE(out.error.has_value());
       EXPECT_EQ(out.error->domain, kDomain);
       EXPECT_EQ(out.error->code, c.code);

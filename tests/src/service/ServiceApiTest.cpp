@@ -317,6 +317,9 @@ TEST_F(ServiceApiTest, BeforeInitialisationNothingIsSentAndNoBlockIsCalled) {
   ZEVO_API::modifyPasswordWithFinishBlick(count(), "u", "p", "q");
   ZEVO_API::sendMessageWithFinishBlock(count(), "register", "1");
   ZEVO_API::requsetWithFinishBlock(count(), server.base() + "/Internet?ac=index&");
+  // Start-up's form makes no service object of its own: only setTestDomain and the
+  // token-taking form do.
+  ZEVO_API::initAPI("A", "D", "4", "1", kSecret, "ch", "zevo", count());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   fnd::RunLoop::main().runFor(0.2);
   EXPECT_EQ(answers, 0);

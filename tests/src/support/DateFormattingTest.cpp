@@ -66,7 +66,7 @@ TEST_F(DateFormattingTest, StylesWithoutAPatternGiveNothing) {
 
 TEST_F(DateFormattingTest, FormattersFollowTheDeviceZone) {
   const fnd::TimePoint moment = at("2015-03-02 20:30:00");
-  fnd::DateFormat::setDeviceZone("UTC");
+  zt::setDeviceTimeZone("UTC");
   EXPECT_EQ(BPDateFormatter::stringFromDate(moment, 0), "2015-03-02 12:30:00");
   EXPECT_EQ(NSDateAddition::cc_hour(moment), 12u);
 }
