@@ -114,6 +114,51 @@ TEST_F(ReplyJudgingTest, NumbersGoAsTheirDecimalTextAndOtherValuesAsTheyAre) {
   EXPECT_EQ(entries.back().refusal, 0) << "the stand-in accepted the signature";
 }
 
+// The three ways a content-index request leaves: each must reach the service as a request of
+// its own kind, whatever the sender put in the URL or the parameters.
+TEST_F(ReplyJudgingTest, ContentIndexSendersAskForPagesAndSections) {
+  const std::string section = "/clt4/4G/2015mx7r/sfdsy/rmdj/index.json";
+  struct Case {
+    const char* name;
+    std::string url;
+    fnd::Json params;
+    const char* f;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"page", ContentIndexRequest::url(), ContentIndexRequest::pageParams(ContentIndexRequest::kHomePath),
+       "getNewCPSIndex", "homeIndex"},
+      {"section", ContentIndexRequest::url(), ContentIndexRequest::sectionParams(section), "getIndex",
+       "omspath"},
+      {"section named in the URL", ContentIndexRequest::urlWithSectionFunction(),
+       fnd::Json{{"path", section}}, "getIndex", "omspath"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool done = false;
+    fnd::Json reply;
+    dc().requestDataWithParams(
+        c.params, c.url, "GET",
+        [&](const fnd::Json& r) {
+          reply = r;
+          done = true;
+        },
+        [&](const std::optional<ServiceError>&) { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_EQ(reply.value("code", -1), 0) << reply.dump();
+    const auto sent = server->journal().entries().back();
+    EXPECT_EQ(sent.refusal, 0) << sent.refusalMessage;
+    EXPECT_EQ(sent.path, "/cpms/Internet");
+    EXPECT_EQ(sent.ac, "index");
+    EXPECT_EQ(sent.f, c.f);
+    EXPECT_EQ(sent.params.at("type"), c.type);
+    EXPECT_EQ(sent.params.at("lan"), "1");
+    EXPECT_EQ(sent.params.at("path"), c.params.at("path"));
+    EXPECT_EQ(sent.params.at("pcode"), "zevo");
+  }
+  EXPECT_EQ(ContentIndexRequest::url(), url("index"));
+}
+
 TEST_F(ReplyJudgingTest, AContentIndexPageComesBackThroughTheFunnel) {
   Outcome out;
   bool done = false;

@@ -268,6 +268,18 @@ TEST_F(ServiceApiTest, AccountRepliesUpdateTheClientRecordBeforeTheCallerSeesThe
   EXPECT_FALSE(record().upass());
   EXPECT_FALSE(record().nickName());
 
+  // Codes of any size are read clamped: refusals both, the user cleared.
+  for (const char* body : {R"({"code":1e300,"msg":"大"})", R"({"code":-1e300,"msg":"大"})",
+                           R"({"code":18446744073709551616,"msg":"大"})"}) {
+    ASSERT_TRUE(signIn(R"({"code":0})"));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(signIn(body));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: tag:loading *** message:大\n") << body;
+    EXPECT_FALSE(record().uname()) << body;
+  }
+  ASSERT_TRUE(signIn(R"({"code":0.5})"));
+  EXPECT_EQ(record().uname(), "u") << "a fraction below 1 reads as 0";
+
   // A reply that is not JSON: a note, and the caller still gets the body.
   testing::internal::CaptureStderr();
   ASSERT_TRUE(signIn("<html>busy</html>"));
