@@ -86,7 +86,10 @@ void DesktopHost::pump() {
   for (const auto& w : windows) w->layoutIfNeeded();
   bool changed = watcher_.takeChanges(windows);
   bool moving = renderer_.stats().animating && now - lastFrame_ >= kAnimationInterval;
-  if (changed || moving || exposed_) present();
+  // View animations draw every frame, and once more when the last one arrived.
+  bool sliding = ui::View::runningAnimationCount() > 0;
+  if (changed || moving || sliding || sliding_ || exposed_) present();
+  sliding_ = sliding;
 }
 
 void DesktopHost::present() {

@@ -51,5 +51,6 @@ class DesktopHost {
   double scale_ = 1;
   double lastFrame_ = 0;
   bool exposed_ = true;
+  bool sliding_ = false;
   int frames_ = 0;
 };

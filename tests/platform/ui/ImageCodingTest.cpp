@@ -38,9 +38,10 @@ TEST(ImageCoding, EncodedPicturesDecodeToTheSameSize) {
 TEST(ImageCoding, LowerQualityIsSmallerAndEmptyPicturesAreRefused) {
   auto image = gradient(120, 80);
   EXPECT_LT(ui::encodeJPEG(*image, 0.1)->size(), ui::encodeJPEG(*image, 1.0)->size());
-  auto none = ui::Image::fromPixels(0, 0, {});
-  EXPECT_FALSE(ui::encodeJPEG(*none, 0.8).ok());
-  EXPECT_FALSE(ui::encodePNG(*none).ok());
+  EXPECT_EQ(ui::Image::fromPixels(0, 0, {}), nullptr);
+  const ui::Image none;
+  EXPECT_FALSE(ui::encodeJPEG(none, 0.8).ok());
+  EXPECT_FALSE(ui::encodePNG(none).ok());
 }
 
 }  // namespace
