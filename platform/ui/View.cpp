@@ -27,7 +27,12 @@ View::View(const Rect& frame) {
   setFrame(frame);
 }
 
-View::~View() = default;
+// In ViewAnimation.cpp.
+void dropViewAnimations(View& view);
+
+View::~View() {
+  dropViewAnimations(*this);
+}
 
 Rect View::frame() const {
   return Presentation{center_, bounds_, transform_, alpha_, backgroundColor_}.frame();

@@ -16,15 +16,18 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
   AnimationOptions options;
   std::function<void(bool)> completion;
   std::vector<std::pair<std::weak_ptr<View>, View::Animated>> members;
-  int live = 0;
+  int moving = 0;  // the properties still moving
   bool interrupted = false;
   bool done = false;
-  fnd::TimerRef timer;
+  std::weak_ptr<fnd::Timer> timer;
 
-  static int& running() {
-    static int count = 0;
-    return count;
+  // The groups still running. They live here rather than in their timers, so that a group
+  // whose completion holds its view is not lost in a cycle when the run loop drops its timer.
+  static std::vector<std::shared_ptr<ViewAnimationGroup>>& live() {
+    static std::vector<std::shared_ptr<ViewAnimationGroup>> groups;
+    return groups;
   }
+  static int running() { return static_cast<int>(live().size()); }
 
   double progress(double now) const {
     double t = duration > 0 ? (now - start) / duration : 1;
@@ -71,12 +74,16 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
   }
 
   void begin() {
-    ++running();
+    live().push_back(shared_from_this());
     if (options.repeat) return;
     double total = duration * (options.autoreverse ? 2 : 1) + options.delay;
-    auto self = shared_from_this();
+    std::weak_ptr<ViewAnimationGroup> weak = weak_from_this();
     timer = fnd::RunLoop::main().after(
-        total, [self] { self->finish(); }, fnd::TimerMode::Common);
+        total,
+        [weak] {
+          if (auto self = weak.lock()) self->finish();
+        },
+        fnd::TimerMode::Common);
   }
 
   // The end of the run: every property still moving arrives.
@@ -85,21 +92,27 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
       if (auto view = weak.lock())
         std::erase_if(view->tracks_,
                       [&](const View::Track& t) { return t.group.get() == this && t.what == what; });
-    live = 0;
+    moving = 0;
     end(!interrupted, false);
   }
 
-  // A property was taken over by a later change.
+  // The view goes away: what it was moving ends unfinished.
+  static void drop(View& view) {
+    for (auto tracks = std::move(view.tracks_); auto& t : tracks) t.group->lose();
+  }
+
+  // A property was taken over by a later change, or its view went away.
   void lose() {
     interrupted = true;
-    if (--live == 0) end(false, true);
+    if (--moving == 0) end(false, true);
   }
 
   void end(bool finished, bool later) {
     if (done) return;
     done = true;
-    --running();
-    if (auto t = std::move(timer)) t->invalidate();
+    auto self = shared_from_this();
+    std::erase(live(), self);
+    if (auto t = timer.lock()) t->invalidate();
     auto run = std::move(completion);
     if (!run) return;
     if (later)
@@ -198,6 +211,10 @@ View::Presentation View::presentation() const {
   return p;
 }
 
+void dropViewAnimations(View& view) {
+  ViewAnimationGroup::drop(view);
+}
+
 int View::runningAnimationCount() {
   return ViewAnimationGroup::running();
 }
@@ -224,7 +241,7 @@ void View::willChange(Animated what) {
     context->group->options = context->options;
   }
   context->group->members.emplace_back(self, what);
-  ++context->group->live;
+  ++context->group->moving;
   tracks_.push_back({what, from, context->group});
 }
 
@@ -246,7 +263,7 @@ void View::animate(double duration, const AnimationOptions& options, const std::
   group->completion = std::move(completion);
   group->begin();
   // Everything it moved was taken over inside the same block (a nested animation).
-  if (group->live == 0) group->end(false, true);
+  if (group->moving == 0) group->end(false, true);
 }
 
 }  // namespace ui

@@ -202,4 +202,22 @@ TEST_F(AnimationTest, NothingToMoveCompletesOnTheNextTurnInOrder) {
   EXPECT_EQ(View::runningAnimationCount(), 0);
 }
 
+TEST_F(AnimationTest, AViewThatGoesAwayEndsItsAnimationsUnfinished) {
+  std::vector<bool> results;
+  auto gone = std::make_shared<View>(Rect{0, 0, 10, 10});
+  View::animate(
+      1.0, [&] { gone->setAlpha(0); }, [&](bool finished) { results.push_back(finished); });
+  View::animate(
+      1.0, {.repeat = true},
+      [&] {
+        gone->setCenter({50, 50});
+      },
+      [&](bool finished) { results.push_back(finished); });
+  EXPECT_EQ(View::runningAnimationCount(), 2);
+  gone.reset();
+  settle();
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  EXPECT_EQ(View::runningAnimationCount(), 0);  // the desktop host stops drawing every frame
+}
+
 }  // namespace
