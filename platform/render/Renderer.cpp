@@ -56,8 +56,9 @@ bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
 
 // A view that paints every point of its frame fully.
 bool paintsItsFrameOpaque(const ui::View& v) {
-  const ui::Transform& t = v.transform();
-  return !v.isHidden() && v.alpha() >= 1 && v.backgroundColor() && v.backgroundColor()->a >= 1 &&
+  auto shown = v.presentation();
+  const ui::Transform& t = shown.transform;
+  return !v.isHidden() && shown.alpha >= 1 && shown.backgroundColor && shown.backgroundColor->a >= 1 &&
          v.layer().cornerRadius <= 0 && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
 }
 
@@ -113,10 +114,11 @@ void Renderer::drawWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Wi
 // From the superview's bounds' coordinates to the view's own: p = center + T (q - mid).
 void Renderer::place(ui::View& v) {
   cairo_t* cr = canvas_.cr();
-  ui::Point c = v.center();
-  ui::Rect b = v.bounds();
+  auto shown = v.presentation();
+  ui::Point c = shown.center;
+  ui::Rect b = shown.bounds;
   cairo_translate(cr, c.x, c.y);
-  const ui::Transform& t = v.transform();
+  const ui::Transform& t = shown.transform;
   if (!t.isIdentity()) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
@@ -125,17 +127,20 @@ void Renderer::place(ui::View& v) {
   cairo_translate(cr, -b.midX(), -b.midY());
 }
 
-std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs, const ui::Rect& clip) const {
+std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs,
+                                            const ui::Rect& clip) const {
   for (std::size_t i = subs.size(); i-- > 0;)
-    if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->frame(), clip)) return i;
+    if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->presentation().frame(), clip)) return i;
   return SIZE_MAX;
 }
 
 void Renderer::paintTree(ui::View& v) {
-  if (v.isHidden() || v.alpha() < 0.01) return;
+  auto shown = v.presentation();
+  double shownAlpha = shown.alpha;
+  if (v.isHidden() || shownAlpha < 0.01) return;
   ++stats_.visited;
   cairo_t* cr = canvas_.cr();
-  ui::Rect bounds = v.bounds();
+  ui::Rect bounds = shown.bounds;
   ui::Rect clip = clipExtents(cr);
   bool ownVisible = bounds.intersects(clip);
   // Whatever a clipping view holds lies inside it.
@@ -145,7 +150,7 @@ void Renderer::paintTree(ui::View& v) {
   // A pressed button is drawn darker (pictures) or fainter (titles only).
   auto* button = kind == Kind::Button ? static_cast<ui::Button*>(&v) : nullptr;
   bool pressed = button && button->isHighlighted();
-  bool group = v.alpha() < 1 || pressed;
+  bool group = shownAlpha < 1 || pressed;
   if (group) cairo_push_group(cr);
   cairo_save(cr);
   if (v.clipsToBounds()) {
@@ -179,7 +184,7 @@ void Renderer::paintTree(ui::View& v) {
 
   if (group) {
     cairo_pattern_t* picture = cairo_pop_group(cr);
-    double alpha = v.alpha();
+    double alpha = shownAlpha;
     if (pressed && button->buttonType() == ui::ButtonType::System) alpha *= 0.3;
     cairo_set_source(cr, picture);
     cairo_paint_with_alpha(cr, alpha);
@@ -194,8 +199,9 @@ void Renderer::paintTree(ui::View& v) {
 }
 
 void Renderer::paintOwn(ui::View& v, Kind kind) {
-  ui::Rect bounds = v.bounds();
-  if (const auto& bg = v.backgroundColor()) canvas_.fill(bounds, *bg, v.layer().cornerRadius);
+  auto shown = v.presentation();
+  ui::Rect bounds = shown.bounds;
+  if (const auto& bg = shown.backgroundColor) canvas_.fill(bounds, *bg, v.layer().cornerRadius);
   if (v.layer().contents) canvas_.drawImage(v.layer().contents, bounds, v.contentMode(), false);
   switch (kind) {
     case Kind::Plain:

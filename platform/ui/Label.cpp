@@ -1,6 +1,7 @@
 #include "platform/ui/Label.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -10,8 +11,9 @@ Label::Label(const Rect& frame) : View(frame) {
 
 void Label::setText(const std::string& text) {
   if (text == text_) return;
-  text_ = text;
+  std::string old = std::exchange(text_, text);
   setNeedsDisplay();
+  textChanges_.notify(old, text_);
 }
 
 void Label::setFont(const Font& font) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/Observable.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/TextMeasure.hpp"
 #include "platform/ui/View.hpp"
@@ -16,6 +17,7 @@ class Label : public View {
 
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
+  fnd::ChangeObservers<std::string>& textChanges() { return textChanges_; }
   const Font& font() const { return font_; }
   void setFont(const Font& font);
   const Color& textColor() const { return textColor_; }
@@ -43,6 +45,7 @@ class Label : public View {
 
  private:
   std::string text_;
+  fnd::ChangeObservers<std::string> textChanges_;
   Font font_ = Font::system(17);
   Color textColor_ = Color::black();
   std::optional<Color> highlightedTextColor_;
