@@ -38,9 +38,8 @@ TEST(ImageCoding, EncodedPicturesDecodeToTheSameSize) {
 TEST(ImageCoding, LowerQualityIsSmallerAndEmptyPicturesAreRefused) {
   auto image = gradient(120, 80);
   EXPECT_LT(ui::encodeJPEG(*image, 0.1)->size(), ui::encodeJPEG(*image, 1.0)->size());
-  auto none = ui::Image::fromPixels(0, 0, {});
-  EXPECT_FALSE(ui::encodeJPEG(*none, 0.8).ok());
-  EXPECT_FALSE(ui::encodePNG(*none).ok());
+  // An empty picture cannot be made, so none reaches the encoders.
+  EXPECT_FALSE(ui::Image::fromPixels(0, 0, {}));
 }
 
 }  // namespace
