@@ -272,8 +272,7 @@ TEST_F(DrawingTest, BadNumbersInADrawingCallSpoilNothingElse) {
   after->setBackgroundColor(Color::blue());
   root->addSubview(after);
   render::Bitmap drawn = render::snapshotView(*root, 1);
-  EXPECT_TRUE(near(drawn.pixel(5, 5), Color::red()))
-      << int(drawn.pixel(5, 5).r) << " " << int(drawn.pixel(5, 5).a);
+  EXPECT_TRUE(near(drawn.pixel(5, 5), Color::red()));
   EXPECT_TRUE(near(drawn.pixel(30, 10), Color::blue()));
 }
 
