@@ -13,6 +13,7 @@
 namespace ui {
 
 class GestureRecognizer;
+class GraphicsContext;
 class View;
 struct ViewAnimationGroup;
 class Window;
@@ -148,10 +149,14 @@ class View : public std::enable_shared_from_this<View> {
   virtual void layoutSubviews() {}
   virtual Size sizeThatFits(Size size) const;
   void sizeToFit();
-  // Drawing is the renderer's; views only say that their picture changed.
+  // Drawing is the renderer's; views only say that their picture changed, and the renderer
+  // draws it again on its next frame.
   void setNeedsDisplay() { needsDisplay_ = true; }
   bool needsDisplay() const { return needsDisplay_; }
   void markDisplayed() { needsDisplay_ = false; }
+  // A view's own drawing, over its background and what its kind draws, under its sublayers
+  // and subviews, in its bounds' coordinates; `rect` is the part that needs drawing.
+  virtual void draw(GraphicsContext& /*context*/, const Rect& /*rect*/) {}
 
   // Coordinates between views; a null view stands for the window (the root of the tree).
   Point convertPoint(Point p, const View* to) const;
