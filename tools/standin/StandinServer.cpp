@@ -11,6 +11,7 @@
 #include "tools/standin/QueryItems.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/SafePath.hpp"
+#include "tools/standin/SampleMedia.hpp"
 #include "tools/standin/SampleVideo.hpp"
 #include "tools/standin/Signature.hpp"
 
@@ -70,6 +71,7 @@ void cutAfter(httplib::Response& res, std::size_t keep) {
 StandinServer::StandinServer(Settings settings, std::filesystem::path dataDir)
     : state_(std::move(settings), std::move(dataDir)) {
   addGeneratedFile(kSampleVideoPath, makeSampleVideo(160, 90, 30, 10));
+  addSampleMedia(*this);
 }
 
 StandinServer::~StandinServer() {
@@ -295,6 +297,31 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
+}
+
+void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds) {
+  auto body = std::make_shared<std::string>(std::move(res.body));
+  res.body.clear();
+  std::string type = res.get_header_value("Content-Type");
+  res.headers.erase("Content-Type");
+  res.set_content_provider(body->size(), type,
+                           [this, body, keep, seconds](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                             if (offset >= body->size()) return false;
+                             if (offset < keep) {
+                               sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
+                               return true;
+                             }
+                             pause(seconds);
+                             if (!running_ || stopping()) return false;
+                             sink.write(body->data() + offset, body->size() - offset);
+                             return true;
+                           });
+}
+
+bool StandinServer::stopping() {
+  std::lock_guard lock(mutex_);
+  return stopping_;
 }
 
 }  // namespace standin

@@ -64,6 +64,9 @@ class StandinServer {
   void serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res);
   // Waits, unless the server stops first.
   void pause(double seconds);
+  bool stopping();
+  // Sends the first `keep` bytes of the answer, waits, then sends the rest.
+  void stallAfter(httplib::Response& res, std::size_t keep, double seconds);
   void log(const std::string& line);
 
   ServerState state_;
