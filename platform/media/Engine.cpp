@@ -144,9 +144,7 @@ void Engine::drain() {
 void Engine::handle(const mpv_event& event) {
   switch (event.event_id) {
     case MPV_EVENT_START_FILE:
-      ++startsSeen_;
-      if (startsSeen_ == loadsIssued_)
-        entryId_ = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
+      startedId_ = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
       break;
     case MPV_EVENT_FILE_LOADED:
       if (current()) onFileLoaded();
@@ -216,11 +214,15 @@ void Engine::load(const ItemRef& item) {
   network_ = target->rfind("http", 0) == 0;
   mpv_set_property_string(mpv_, "pause", rate_ == 0 ? "yes" : "no");
   const char* command[] = {"loadfile", target->c_str(), "replace", nullptr};
-  if (mpv_command_async(mpv_, 0, command) < 0) {
-    item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(), fnd::failure(1, "the engine refused the item"));
+  mpv_node result{};
+  if (mpv_command_ret(mpv_, command, &result) < 0) {
+    item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(),
+                        fnd::failure(1, "the engine refused the item"));
     return;
   }
-  ++loadsIssued_;
+  // Events of this item carry its playlist entry; anything before its start is the old one's.
+  entryId_ = static_cast<std::int64_t>(number(mapValue(result, "playlist_entry_id")));
+  mpv_free_node_contents(&result);
   live_ = true;
 }
 
@@ -228,7 +230,14 @@ void Engine::onFileLoaded() {
   loaded_ = true;
   double seconds = 0;
   Time duration = Time::indefiniteTime();
-  if (mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0 && seconds > 0)
+  // A live playlist (no end mark) cannot be sought; the core's duration is then only what
+  // it has buffered so far.
+  int seekable = 1;
+  char* format = mpv_get_property_string(mpv_, "file-format");
+  bool live = format && std::strstr(format, "hls") &&
+              mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) >= 0 && !seekable;
+  mpv_free(format);
+  if (!live && mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0 && seconds > 0)
     duration = Time::seconds(seconds);
   item_->reportStatus(epoch_, ItemStatus::ReadyToPlay, duration);
   if (!network_ && duration.isNumeric()) item_->reportLoaded(epoch_, {{Time::zero(), duration}});
@@ -284,7 +293,8 @@ void Engine::onEndReached(bool atEnd) {
 void Engine::onCacheState(const mpv_node& node) {
   if (!network_) return;
   std::vector<TimeRange> ranges;
-  if (const mpv_node* list = mapValue(node, "seekable-ranges"); list && list->format == MPV_FORMAT_NODE_ARRAY) {
+  if (const mpv_node* list = mapValue(node, "seekable-ranges");
+      list && list->format == MPV_FORMAT_NODE_ARRAY) {
     for (int i = 0; i < list->u.list->num; ++i) {
       const mpv_node& range = list->u.list->values[i];
       double start = number(mapValue(range, "start")), end = number(mapValue(range, "end"));
@@ -361,7 +371,8 @@ Time Engine::currentTime() const {
 
 fnd::Result<TimeObserverHandle> Engine::addTimeObserver(Time interval, std::function<void(Time)> block) {
   double seconds = interval.toSeconds();
-  if (!interval.isNumeric() || !(seconds > 0)) return fnd::failure(1, "the time observer's interval is not a positive time");
+  if (!interval.isNumeric() || !(seconds > 0))
+    return fnd::failure(1, "the time observer's interval is not a positive time");
   if (!block) return fnd::failure(1, "the time observer has no block");
   seconds = std::max(seconds, kMinimumInterval);
   std::uint64_t id = nextObserver_++;

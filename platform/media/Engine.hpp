@@ -66,7 +66,7 @@ class Engine : public std::enable_shared_from_this<Engine> {
   void setPaused(bool paused);
   void fireTimeObservers();
   void renderFrame();
-  bool current() const { return item_ && live_ && startsSeen_ == loadsIssued_; }
+  bool current() const { return item_ && live_ && startedId_ == entryId_; }
 
   mpv_handle* mpv_ = nullptr;
   mpv_render_context* render_ = nullptr;
@@ -74,9 +74,9 @@ class Engine : public std::enable_shared_from_this<Engine> {
 
   ItemRef item_;
   std::uint64_t epoch_ = 0;
-  bool live_ = false;  // the current item was handed to the core
-  std::uint64_t loadsIssued_ = 0, startsSeen_ = 0;
-  std::int64_t entryId_ = -1;
+  bool live_ = false;            // the current item was handed to the core
+  std::int64_t entryId_ = -1;    // the playlist entry of the current item
+  std::int64_t startedId_ = -2;  // the entry the core started last
   bool loaded_ = false, network_ = false, atEnd_ = false, stalled_ = false;
   bool likely_ = false, bufferEmpty_ = true;
   bool seekRunning_ = false;

@@ -29,7 +29,8 @@ bool percentDecode(const std::string& in, std::string& out) {
 
 }  // namespace
 
-fnd::Result<std::string> checkPlayableUrl(const std::string& url, const std::filesystem::path& allowedFolder) {
+fnd::Result<std::string> checkPlayableUrl(const std::string& url,
+                                          const std::filesystem::path& allowedFolder) {
   namespace fs = std::filesystem;
   if (url.empty()) return fnd::failure(1, "empty address");
   for (unsigned char c : url) {
@@ -44,7 +45,8 @@ fnd::Result<std::string> checkPlayableUrl(const std::string& url, const std::fil
   if (low.compare(0, 7, "file://") == 0) {
     std::string rest = url.substr(7);
     if (!rest.empty() && rest[0] != '/') {  // file://host/path: only the local host
-      if (lower(rest).compare(0, 10, "localhost/") != 0) return fnd::failure(1, "file address of another host");
+      if (lower(rest).compare(0, 10, "localhost/") != 0)
+        return fnd::failure(1, "file address of another host");
       rest = rest.substr(9);
     }
     if (rest.find_first_of("?#") != std::string::npos) return fnd::failure(1, "file address with a query");

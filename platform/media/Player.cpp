@@ -46,7 +46,8 @@ void Player::replaceCurrentItem(ItemRef item) {
     // No engine could be made: the item fails like any unplayable one.
     static std::uint64_t epochs = 1ull << 62;
     item_->epoch_ = ++epochs;
-    item_->reportStatus(item_->epoch_, ItemStatus::Failed, Time::invalid(), fnd::failure(1, "no media engine"));
+    item_->reportStatus(item_->epoch_, ItemStatus::Failed, Time::invalid(),
+                        fnd::failure(1, "no media engine"));
   }
 }
 
@@ -66,7 +67,8 @@ Time Player::currentTime() const {
   return engine_ ? engine_->currentTime() : Time::zero();
 }
 
-fnd::Result<TimeObserverHandle> Player::addPeriodicTimeObserver(Time interval, std::function<void(Time)> block) {
+fnd::Result<TimeObserverHandle> Player::addPeriodicTimeObserver(Time interval,
+                                                                std::function<void(Time)> block) {
   if (!engine_) return fnd::failure(1, "no media engine");
   return engine_->addTimeObserver(interval, std::move(block));
 }

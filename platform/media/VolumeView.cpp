@@ -35,8 +35,8 @@ void VolumeView::setShowsRouteButton(bool shows) {
 }
 
 ui::Rect VolumeView::routeButtonRectForBounds(const ui::Rect& bounds) const {
-  return {bounds.origin.x + bounds.size.width - kRouteWidth, bounds.origin.y + (bounds.size.height - kRouteHeight) / 2,
-          kRouteWidth, kRouteHeight};
+  return {bounds.origin.x + bounds.size.width - kRouteWidth,
+          bounds.origin.y + (bounds.size.height - kRouteHeight) / 2, kRouteWidth, kRouteHeight};
 }
 
 void VolumeView::layoutSubviews() {

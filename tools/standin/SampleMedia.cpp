@@ -15,7 +15,8 @@ void addSampleMedia(StandinServer& server) {
     if (!it->is_regular_file(ec)) continue;
     auto bytes = fnd::readFile(it->path());
     if (!bytes) continue;
-    server.addGeneratedFile("/media/" + it->path().lexically_relative(kFolder).generic_string(), std::move(*bytes));
+    server.addGeneratedFile("/media/" + it->path().lexically_relative(kFolder).generic_string(),
+                            std::move(*bytes));
   }
 }
 

@@ -305,18 +305,19 @@ void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double 
   res.body.clear();
   std::string type = res.get_header_value("Content-Type");
   res.headers.erase("Content-Type");
-  res.set_content_provider(body->size(), type,
-                           [this, body, keep, seconds](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                             if (offset >= body->size()) return false;
-                             if (offset < keep) {
-                               sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
-                               return true;
-                             }
-                             pause(seconds);
-                             if (!running_ || stopping()) return false;
-                             sink.write(body->data() + offset, body->size() - offset);
-                             return true;
-                           });
+  res.set_content_provider(
+      body->size(), type,
+      [this, body, keep, seconds](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset >= body->size()) return false;
+        if (offset < keep) {
+          sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
+          return true;
+        }
+        pause(seconds);
+        if (!running_ || stopping()) return false;
+        sink.write(body->data() + offset, body->size() - offset);
+        return true;
+      });
 }
 
 bool StandinServer::stopping() {

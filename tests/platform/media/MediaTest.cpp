@@ -7,10 +7,18 @@ namespace media_test {
 void Reports::watch(const media::ItemRef& item) {
   changes = item->addObserver([this](const media::ItemChange& c) {
     switch (c.key) {
-      case media::ItemKey::Status: seen.push_back("status " + std::to_string(static_cast<int>(c.status))); break;
-      case media::ItemKey::PlaybackLikelyToKeepUp: seen.push_back(std::string("likely ") + (c.flag ? "1" : "0")); break;
-      case media::ItemKey::PlaybackBufferEmpty: seen.push_back(std::string("empty ") + (c.flag ? "1" : "0")); break;
-      case media::ItemKey::LoadedTimeRanges: seen.push_back("loaded"); break;
+      case media::ItemKey::Status:
+        seen.push_back("status " + std::to_string(static_cast<int>(c.status)));
+        break;
+      case media::ItemKey::PlaybackLikelyToKeepUp:
+        seen.push_back(std::string("likely ") + (c.flag ? "1" : "0"));
+        break;
+      case media::ItemKey::PlaybackBufferEmpty:
+        seen.push_back(std::string("empty ") + (c.flag ? "1" : "0"));
+        break;
+      case media::ItemKey::LoadedTimeRanges:
+        seen.push_back("loaded");
+        break;
     }
   });
   ends = item->addDidPlayToEndObserver([this] { seen.push_back("end"); });
@@ -57,8 +65,8 @@ media::PlayerRef MediaTest::open(const std::string& address, Reports& reports, b
   reports.watch(item);
   auto player = media::Player::create(item);
   runUntil([&] {
-    return item->status() == media::ItemStatus::Failed ||
-           (item->status() == media::ItemStatus::ReadyToPlay && (!waitLikely || item->isPlaybackLikelyToKeepUp()));
+    return item->status() == media::ItemStatus::Failed || (item->status() == media::ItemStatus::ReadyToPlay &&
+                                                           (!waitLikely || item->isPlaybackLikelyToKeepUp()));
   });
   return player;
 }

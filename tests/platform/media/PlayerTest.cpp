@@ -14,8 +14,10 @@ using media::Time;
 
 TEST_F(MediaTest, AnItemBecomesReadyThenLikelyToKeepUpOverHttpAndFromTheDownloadsFolder) {
   auto local = downloads / "clip.mp4";
-  ASSERT_TRUE(fnd::writeFileAtomic(local, *fnd::readFile(std::string(ZEVO_STANDIN_MEDIA_DIR) + "/short.mp4")));
-  for (const std::string& address : {url(standin::media::kShortClip), local.string(), "file://" + local.string()}) {
+  ASSERT_TRUE(
+      fnd::writeFileAtomic(local, *fnd::readFile(std::string(ZEVO_STANDIN_MEDIA_DIR) + "/short.mp4")));
+  for (const std::string& address :
+       {url(standin::media::kShortClip), local.string(), "file://" + local.string()}) {
     SCOPED_TRACE(address);
     Reports reports;
     auto item = media::PlayerItem::create(address);
@@ -135,7 +137,7 @@ TEST_F(MediaTest, TheEndIsReportedOnceAndTheItemStaysLoaded) {
 
   // From the start again: it plays, and ends once more.
   player->seekTo(Time::zero());
-  ASSERT_TRUE(runUntil([&] { return item->isPlaybackLikelyToKeepUp(); }));
+  ASSERT_TRUE(runUntil([&] { return reports.count("likely 1") == 2; }));
   EXPECT_LT(player->currentTime().toSeconds(), 0.2);
   player->play();
   ASSERT_TRUE(runUntil([&] { return reports.count("end") == 2; }, 6));

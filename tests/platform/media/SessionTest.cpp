@@ -17,7 +17,9 @@ TEST_F(MediaTest, RouteChangesReachListenersUntilTheyGoAway) {
   EXPECT_EQ(session.currentRoute(), "Speaker");
   std::vector<std::pair<RouteChangeReason, std::string>> heard;
   {
-    auto token = session.addRouteChangeListener([&](RouteChangeReason r) { heard.push_back({r, session.currentRoute()}); });
+    auto token = session.addRouteChangeListener([&](RouteChangeReason r) {
+      heard.push_back({r, session.currentRoute()});
+    });
     session.changeRoute("Headphone", true, RouteChangeReason::NewDeviceAvailable);
     session.changeRoute("Speaker", true, RouteChangeReason::OldDeviceUnavailable);
   }
@@ -64,7 +66,8 @@ TEST_F(MediaTest, ThePlayerViewShowsTheVideoWhenVideoOutputIsOn) {
   const auto& rgba = view->image()->rgba();
   EXPECT_EQ(view->image()->pixelWidth(), 160);
   bool coloured = false;
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) coloured |= rgba[i] > 40 || rgba[i + 1] > 40 || rgba[i + 2] > 40;
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+    coloured |= rgba[i] > 40 || rgba[i + 1] > 40 || rgba[i + 2] > 40;
   EXPECT_TRUE(coloured);
   view->setPlayer(nullptr);
   EXPECT_EQ(view->image(), nullptr);
