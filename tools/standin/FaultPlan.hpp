@@ -30,7 +30,7 @@ struct Fault {
   std::optional<std::size_t> closeAfterBytes{};  // announce the whole answer, send this many bytes
                                                  // of its body, then close the connection
   // A slow peer: send this many bytes of the body, hold the rest back for `stallSeconds`
-  // (or until the server stops), then send it.
+  // (or until releaseStalls() or the server stops), then send it.
   std::optional<std::size_t> stallAfterBytes{};
   double stallSeconds = 0;
 };

@@ -305,19 +305,36 @@ void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double 
   res.body.clear();
   std::string type = res.get_header_value("Content-Type");
   res.headers.erase("Content-Type");
+  std::uint64_t released;
+  {
+    std::lock_guard lock(mutex_);
+    released = releases_;
+  }
   res.set_content_provider(
       body->size(), type,
-      [this, body, keep, seconds](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+      [this, body, keep, seconds, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {
         if (offset >= body->size()) return false;
         if (offset < keep) {
           sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
           return true;
         }
-        pause(seconds);
+        {
+          std::unique_lock lock(mutex_);
+          wake_.wait_for(lock, std::chrono::duration<double>(seconds),
+                         [&] { return stopping_ || releases_ != released; });
+        }
         if (!running_ || stopping()) return false;
         sink.write(body->data() + offset, body->size() - offset);
         return true;
       });
+}
+
+void StandinServer::releaseStalls() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  wake_.notify_all();
 }
 
 bool StandinServer::stopping() {

@@ -54,6 +54,8 @@ class StandinServer {
 
   // Serves `bytes` at the URL path, ahead of the data folder.
   void addGeneratedFile(const std::string& urlPath, std::string bytes);
+  // Answers held back by a stall fault go on now.
+  void releaseStalls();
   // One line per request (method, path, ac, f, outcome; never a parameter's value).
   void setLog(std::function<void(const std::string&)> log);
 
@@ -80,6 +82,7 @@ class StandinServer {
   std::mutex mutex_;  // guards generated_, log_ and stopping_
   std::condition_variable wake_;
   bool stopping_ = false;
+  std::uint64_t releases_ = 0;
   std::map<std::string, std::shared_ptr<const std::string>> generated_;
   std::function<void(const std::string&)> log_;
 };

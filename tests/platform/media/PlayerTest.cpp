@@ -69,8 +69,8 @@ TEST_F(MediaTest, EverySeekEndsWithAFreshNoThenYesAndRapidSeeksLandOnTheLastTarg
 }
 
 TEST_F(MediaTest, AStallPausesForGoodAndARefillOnlyReportsLikelyToKeepUp) {
-  // The first ~3 s of the clip come at once, the rest after a pause of the server.
-  server->faults().add({.file = standin::media::kLongClip, .stallAfterBytes = 60000, .stallSeconds = 2.5});
+  // The first ~3 s of the clip come at once, the rest once the test lets them go.
+  server->faults().add({.file = standin::media::kLongClip, .stallAfterBytes = 60000, .stallSeconds = 60});
   Reports reports;
   auto player = open(url(standin::media::kLongClip), reports);
   auto item = player->currentItem();
@@ -78,11 +78,15 @@ TEST_F(MediaTest, AStallPausesForGoodAndARefillOnlyReportsLikelyToKeepUp) {
   player->play();
   EXPECT_EQ(player->rate(), 1.0f);
 
-  ASSERT_TRUE(runUntil([&] { return item->isPlaybackBufferEmpty(); }, 10));
+  ASSERT_TRUE(runUntil([&] { return item->isPlaybackBufferEmpty(); }, 20));
   EXPECT_EQ(player->rate(), 0.0f);
   EXPECT_FALSE(item->isPlaybackLikelyToKeepUp());
   std::size_t stall = reports.find("empty 1");
   EXPECT_EQ(reports.find("likely 0", reports.find("likely 1")) + 1, static_cast<int>(stall));
+  runUntil([] { return false; }, 0.3);
+  EXPECT_FALSE(item->isPlaybackLikelyToKeepUp()) << "still waiting for data";
+
+  server->releaseStalls();
 
   ASSERT_TRUE(runUntil([&] { return item->isPlaybackLikelyToKeepUp(); }, 10));
   EXPECT_GE(reports.find("empty 0", stall), 0);
