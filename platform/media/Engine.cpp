@@ -208,6 +208,9 @@ void Engine::load(const ItemRef& item) {
 
   auto target = checkPlayableUrl(item_->url(), Player::settings().allowedFolder);
   if (!target) {
+    // The old item must not go on playing behind the refused one.
+    const char* stop[] = {"stop", nullptr};
+    mpv_command_async(mpv_, 0, stop);
     item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(), target.error());
     return;
   }
@@ -312,7 +315,8 @@ void Engine::fail(const std::string& why) {
 }
 
 void Engine::play() {
-  if (rate_ != 0) return;
+  // At the end there is nothing to play until a seek moves away from it.
+  if (rate_ != 0 || (atEnd_ && current())) return;
   rate_ = 1;
   setPaused(false);
   fireTimeObservers();
@@ -332,6 +336,7 @@ void Engine::setPaused(bool paused) {
 
 void Engine::seekTo(double seconds) {
   if (!current()) return;
+  atEnd_ = false;
   setLikely(false);
   if (seekRunning_ || !loaded_) {
     pendingSeek_ = seconds;  // the last target wins

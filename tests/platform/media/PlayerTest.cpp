@@ -139,12 +139,17 @@ TEST_F(MediaTest, TheEndIsReportedOnceAndTheItemStaysLoaded) {
   runUntil([] { return false; }, 0.5);
   EXPECT_EQ(reports.count("end"), 1);
 
-  // From the start again: it plays, and ends once more.
-  player->seekTo(Time::zero());
-  ASSERT_TRUE(runUntil([&] { return reports.count("likely 1") == 2; }));
-  EXPECT_LT(player->currentTime().toSeconds(), 0.2);
   player->play();
+  EXPECT_EQ(player->rate(), 0.0f) << "nothing to play at the end";
+
+  // From the start again, playing before the seek landed: it plays, and ends once more.
+  player->seekTo(Time::zero());
+  player->play();
+  EXPECT_EQ(player->rate(), 1.0f);
+  ASSERT_TRUE(runUntil([&] { return reports.count("likely 1") == 2; }));
+  EXPECT_LT(player->currentTime().toSeconds(), 1.0);
   ASSERT_TRUE(runUntil([&] { return reports.count("end") == 2; }, 6));
+  EXPECT_EQ(player->rate(), 0.0f);
 }
 
 TEST_F(MediaTest, ALiveStreamHasAnIndefiniteDuration) {
