@@ -13,6 +13,7 @@
 #include "tools/standin/QueryItems.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/SafePath.hpp"
+#include "tools/standin/SampleMedia.hpp"
 #include "tools/standin/SampleVideo.hpp"
 #include "tools/standin/Signature.hpp"
 
@@ -72,6 +73,7 @@ void cutAfter(httplib::Response& res, std::size_t keep) {
 StandinServer::StandinServer(Settings settings, std::filesystem::path dataDir)
     : state_(std::move(settings), std::move(dataDir)) {
   addGeneratedFile(kSampleVideoPath, makeSampleVideo(160, 90, 30, 10));
+  addSampleMedia(*this);
 }
 
 StandinServer::~StandinServer() {
@@ -320,6 +322,49 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
+}
+
+void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds) {
+  auto body = std::make_shared<std::string>(std::move(res.body));
+  res.body.clear();
+  std::string type = res.get_header_value("Content-Type");
+  res.headers.erase("Content-Type");
+  std::uint64_t released;
+  {
+    std::lock_guard lock(mutex_);
+    released = releases_;
+  }
+  res.set_content_provider(
+      body->size(), type,
+      [this, body, keep, seconds, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset >= body->size()) return false;
+        if (offset < keep) {
+          sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
+          return true;
+        }
+        {
+          std::unique_lock lock(mutex_);
+          wake_.wait_for(lock, std::chrono::duration<double>(seconds),
+                         [&] { return stopping_ || releases_ != released; });
+        }
+        if (!running_ || stopping()) return false;
+        sink.write(body->data() + offset, body->size() - offset);
+        return true;
+      });
+}
+
+void StandinServer::releaseStalls() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  wake_.notify_all();
+}
+
+bool StandinServer::stopping() {
+  std::lock_guard lock(mutex_);
+  return stopping_;
 }
 
 }  // namespace standin
