@@ -56,6 +56,7 @@ fnd::Status DesktopHost::open(double scale) {
   if (auto started = startVideo(); !started) return started;
   ui::Size screen = ui::Screen::bounds().size;
   scale_ = scale > 0 ? scale : fittingScale(screen);
+  shown_ = screen;
   window_ = SDL_CreateWindow("Zevo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(std::lround(screen.width * scale_)),
                              static_cast<int>(std::lround(screen.height * scale_)), SDL_WINDOW_SHOWN);
@@ -83,18 +84,47 @@ void DesktopHost::pump() {
   if (!window_) return;
   double now = fnd::Clock::nowSeconds();
   input_.tick(now);
+  if (pinch_ && now - pinch_->last >= kPinchPause) endPinch();
   // Layout first, so that what it moves is drawn in this frame.
   auto windows = render::screenWindows();
   for (const auto& w : windows) w->layoutIfNeeded();
+  followInterface();
   bool changed = watcher_.takeChanges(windows);
   bool moving = renderer_.stats().animating && now - lastFrame_ >= kAnimationInterval;
-  if (changed || moving || exposed_) present();
+  // View animations draw every frame, and once more when the last one arrived.
+  bool sliding = ui::View::runningAnimationCount() > 0;
+  if (changed || moving || sliding || sliding_ || exposed_) present();
+  sliding_ = sliding;
+}
+
+// The desktop window turns with the interface: landscape while the key window is.
+void DesktopHost::followInterface() {
+  auto key = ui::Application::shared().keyWindow();
+  if (!key) return;
+  ui::Size size = key->bounds().size;
+  if (size == shown_ || size.width <= 0 || size.height <= 0) return;
+  shown_ = size;
+  SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.width * scale_)),
+                    static_cast<int>(std::lround(size.height * scale_)));
+  exposed_ = true;
 }
 
 void DesktopHost::present() {
   exposed_ = false;
   lastFrame_ = fnd::Clock::nowSeconds();
-  render::Bitmap frame = render::snapshotScreen(renderer_, scale_);
+  render::Bitmap frame = shown_ == ui::Screen::bounds().size
+                             ? render::snapshotScreen(renderer_, scale_)
+                             : render::Bitmap(static_cast<int>(std::lround(shown_.width * scale_)),
+                                              static_cast<int>(std::lround(shown_.height * scale_)));
+  if (!frame.isNull() && shown_ != ui::Screen::bounds().size) {
+    cairo_t* cr = cairo_create(frame.surface());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_scale(cr, scale_, scale_);
+    renderer_.drawWindows(cr, render::screenWindows());
+    cairo_destroy(cr);
+    cairo_surface_flush(frame.surface());
+  }
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (frame.isNull() || !target) return;
   cairo_surface_t* pixels = frame.surface();
@@ -164,6 +194,10 @@ void DesktopHost::handle(const SDL_Event& e) {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
       double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      if (SDL_GetModState() & KMOD_CTRL) {
+        pinch(toPoints(x, y), e.wheel.preciseY * flip);
+        break;
+      }
       // Turning the wheel away shows what is above: the content moves down.
       input_.wheel(toPoints(x, y), -e.wheel.preciseX * flip * render::DesktopInput::kWheelStep,
                    e.wheel.preciseY * flip * render::DesktopInput::kWheelStep);
@@ -171,6 +205,9 @@ void DesktopHost::handle(const SDL_Event& e) {
     }
     case SDL_TEXTINPUT:
       input_.text(e.text.text);
+      break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) endPinch();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace();
@@ -184,4 +221,29 @@ void DesktopHost::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// Two fingers 100 points apart around the pointer, spread by each notch turned away.
+void DesktopHost::pinch(ui::Point at, double notches) {
+  if (notches == 0) return;
+  if (!pinch_) {
+    auto window = ui::Application::shared().keyWindow();
+    if (!window) return;
+    pinch_ = Pinch{window, at, 50, 0};
+    window->sendTouches(ui::TouchPhase::Began, {{at.x - 50, at.y}, {at.x + 50, at.y}});
+  }
+  pinch_->last = fnd::Clock::nowSeconds();
+  pinch_->spread *= std::pow(kPinchStep, notches);
+  ui::Point c = pinch_->centre;
+  if (auto window = pinch_->window.lock())
+    window->sendTouches(ui::TouchPhase::Moved, {{c.x - pinch_->spread, c.y}, {c.x + pinch_->spread, c.y}});
+}
+
+void DesktopHost::endPinch() {
+  if (!pinch_) return;
+  Pinch p = *pinch_;
+  pinch_.reset();
+  if (auto window = p.window.lock())
+    window->sendTouches(ui::TouchPhase::Ended,
+                        {{p.centre.x - p.spread, p.centre.y}, {p.centre.x + p.spread, p.centre.y}});
 }

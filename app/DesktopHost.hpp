@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Result.hpp"
@@ -34,6 +35,13 @@ class DesktopHost {
   // Takes the events that arrived and draws again if needed; the run loop calls it.
   void pump();
   int framesPresented() const { return frames_; }
+  // The size of the picture shown, in points: the key window's, turned with the interface.
+  ui::Size shownSize() const { return shown_; }
+
+  // Ctrl + wheel pinches around the pointer: each notch spreads (or closes) two fingers by
+  // this factor; the fingers lift after kPinchPause without a notch or when Ctrl is let go.
+  static constexpr double kPinchStep = 1.1;
+  static constexpr double kPinchPause = 0.3;
 
   // Window focus, minimising, restoring and closing reach the application as its life-cycle
   // calls. Once the window was closed (the application has terminated), onClose runs; the
@@ -45,6 +53,18 @@ class DesktopHost {
   void present();
   void closed();
   ui::Point toPoints(double x, double y) const;
+  void followInterface();
+  void pinch(ui::Point at, double notches);
+  void endPinch();
+
+  struct Pinch {
+    std::weak_ptr<ui::Window> window;
+    ui::Point centre;
+    double spread = 0;
+    double last = 0;
+  };
+  std::optional<Pinch> pinch_;
+  ui::Size shown_;
 
   SDL_Window* window_ = nullptr;
   fnd::TimerRef timer_;
@@ -55,5 +75,6 @@ class DesktopHost {
   double lastFrame_ = 0;
   bool exposed_ = true;
   bool closed_ = false;
+  bool sliding_ = false;
   int frames_ = 0;
 };

@@ -2,8 +2,10 @@
 // reporter of uncaught exceptions, makes the application with the shell's delegate and launches
 // it, shows the screen in a desktop window (headless without a display), and runs the main run
 // loop until SIGINT, SIGTERM, the window closes or the application exits. With --snapshot it
-// writes what the screen shows once start-up has settled, and ends.
-//   zevo [--home DIR] [--bundle DIR] [--snapshot FILE]
+// writes what the screen shows once start-up has settled, and ends. With --open-url it hands the
+// URL to the client already running for the same home and ends, or, when none runs, starts with
+// the URL as its launch option.
+//   zevo [--home DIR] [--bundle DIR] [--snapshot FILE] [--open-url URL] [--source-application TEXT]
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UncaughtException.hpp"
+#include "platform/foundation/UrlHandoff.hpp"
 #include "platform/ui/Application.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
@@ -43,6 +46,8 @@ const std::vector<Option>& knownOptions() {
       {"--home", "DIR", [](Options& o, const std::string& v) { o.home = v; }},
       {"--bundle", "DIR", [](Options& o, const std::string& v) { o.bundle = v; }},
       {"--snapshot", "FILE", [](Options& o, const std::string& v) { o.snapshot = v; }},
+      {"--open-url", "URL", [](Options& o, const std::string& v) { o.launch.url = v; }},
+      {"--source-application", "TEXT", [](Options& o, const std::string& v) { o.launch.sourceApplication = v; }},
   };
   return options;
 }
@@ -86,6 +91,22 @@ int main(int argc, char** argv) {
               << (config ? "not a dictionary" : config.error().message) << "\n";
     return 2;
   }
+  if (!options->launch.url.empty()) {
+    fnd::UrlHandoff::Message message{options->launch.url, options->launch.sourceApplication};
+    if (!fnd::UrlHandoff::isAcceptableURL(message.url)) {
+      std::cerr << "zevo: --open-url needs a URL with a scheme and without control characters\n";
+      return 2;
+    }
+    auto handed = fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), message);
+    if (handed) {
+      std::cerr << "zevo: the URL was handed to the running client\n";
+      return 0;
+    }
+    if (handed.error().code == fnd::UrlHandoff::kRefused) {
+      std::cerr << "zevo: the running client refused the URL (" << handed.error().message << ")\n";
+      return 1;
+    }
+  }
   if (!fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat")))
     std::cerr << "zevo: the bundle has no resourcechanel.dat; no distribution channel\n";
 
@@ -96,6 +117,19 @@ int main(int argc, char** argv) {
     ~ReleaseDelegate() { ui::Application::shared().setDelegate(nullptr); }
   } releaseDelegate;
   app.setDelegate(makeAppDelegate());
+  // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
+  // answers of other programs carry codes that belong to the user.
+  fnd::UrlHandoff handoff(fnd::UrlHandoff::defaultFolder());
+  if (!options->snapshot) {
+    if (auto listening = handoff.listen([](const fnd::UrlHandoff::Message& m) {
+          std::cerr << "zevo: incoming URL (" << m.url.substr(0, m.url.find(':')) << ") from "
+                    << (m.sourceApplication.empty() ? "an unnamed program" : m.sourceApplication) << std::endl;
+          ui::Application::shared().deliverURL(m.url, m.sourceApplication);
+        });
+        !listening)
+      std::cerr << "zevo: not taking URLs from later starts: " << listening.error().message << "\n";
+  }
+  options->launch.localNotification = app.restoreLocalNotifications();
   // The launch may wait for the service on a nested run of the loop; a quit meanwhile ends it.
   app.launch(options->launch);
   if (auto status = app.exitStatus()) return *status;

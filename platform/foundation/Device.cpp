@@ -1,12 +1,15 @@
 #include "platform/foundation/Device.hpp"
 
 #include <sys/utsname.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
 #include <unistd.h>
 #include <uuid/uuid.h>
 
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "platform/foundation/AppHome.hpp"
@@ -84,6 +87,22 @@ ScreenSize Device::screen() {
   s.height = positive(p, "screenHeight", defaults.height);
   s.scale = positive(p, "screenScale", defaults.scale);
   return s;
+}
+
+std::string Device::timeZone() {
+  constexpr const char* kDefaultZone = "Asia/Shanghai";
+  auto id = json::string(profile(), "timeZone");
+  if (!id || id->empty()) return kDefaultZone;
+  // Every date of the client asks for the zone: the last answer is kept for the same setting.
+  static std::mutex mutex;
+  static std::string lastSetting, lastZone;
+  std::lock_guard lock(mutex);
+  if (*id == lastSetting && !lastZone.empty()) return lastZone;
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*id)));
+  const bool known = zone && *zone != icu::TimeZone::getUnknown();
+  lastSetting = *id;
+  lastZone = known ? *id : kDefaultZone;
+  return lastZone;
 }
 
 std::string Device::identifier() {

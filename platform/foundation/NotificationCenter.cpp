@@ -11,9 +11,14 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 
 ObserverToken NotificationCenter::addObserver(const std::string& name,
                                               std::function<void(const Notification&)> block) {
+  return addObserver(name, nullptr, std::move(block));
+}
+
+ObserverToken NotificationCenter::addObserver(const std::string& name, const void* sender,
+                                              std::function<void(const Notification&)> block) {
   std::lock_guard lock(mutex_);
   ObserverToken token = next_++;
-  entries_.push_back({token, name, std::move(block)});
+  entries_.push_back({token, name, std::move(block), sender});
   return token;
 }
 
@@ -32,15 +37,15 @@ void NotificationCenter::post(const Notification& n) {
   {
     std::lock_guard lock(mutex_);
     for (const auto& e : entries_)
-      if (e.name == n.name) targets.push_back(e);
+      if (e.name == n.name && (!e.sender || e.sender == n.sender)) targets.push_back(e);
   }
   for (const auto& e : targets) {
     // An observer removed by an earlier one in this delivery is no longer called.
     bool still = false;
     {
       std::lock_guard lock(mutex_);
-      still = std::any_of(entries_.begin(), entries_.end(),
-                          [&](const Entry& x) { return x.token == e.token; });
+      still =
+          std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.token == e.token; });
     }
     if (still && e.block) e.block(n);
   }
@@ -48,6 +53,11 @@ void NotificationCenter::post(const Notification& n) {
 
 void NotificationCenter::post(const std::string& name, std::any object, Json userInfo) {
   post(Notification{name, std::move(object), std::move(userInfo)});
+}
+
+void NotificationCenter::postFrom(const void* sender, const std::string& name, std::any object,
+                                  Json userInfo) {
+  post(Notification{name, std::move(object), std::move(userInfo), sender});
 }
 
 std::size_t NotificationCenter::observerCount(const std::string& name) const {

@@ -77,6 +77,77 @@ void Canvas::fillCircle(ui::Point center, double radius, const ui::Color& color)
   cairo_fill(cr_);
 }
 
+void Canvas::path(const ui::BezierPath& path) {
+  using Op = ui::BezierPath::Op;
+  for (const auto& e : path.elements()) {
+    const ui::Point* p = e.points;
+    switch (e.op) {
+      case Op::Move:
+        cairo_move_to(cr_, p[0].x, p[0].y);
+        break;
+      case Op::Line:
+        cairo_line_to(cr_, p[0].x, p[0].y);
+        break;
+      case Op::Curve:
+        cairo_curve_to(cr_, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+        break;
+      case Op::Close:
+        cairo_close_path(cr_);
+        break;
+    }
+  }
+}
+
+void Canvas::setDash(const std::vector<double>& lengths, double phase) {
+  double total = 0;
+  for (double l : lengths) {
+    if (!(l >= 0) || !std::isfinite(l)) return cairo_set_dash(cr_, nullptr, 0, 0);
+    total += l;
+  }
+  if (total <= 0 || !std::isfinite(phase)) return cairo_set_dash(cr_, nullptr, 0, 0);
+  cairo_set_dash(cr_, lengths.data(), static_cast<int>(lengths.size()), phase);
+}
+
+void Canvas::setLineStyle(ui::LineCap cap, ui::LineJoin join) {
+  cairo_set_line_cap(cr_, cap == ui::LineCap::Round    ? CAIRO_LINE_CAP_ROUND
+                          : cap == ui::LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                       : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, join == ui::LineJoin::Round   ? CAIRO_LINE_JOIN_ROUND
+                           : join == ui::LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                         : CAIRO_LINE_JOIN_MITER);
+}
+
+namespace {
+
+cairo_pattern_t* withStops(cairo_pattern_t* pattern, const std::vector<ui::Color>& colors,
+                           const std::vector<double>& locations, double alpha) {
+  bool given = locations.size() == colors.size();
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    double at = given ? locations[i] : colors.size() == 1 ? 0 : static_cast<double>(i) / (colors.size() - 1);
+    if (!std::isfinite(at)) at = 0;
+    const ui::Color& c = colors[i];
+    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(at, 0.0, 1.0), c.r, c.g, c.b, c.a * alpha);
+  }
+  return pattern;
+}
+
+}  // namespace
+
+cairo_pattern_t* Canvas::linearGradient(const std::vector<ui::Color>& colors,
+                                        const std::vector<double>& locations, ui::Point start, ui::Point end,
+                                        double alpha) const {
+  if (colors.empty()) return nullptr;
+  return withStops(cairo_pattern_create_linear(start.x, start.y, end.x, end.y), colors, locations, alpha);
+}
+
+cairo_pattern_t* Canvas::radialGradient(const std::vector<ui::Color>& colors,
+                                        const std::vector<double>& locations, ui::Point c0, double r0,
+                                        ui::Point c1, double r1, double alpha) const {
+  if (colors.empty()) return nullptr;
+  return withStops(cairo_pattern_create_radial(c0.x, c0.y, std::max(0.0, r0), c1.x, c1.y, std::max(0.0, r1)),
+                   colors, locations, alpha);
+}
+
 // ---- pictures
 
 void Canvas::drawSlice(cairo_surface_t* surface, const ui::Rect& src, const ui::Rect& dest, double alpha) {
@@ -169,11 +240,13 @@ PangoLayout* Canvas::layout(std::string_view text, const TextStyle& style, doubl
   return layout_;
 }
 
+PangoLayout* Canvas::layout(const ui::AttributedString& text, const TextStyle& style, double width) {
+  ui::prepareAttributedLayout(layout_, text, width, style.lines, style.lineBreak, style.alignment);
+  return layout_;
+}
+
 ui::Size Canvas::layoutSize(PangoLayout* layout) const {
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  return {std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),
-          std::ceil(static_cast<double>(logical.height) / PANGO_SCALE)};
+  return ui::layoutSize(layout);
 }
 
 void Canvas::showLayout(PangoLayout* layout, ui::Point origin, const ui::Color& color) {

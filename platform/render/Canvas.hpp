@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/render/ImageCache.hpp"
+#include "platform/ui/AttributedString.hpp"
+#include "platform/ui/BezierPath.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Geometry.hpp"
@@ -46,6 +48,17 @@ class Canvas {
   void strokeInside(const ui::Rect& rect, const ui::Color& color, double width, double radius = 0);
   void line(ui::Point from, ui::Point to, const ui::Color& color, double width);
   void fillCircle(ui::Point center, double radius, const ui::Color& color);
+  // Adds the path to the current cairo path.
+  void path(const ui::BezierPath& path);
+  // On and off lengths; a pattern cairo would refuse (a negative length, all zero) draws solid.
+  void setDash(const std::vector<double>& lengths, double phase);
+  void setLineStyle(ui::LineCap cap, ui::LineJoin join);
+  // A linear gradient over `colors` at `locations` (spread evenly when they do not match),
+  // each colour's alpha times `alpha`; the caller destroys it. Null without colours.
+  cairo_pattern_t* linearGradient(const std::vector<ui::Color>& colors, const std::vector<double>& locations,
+                                  ui::Point start, ui::Point end, double alpha = 1) const;
+  cairo_pattern_t* radialGradient(const std::vector<ui::Color>& colors, const std::vector<double>& locations,
+                                  ui::Point c0, double r0, ui::Point c1, double r1, double alpha = 1) const;
 
   // A picture stretched over `dest`, its caps kept at their size when it is resizable.
   // A picture that cannot be drawn leaves a placeholder box. Answers whether it was drawn.
@@ -58,6 +71,8 @@ class Canvas {
 
   // Lays `text` out `width` wide (0: no limit); the layout stays valid until the next call.
   PangoLayout* layout(std::string_view text, const TextStyle& style, double width);
+  // The same for text with runs of style; the style's font is not used.
+  PangoLayout* layout(const ui::AttributedString& text, const TextStyle& style, double width);
   // The laid-out size, as measureText answers it.
   ui::Size layoutSize(PangoLayout* layout) const;
   void showLayout(PangoLayout* layout, ui::Point origin, const ui::Color& color);

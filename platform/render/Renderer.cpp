@@ -56,8 +56,9 @@ bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
 
 // A view that paints every point of its frame fully.
 bool paintsItsFrameOpaque(const ui::View& v) {
-  const ui::Transform& t = v.transform();
-  return !v.isHidden() && v.alpha() >= 1 && v.backgroundColor() && v.backgroundColor()->a >= 1 &&
+  auto shown = v.presentation();
+  const ui::Transform& t = shown.transform;
+  return !v.isHidden() && shown.alpha >= 1 && shown.backgroundColor && shown.backgroundColor->a >= 1 &&
          v.layer().cornerRadius <= 0 && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
 }
 
@@ -69,7 +70,7 @@ bool inPopupPanel(const ui::View& v) {
 
 }  // namespace
 
-Renderer::Renderer() : canvas_(images_) {}
+Renderer::Renderer() : canvas_(images_), context_(canvas_) {}
 
 Renderer::~Renderer() = default;
 
@@ -113,10 +114,11 @@ void Renderer::drawWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Wi
 // From the superview's bounds' coordinates to the view's own: p = center + T (q - mid).
 void Renderer::place(ui::View& v) {
   cairo_t* cr = canvas_.cr();
-  ui::Point c = v.center();
-  ui::Rect b = v.bounds();
+  auto shown = v.presentation();
+  ui::Point c = shown.center;
+  ui::Rect b = shown.bounds;
   cairo_translate(cr, c.x, c.y);
-  const ui::Transform& t = v.transform();
+  const ui::Transform& t = shown.transform;
   if (!t.isIdentity()) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
@@ -125,17 +127,20 @@ void Renderer::place(ui::View& v) {
   cairo_translate(cr, -b.midX(), -b.midY());
 }
 
-std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs, const ui::Rect& clip) const {
+std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs,
+                                            const ui::Rect& clip) const {
   for (std::size_t i = subs.size(); i-- > 0;)
-    if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->frame(), clip)) return i;
+    if (paintsItsFrameOpaque(*subs[i]) && containsRect(subs[i]->presentation().frame(), clip)) return i;
   return SIZE_MAX;
 }
 
 void Renderer::paintTree(ui::View& v) {
-  if (v.isHidden() || v.alpha() < 0.01) return;
+  auto shown = v.presentation();
+  double shownAlpha = shown.alpha;
+  if (v.isHidden() || shownAlpha < 0.01) return;
   ++stats_.visited;
   cairo_t* cr = canvas_.cr();
-  ui::Rect bounds = v.bounds();
+  ui::Rect bounds = shown.bounds;
   ui::Rect clip = clipExtents(cr);
   bool ownVisible = bounds.intersects(clip);
   // Whatever a clipping view holds lies inside it.
@@ -145,7 +150,10 @@ void Renderer::paintTree(ui::View& v) {
   // A pressed button is drawn darker (pictures) or fainter (titles only).
   auto* button = kind == Kind::Button ? static_cast<ui::Button*>(&v) : nullptr;
   bool pressed = button && button->isHighlighted();
-  bool group = v.alpha() < 1 || pressed;
+  const ui::Layer* mask = v.layer().mask.get();
+  bool group = shownAlpha < 1 || pressed || mask;
+  // Nothing shows outside the mask, so the group need not be larger than it.
+  if (mask) clipToFrame(*mask);
   if (group) cairo_push_group(cr);
   cairo_save(cr);
   if (v.clipsToBounds()) {
@@ -160,6 +168,8 @@ void Renderer::paintTree(ui::View& v) {
   if (ownVisible && first == SIZE_MAX) {
     ++stats_.drawn;
     paintOwn(v, kind);
+    paintCustom(v, clip);
+    paintSublayers(v.layer());
   }
   if (first != SIZE_MAX) order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first));
   for (const auto& sub : order) {
@@ -178,8 +188,8 @@ void Renderer::paintTree(ui::View& v) {
   cairo_restore(cr);
 
   if (group) {
-    cairo_pattern_t* picture = cairo_pop_group(cr);
-    double alpha = v.alpha();
+    cairo_pattern_t* picture = popGroup(mask);
+    double alpha = shownAlpha;
     if (pressed && button->buttonType() == ui::ButtonType::System) alpha *= 0.3;
     cairo_set_source(cr, picture);
     cairo_paint_with_alpha(cr, alpha);
@@ -194,8 +204,9 @@ void Renderer::paintTree(ui::View& v) {
 }
 
 void Renderer::paintOwn(ui::View& v, Kind kind) {
-  ui::Rect bounds = v.bounds();
-  if (const auto& bg = v.backgroundColor()) canvas_.fill(bounds, *bg, v.layer().cornerRadius);
+  auto shown = v.presentation();
+  ui::Rect bounds = shown.bounds;
+  if (const auto& bg = shown.backgroundColor) canvas_.fill(bounds, *bg, v.layer().cornerRadius);
   if (v.layer().contents) canvas_.drawImage(v.layer().contents, bounds, v.contentMode(), false);
   switch (kind) {
     case Kind::Plain:
@@ -247,6 +258,129 @@ void Renderer::paintOwn(ui::View& v, Kind kind) {
     case Kind::ScrollView:
       break;
   }
+}
+
+void Renderer::paintCustom(ui::View& v, const ui::Rect& clip) {
+  cairo_t* cr = canvas_.cr();
+  cairo_save(cr);
+  context_.reset();
+  ui::Rect b = v.bounds();
+  double x0 = std::max(b.minX(), clip.minX()), y0 = std::max(b.minY(), clip.minY());
+  double x1 = std::min(b.maxX(), clip.maxX()), y1 = std::min(b.maxY(), clip.maxY());
+  v.draw(context_, {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)});
+  context_.unwind();
+  cairo_restore(cr);
+}
+
+void Renderer::clipToFrame(const ui::Layer& l) {
+  cairo_t* cr = canvas_.cr();
+  cairo_save(cr);
+  placeLayer(l);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, l.frame.width(), l.frame.height());
+  cairo_restore(cr);
+  cairo_clip(cr);
+}
+
+void Renderer::placeLayer(const ui::Layer& l) {
+  cairo_t* cr = canvas_.cr();
+  cairo_translate(cr, l.frame.x(), l.frame.y());
+  const ui::Transform& t = l.affineTransform;
+  if (!t.isIdentity()) {
+    double cx = l.frame.width() / 2, cy = l.frame.height() / 2;
+    cairo_translate(cr, cx, cy);
+    // A transform that flattens the layer to nothing would put cairo in an error state.
+    if (t.a * t.d - t.b * t.c != 0) {
+      cairo_matrix_t m;
+      cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+      cairo_transform(cr, &m);
+    }
+    cairo_translate(cr, -cx, -cy);
+  }
+}
+
+void Renderer::paintSublayers(const ui::Layer& layer) {
+  cairo_t* cr = canvas_.cr();
+  for (const ui::LayerRef& sub : layer.sublayers()) {
+    if (sub->hidden || sub->opacity < 0.01) continue;
+    cairo_save(cr);
+    placeLayer(*sub);
+    paintLayer(*sub);
+    cairo_restore(cr);
+  }
+}
+
+void Renderer::paintLayer(const ui::Layer& l) {
+  cairo_t* cr = canvas_.cr();
+  const ui::Layer* mask = l.mask.get();
+  bool group = l.opacity < 1 || mask;
+  if (mask) clipToFrame(*mask);
+  if (group) cairo_push_group(cr);
+  cairo_save(cr);
+  ui::Rect b = l.bounds();
+  double radius = l.cornerRadius;
+  if (l.masksToBounds) {
+    canvas_.pathRect(b, radius);
+    cairo_clip(cr);
+  }
+  if (l.backgroundColor) canvas_.fill(b, *l.backgroundColor, radius);
+  if (l.contents) canvas_.drawImage(l.contents, b);
+  if (auto* gradient = dynamic_cast<const ui::GradientLayer*>(&l)) {
+    ui::Point start{gradient->startPoint.x * b.width(), gradient->startPoint.y * b.height()};
+    ui::Point end{gradient->endPoint.x * b.width(), gradient->endPoint.y * b.height()};
+    if (cairo_pattern_t* p = canvas_.linearGradient(gradient->colors, gradient->locations, start, end)) {
+      cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+      canvas_.pathRect(b, radius);
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+    }
+  } else if (auto* shape = dynamic_cast<const ui::ShapeLayer*>(&l)) {
+    if (shape->fillColor && shape->fillColor->a > 0) {
+      canvas_.path(shape->path);
+      cairo_set_fill_rule(
+          cr, shape->fillRule == ui::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      canvas_.setColor(*shape->fillColor);
+      cairo_fill(cr);
+    }
+    if (shape->strokeColor && shape->lineWidth > 0) {
+      canvas_.path(shape->path);
+      cairo_set_line_width(cr, shape->lineWidth);
+      canvas_.setDash(shape->lineDashPattern, shape->lineDashPhase);
+      canvas_.setLineStyle(shape->lineCap, shape->lineJoin);
+      canvas_.setColor(*shape->strokeColor);
+      cairo_stroke(cr);
+    }
+  }
+  paintSublayers(l);
+  if (l.borderWidth > 0) canvas_.strokeInside(b, l.borderColor, l.borderWidth, radius);
+  cairo_restore(cr);
+  if (group) {
+    cairo_pattern_t* picture = popGroup(mask);
+    cairo_set_source(cr, picture);
+    cairo_paint_with_alpha(cr, l.opacity);
+    cairo_pattern_destroy(picture);
+  }
+}
+
+cairo_pattern_t* Renderer::popGroup(const ui::Layer* mask) {
+  cairo_t* cr = canvas_.cr();
+  cairo_pattern_t* picture = cairo_pop_group(cr);
+  if (!mask) return picture;
+  cairo_push_group(cr);
+  if (!mask->hidden) {
+    cairo_save(cr);
+    placeLayer(*mask);
+    paintLayer(*mask);
+    cairo_restore(cr);
+  }
+  cairo_pattern_t* alpha = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  cairo_set_source(cr, picture);
+  cairo_mask(cr, alpha);
+  cairo_pattern_destroy(alpha);
+  cairo_pattern_destroy(picture);
+  return cairo_pop_group(cr);
 }
 
 void Renderer::paintOver(ui::View& v, Kind kind) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/CairoContext.hpp"
 #include "platform/render/Canvas.hpp"
 #include "platform/render/ImageCache.hpp"
 #include "platform/render/Painters.hpp"
@@ -19,8 +20,9 @@ class ProgressHUD;
 
 namespace render {
 
-// Draws view trees with cairo: backgrounds, borders, rounding, clipping, transforms and
-// alpha for every view, and the own content of each kind of view. Only what falls inside
+// Draws view trees with cairo: backgrounds, borders, rounding, clipping, transforms, alpha
+// and masks for every view, the own content of each kind of view, what a view draws itself
+// and the sublayers of its layer. Only what falls inside
 // the clip and is not covered by an opaque view in front is drawn. One renderer keeps its
 // decoded pictures and text context between frames; main thread only.
 class Renderer {
@@ -53,6 +55,17 @@ class Renderer {
   void paintOwn(ui::View& view, Kind kind);
   // What lies over the subviews.
   void paintOver(ui::View& view, Kind kind);
+  // A view's own drawing call, its state kept apart from the renderer's.
+  void paintCustom(ui::View& view, const ui::Rect& clip);
+  // Sublayers in their superlayer's coordinates, back to front.
+  void paintSublayers(const ui::Layer& layer);
+  void placeLayer(const ui::Layer& layer);
+  // Narrows the clip to a layer's frame.
+  void clipToFrame(const ui::Layer& layer);
+  void paintLayer(const ui::Layer& layer);
+  // Ends the group begun for a view or layer: its picture, cut by the mask's alpha when
+  // there is a mask. The caller destroys the pattern.
+  cairo_pattern_t* popGroup(const ui::Layer* mask);
   // The frontmost of `order` (back to front) whose opaque frame covers `clip`; what lies
   // behind it need not be drawn. SIZE_MAX when none does.
   std::size_t firstUncoveredSubview(const std::vector<ui::ViewRef>& order, const ui::Rect& clip) const;
@@ -60,6 +73,7 @@ class Renderer {
 
   ImageCache images_;
   Canvas canvas_;
+  CairoContext context_;
   PaintState state_;
   Stats stats_;
   std::unordered_map<std::type_index, Kind> kinds_;

@@ -21,6 +21,21 @@ class Hash {
   std::uint64_t h_ = 1469598103934665603ull;
 };
 
+// Where the layers over a view sit and how they show; what they draw inside is the view's
+// to announce with setNeedsDisplay.
+void addLayers(const ui::Layer& layer, Hash& hash) {
+  hash.add(layer.sublayers().size());
+  hash.add(layer.mask.get());
+  auto one = [&](const ui::Layer& l) {
+    hash.add(&l);
+    hash.add(l.frame.x()), hash.add(l.frame.y()), hash.add(l.frame.width()), hash.add(l.frame.height());
+    hash.add(l.opacity), hash.add(l.hidden);
+    addLayers(l, hash);
+  };
+  for (const auto& sub : layer.sublayers()) one(*sub);
+  if (layer.mask) one(*layer.mask);
+}
+
 // Answers whether a view of the tree asked to be redrawn, clearing the requests.
 bool walk(ui::View& v, Hash& hash) {
   bool asked = v.needsDisplay();
@@ -38,6 +53,7 @@ bool walk(ui::View& v, Hash& hash) {
   const ui::Layer& layer = v.layer();
   hash.add(layer.cornerRadius), hash.add(layer.borderWidth), hash.add(layer.borderColor);
   hash.add(layer.zPosition), hash.add(layer.contents.get());
+  addLayers(layer, hash);
   hash.add(v.subviews().size());
   for (const auto& sub : v.subviews()) asked = walk(*sub, hash) || asked;
   return asked;

@@ -32,7 +32,8 @@ void paintLabel(Canvas& canvas, const ui::Label& label) {
 
   // One line that does not fit shrinks, down to the smallest scale allowed.
   bool shrunk = false;
-  if (label.adjustsFontSizeToFitWidth && style.lines == 1) {
+  const auto& attributed = label.attributedText();
+  if (label.adjustsFontSizeToFitWidth && style.lines == 1 && !attributed) {
     double width = ui::measureText(text, style.font).width;
     if (width > bounds.width()) {
       double scale = std::max(label.minimumScaleFactor, bounds.width() / width);
@@ -55,12 +56,13 @@ void paintLabel(Canvas& canvas, const ui::Label& label) {
   // The text rectangle gives the top and the left inset; the alignment takes the width.
   double inset = std::max(0.0, rect.x() - bounds.x());
   double width = std::max(1.0, bounds.width() - 2 * inset);
-  PangoLayout* layout = canvas.layout(text, style, width);
+  PangoLayout* layout =
+      attributed ? canvas.layout(*attributed, style, width) : canvas.layout(text, style, width);
 
-  ui::Color color = label.textColor();
+  ui::Color color = attributed ? attributed->color() : label.textColor();
   if (label.isHighlighted() && label.highlightedTextColor()) color = *label.highlightedTextColor();
   ui::Point origin{bounds.x() + inset, rect.y()};
-  if (label.shadowColor)
+  if (label.shadowColor && !attributed)
     canvas.showLayout(layout, {origin.x + label.shadowOffset.width, origin.y + label.shadowOffset.height},
                       *label.shadowColor);
   canvas.showLayout(layout, origin, color);
@@ -143,7 +145,7 @@ void paintTextField(Canvas& canvas, const ui::TextField& field) {
 }
 
 void paintTextView(Canvas& canvas, const ui::TextView& view) {
-  const double padX = 5, padY = 8;
+  const double padX = ui::TextView::textInsets.left, padY = ui::TextView::textInsets.top;
   ui::Rect b = view.bounds();
   double width = b.width() - 2 * padX;
   if (width <= 0) return;

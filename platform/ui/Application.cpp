@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/foundation/AppHome.hpp"
+#include "platform/foundation/Files.hpp"
 #include "platform/ui/Window.hpp"
 
 namespace ui {
@@ -126,6 +128,7 @@ void Application::scheduleLocalNotification(const LocalNotificationRef& notifica
       },
       fnd::TimerMode::Common);
   scheduled_.push_back({notification, timer});
+  saveScheduled();
 }
 
 void Application::presentLocalNotificationNow(const LocalNotificationRef& notification) {
@@ -133,7 +136,8 @@ void Application::presentLocalNotificationNow(const LocalNotificationRef& notifi
 }
 
 void Application::fire(const LocalNotificationRef& notification) {
-  std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification == notification; });
+  if (std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification == notification; }) > 0)
+    saveScheduled();
   if (state_ == ApplicationState::Active) {
     if (delegate_) delegate_->didReceiveLocalNotification(*this, notification);
   } else {
@@ -142,18 +146,62 @@ void Application::fire(const LocalNotificationRef& notification) {
 }
 
 void Application::cancelLocalNotification(const LocalNotificationRef& notification) {
-  std::erase_if(scheduled_, [&](const Scheduled& s) {
+  auto cancelled = std::erase_if(scheduled_, [&](const Scheduled& s) {
     if (s.notification != notification) return false;
     s.timer->invalidate();
     return true;
   });
   std::erase(delivered_, notification);
+  if (cancelled > 0) saveScheduled();
 }
 
 void Application::cancelAllLocalNotifications() {
   for (auto& s : scheduled_) s.timer->invalidate();
   scheduled_.clear();
   delivered_.clear();
+  saveScheduled();
+}
+
+std::filesystem::path Application::scheduledNotificationsFile() {
+  auto home = fnd::AppHome::home();
+  return home.empty() ? home : fnd::AppHome::library() / "ScheduledNotifications.json";
+}
+
+void Application::saveScheduled() const {
+  auto file = scheduledNotificationsFile();
+  if (file.empty()) return;
+  fnd::Json list = fnd::Json::array();
+  for (const auto& s : scheduled_) list.push_back(toJson(*s.notification));
+  // Losing the file only loses reminders of a later run; the running ones keep their timers.
+  (void)fnd::writeFileAtomic(file, fnd::json::dump(list), std::filesystem::perms(0600));
+}
+
+LocalNotificationRef Application::restoreLocalNotifications() {
+  auto file = scheduledNotificationsFile();
+  if (file.empty()) return nullptr;
+  auto text = fnd::readFile(file);
+  if (!text) return nullptr;
+  auto list = fnd::json::parse(*text);
+  if (!list || !list->is_array()) return nullptr;
+  const double now = fnd::Clock::nowSeconds();
+  std::vector<LocalNotificationRef> due;
+  for (const auto& item : *list) {
+    auto n = localNotificationFromJson(item);
+    if (!n) continue;
+    if (n->fireDate && fnd::toSeconds(*n->fireDate) > now)
+      scheduleLocalNotification(n);
+    else
+      due.push_back(n);
+  }
+  saveScheduled();
+  if (due.empty()) return nullptr;
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    return a->fireDate.value_or(fnd::TimePoint{}) < b->fireDate.value_or(fnd::TimePoint{});
+  });
+  auto latest = due.back();
+  due.pop_back();
+  for (auto& n : due) delivered_.push_back(n);
+  return latest;
 }
 
 std::vector<LocalNotificationRef> Application::scheduledLocalNotifications() const {
@@ -172,7 +220,9 @@ void Application::setStatusBarHidden(bool hidden, bool) {
 }
 
 void Application::reset() {
-  cancelAllLocalNotifications();
+  for (auto& s : scheduled_) s.timer->invalidate();
+  scheduled_.clear();
+  delivered_.clear();
   delegate_.reset();
   state_ = ApplicationState::Inactive;
   windows_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -77,6 +78,12 @@ class Application {
   void cancelAllLocalNotifications();
   std::vector<LocalNotificationRef> scheduledLocalNotifications() const;
   const std::vector<LocalNotificationRef>& deliveredLocalNotifications() const { return delivered_; }
+  // The scheduled ones are kept in a file of the home, written on every change, so that they
+  // outlive the process. At launch restoreLocalNotifications() schedules again those still to
+  // come and answers the latest that came due while the program was not running (the launch
+  // option); earlier ones that came due wait among the delivered.
+  static std::filesystem::path scheduledNotificationsFile();
+  LocalNotificationRef restoreLocalNotifications();
 
   // Flags.
   bool networkActivityIndicatorVisible = false;
@@ -98,6 +105,7 @@ class Application {
  private:
   Application() = default;
   void fire(const LocalNotificationRef& notification);
+  void saveScheduled() const;
 
   struct Scheduled {
     LocalNotificationRef notification;

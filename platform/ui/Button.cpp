@@ -47,6 +47,19 @@ std::string Button::titleForState(unsigned state) const {
   return lookup(titles_, state).value_or("");
 }
 
+void Button::setAttributedTitle(std::optional<AttributedString> title, unsigned state) {
+  if (title)
+    attributedTitles_[state] = std::move(*title);
+  else
+    attributedTitles_.erase(state);
+  titleLabel();
+  refresh();
+}
+
+std::optional<AttributedString> Button::attributedTitleForState(unsigned state) const {
+  return lookup(attributedTitles_, state);
+}
+
 void Button::setTitleColor(const Color& color, unsigned state) {
   titleColors_[state] = color;
   refresh();
@@ -100,6 +113,8 @@ void Button::refresh() {
   if (titleLabel_) {
     titleLabel_->setText(currentTitle());
     titleLabel_->setTextColor(titleColorForState(state()));
+    if (auto attributed = attributedTitleForState(state()))
+      titleLabel_->setAttributedText(std::move(attributed));
     titleLabel_->setHidden(titleLabel_->text().empty());
   }
   if (imageView_) {

@@ -24,6 +24,9 @@ class Button : public Control {
   void setTitle(const std::string& title, unsigned state = ControlState::Normal);
   std::string titleForState(unsigned state) const;
   std::string currentTitle() const { return titleForState(state()); }
+  // A title with runs of style; it wins over the plain title and colour of its state.
+  void setAttributedTitle(std::optional<AttributedString> title, unsigned state = ControlState::Normal);
+  std::optional<AttributedString> attributedTitleForState(unsigned state) const;
   void setTitleColor(const Color& color, unsigned state = ControlState::Normal);
   Color titleColorForState(unsigned state) const;
   void setImage(ImageRef image, unsigned state = ControlState::Normal);
@@ -60,6 +63,7 @@ class Button : public Control {
 
   ButtonType type_;
   std::map<unsigned, std::string> titles_;
+  std::map<unsigned, AttributedString> attributedTitles_;
   std::map<unsigned, Color> titleColors_;
   std::map<unsigned, ImageRef> images_;
   std::map<unsigned, ImageRef> backgrounds_;

@@ -4,8 +4,10 @@
 
 namespace ui {
 
-// A font as data: a name and a point size. The system font and every named font are drawn
-// and measured with the one CJK family this machine carries; the weight follows the name.
+// A font as data: a name and a point size. The system font is the CJK family this machine
+// carries. A named font is set in its own family when the machine has it (the name without
+// spaces, its style after a '-': "DejaVuSans-Bold"), else in the system family at the same
+// size; the weight follows the name. Chinese text falls back to the system family.
 class Font {
  public:
   enum class Weight { Regular, Medium, Bold };
@@ -22,8 +24,12 @@ class Font {
   bool isSystem() const { return system_; }
   Font withSize(double size) const;
 
-  // The family that text is set in.
+  // The system family.
   static const char* family();
+  // The family this font is set in.
+  const std::string& face() const { return face_; }
+  // Whether the machine has a family by this name (spaces and case do not count).
+  static bool hasFamily(const std::string& name);
   // The height of one line of this font, as text layout measures it.
   double lineHeight() const;
 
@@ -31,6 +37,7 @@ class Font {
 
  private:
   std::string name_ = ".SystemFont";
+  std::string face_ = family();
   double size_ = 17;
   Weight weight_ = Weight::Regular;
   bool system_ = true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Touch.hpp"
@@ -43,8 +44,16 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
   void touchesMoved(const Touch& touch);
   void touchesEnded(const Touch& touch);
   void touchesCancelled(const Touch& touch);
-  // Back to Possible, after the finger left.
+  // Two or more fingers at once, handed over together; the location is their centre. A
+  // recogniser of one finger fails when a second finger comes.
+  void touchesWithFingers(TouchPhase phase, const std::vector<Touch>& touches);
+  // Back to Possible, after the finger left. A recogniser still Possible then has failed,
+  // unless it waits for more (a second tap).
   virtual void reset();
+
+  // This recogniser recognises only once `other` failed: until then its gesture is held, and
+  // it fails when `other` recognises.
+  void requireGestureRecognizerToFail(const std::shared_ptr<GestureRecognizer>& other);
   bool isRecognizing() const {
     return state_ == GestureState::Began || state_ == GestureState::Changed || state_ == GestureState::Ended;
   }
@@ -53,6 +62,9 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
   virtual void began(const Touch&) {}
   virtual void moved(const Touch&) {}
   virtual void ended(const Touch&) {}
+  virtual void fingers(TouchPhase phase, const std::vector<Touch>&);
+  // Still hoping to recognise after the fingers left.
+  virtual bool isWaiting() const { return false; }
   // Moves to a new state; the targets hear Began, Changed, Ended and Cancelled.
   void setState(GestureState state);
   const Touch& touch() const { return touch_; }
@@ -64,6 +76,11 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
   GestureState state_ = GestureState::Possible;
   Touch touch_;
   bool enabled_ = true;
+  void settled(bool recognized);
+  void otherSettled(bool failed);
+  std::vector<std::weak_ptr<GestureRecognizer>> mustFail_;
+  std::vector<std::weak_ptr<GestureRecognizer>> waiters_;
+  std::optional<GestureState> held_;
 };
 
 }  // namespace ui

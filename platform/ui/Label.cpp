@@ -1,6 +1,7 @@
 #include "platform/ui/Label.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -9,20 +10,32 @@ Label::Label(const Rect& frame) : View(frame) {
 }
 
 void Label::setText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == text_ && !attributed_) return;
+  std::string old = std::exchange(text_, text);
+  attributed_.reset();
   setNeedsDisplay();
+  if (old != text_) textChanges_.notify(old, text_);
+}
+
+void Label::setAttributedText(std::optional<AttributedString> text) {
+  if (text == attributed_) return;
+  std::string old = std::exchange(text_, text ? text->text() : std::string());
+  attributed_ = std::move(text);
+  setNeedsDisplay();
+  if (old != text_) textChanges_.notify(old, text_);
 }
 
 void Label::setFont(const Font& font) {
-  if (font == font_) return;
+  if (font == font_ && !attributed_) return;
   font_ = font;
+  if (attributed_) attributed_->setFont(font);
   setNeedsDisplay();
 }
 
 void Label::setTextColor(const Color& color) {
-  if (color == textColor_) return;
+  if (color == textColor_ && !attributed_) return;
   textColor_ = color;
+  if (attributed_) attributed_->setColor(color);
   setNeedsDisplay();
 }
 
@@ -56,15 +69,20 @@ void Label::setLineBreakMode(LineBreakMode mode) {
   setNeedsDisplay();
 }
 
+Size Label::measure(double width, int lines, LineBreakMode mode) const {
+  return attributed_ ? measureAttributedText(*attributed_, width, lines, mode)
+                     : measureText(text_, font_, width, lines, mode);
+}
+
 Size Label::sizeThatFits(Size size) const {
   if (text_.empty()) return {0, 0};
   double width = lines_ == 1 ? 0 : std::max(0.0, size.width);
-  return measureText(text_, font_, width, lines_, lineBreak_);
+  return measure(width, lines_, lineBreak_);
 }
 
 Rect Label::textRectForBounds(const Rect& bounds, int lines) const {
   if (text_.empty()) return {bounds.origin, {0, 0}};
-  Size s = measureText(text_, font_, bounds.width(), lines, lineBreak_);
+  Size s = measure(bounds.width(), lines, lineBreak_);
   s.height = std::min(s.height, bounds.height());
   return {bounds.x(), bounds.y() + (bounds.height() - s.height) / 2, s.width, s.height};
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/Observable.hpp"
+#include "platform/ui/AttributedString.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/TextMeasure.hpp"
 #include "platform/ui/View.hpp"
@@ -16,6 +18,12 @@ class Label : public View {
 
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
+  fnd::ChangeObservers<std::string>& textChanges() { return textChanges_; }
+  // Text with runs of style; measured and drawn as one layout. Setting it sets text() to its
+  // characters; setText drops it for plain text again; setFont and setTextColor apply to the
+  // whole of it.
+  const std::optional<AttributedString>& attributedText() const { return attributed_; }
+  void setAttributedText(std::optional<AttributedString> text);
   const Font& font() const { return font_; }
   void setFont(const Font& font);
   const Color& textColor() const { return textColor_; }
@@ -40,9 +48,13 @@ class Label : public View {
   Size sizeThatFits(Size size) const override;
   // Where the text goes inside `bounds`: centred vertically, at most `lines` lines.
   virtual Rect textRectForBounds(const Rect& bounds, int lines) const;
+  // The size of the text (plain or attributed) at `width` (0: no limit) and `lines`.
+  Size measure(double width, int lines, LineBreakMode mode) const;
 
  private:
   std::string text_;
+  fnd::ChangeObservers<std::string> textChanges_;
+  std::optional<AttributedString> attributed_;
   Font font_ = Font::system(17);
   Color textColor_ = Color::black();
   std::optional<Color> highlightedTextColor_;

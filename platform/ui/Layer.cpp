@@ -6,6 +6,36 @@
 
 namespace ui {
 
+Layer::~Layer() {
+  for (const LayerRef& sub : sublayers_) sub->superlayer_ = nullptr;
+}
+
+void Layer::addSublayer(const LayerRef& layer) {
+  insertSublayer(layer, sublayers_.size());
+}
+
+void Layer::insertSublayer(const LayerRef& layer, std::size_t index) {
+  if (!layer || layer.get() == this) return;
+  LayerRef keep = layer;
+  if (layer->superlayer_ == this) {
+    // Moving within this layer: the index counts the others.
+    auto at =
+        static_cast<std::size_t>(std::find(sublayers_.begin(), sublayers_.end(), layer) - sublayers_.begin());
+    if (at < index) --index;
+  }
+  layer->removeFromSuperlayer();
+  index = std::min(index, sublayers_.size());
+  sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+  keep->superlayer_ = this;
+}
+
+void Layer::removeFromSuperlayer() {
+  Layer* parent = superlayer_;
+  if (!parent) return;
+  superlayer_ = nullptr;
+  std::erase_if(parent->sublayers_, [&](const LayerRef& l) { return l.get() == this; });
+}
+
 double Layer::mediaTime() {
   return fnd::Clock::nowSeconds();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "platform/ui/BezierPath.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Geometry.hpp"
 #include "platform/ui/Image.hpp"
@@ -30,10 +32,32 @@ struct LayerAnimation {
   std::vector<LayerAnimation> animations;  // the members of a group
 };
 
+class Layer;
+using LayerRef = std::shared_ptr<Layer>;
+
 // The drawing side of a view: rounding, border, shadow, depth, contents, and the animations
-// added to it.
+// added to it. A view's layer may hold sublayers, drawn over the view's own content and under
+// its subviews, each placed by its frame in its superlayer's coordinates; and a mask, whose
+// alpha cuts the view (or the layer) it masks. Main thread only.
 class Layer {
  public:
+  Layer() = default;
+  virtual ~Layer();
+  Layer(const Layer&) = delete;
+  Layer& operator=(const Layer&) = delete;
+  template <typename T = Layer>
+  static std::shared_ptr<T> make() {
+    return std::make_shared<T>();
+  }
+
+  // Where a sublayer or a mask sits (a view's own layer follows the view instead).
+  Rect frame;
+  Rect bounds() const { return {{0, 0}, frame.size}; }
+  std::optional<Color> backgroundColor;
+  double opacity = 1;
+  bool hidden = false;
+  // Turns the layer about its centre.
+  Transform affineTransform;
   double cornerRadius = 0;
   double borderWidth = 0;
   Color borderColor = Color::black();
@@ -63,8 +87,45 @@ class Layer {
   std::vector<std::string> animationKeys() const;  // the non-empty keys, in order
   const std::vector<std::pair<std::string, LayerAnimation>>& animations() const { return animations_; }
 
+  // Sublayers, back to front. A layer added elsewhere first leaves its old superlayer.
+  void addSublayer(const LayerRef& layer);
+  void insertSublayer(const LayerRef& layer, std::size_t index);
+  void removeFromSuperlayer();
+  const std::vector<LayerRef>& sublayers() const { return sublayers_; }
+  Layer* superlayer() const { return superlayer_; }
+  // Only the alpha of the mask counts; a mask is not a sublayer.
+  LayerRef mask;
+
  private:
   std::vector<std::pair<std::string, LayerAnimation>> animations_;
+  std::vector<LayerRef> sublayers_;
+  Layer* superlayer_ = nullptr;
+};
+
+// Fills its bounds with a gradient from startPoint to endPoint, given in unit coordinates
+// of the bounds ((0, 0) top-left, (1, 1) bottom-right); the end colours go on beyond them.
+class GradientLayer : public Layer {
+ public:
+  std::vector<Color> colors;
+  std::vector<double> locations;  // empty: spread evenly
+  Point startPoint{0.5, 0};
+  Point endPoint{0.5, 1};
+};
+
+enum class FillRule { NonZero, EvenOdd };
+
+// Draws a path in its own coordinates: filled, then stroked.
+class ShapeLayer : public Layer {
+ public:
+  BezierPath path;
+  std::optional<Color> fillColor = Color::black();
+  std::optional<Color> strokeColor;
+  FillRule fillRule = FillRule::NonZero;
+  double lineWidth = 1;
+  std::vector<double> lineDashPattern;
+  double lineDashPhase = 0;
+  LineCap lineCap = LineCap::Butt;
+  LineJoin lineJoin = LineJoin::Miter;
 };
 
 }  // namespace ui

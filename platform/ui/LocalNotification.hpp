@@ -22,4 +22,9 @@ struct LocalNotification {
 };
 using LocalNotificationRef = std::shared_ptr<LocalNotification>;
 
+// The form a notification is kept in between runs; reading answers null for anything that is
+// not an object.
+fnd::Json toJson(const LocalNotification& notification);
+LocalNotificationRef localNotificationFromJson(const fnd::Json& json);
+
 }  // namespace ui

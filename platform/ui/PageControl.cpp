@@ -1,20 +1,25 @@
 #include "platform/ui/PageControl.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
 void PageControl::setNumberOfPages(int pages) {
   pages_ = std::max(0, pages);
-  current_ = std::clamp(current_, 0, std::max(0, pages_ - 1));
+  changePage(std::clamp(current_, 0, std::max(0, pages_ - 1)));
   setNeedsDisplay();
 }
 
 void PageControl::setCurrentPage(int page) {
-  page = std::clamp(page, 0, std::max(0, pages_ - 1));
+  changePage(std::clamp(page, 0, std::max(0, pages_ - 1)));
+}
+
+void PageControl::changePage(int page) {
   if (page == current_) return;
-  current_ = page;
+  int old = std::exchange(current_, page);
   setNeedsDisplay();
+  pageChanges_.notify(old, page);
 }
 
 Size PageControl::sizeForNumberOfPages(int pages) {
@@ -27,8 +32,7 @@ void PageControl::endTracking(const Touch& touch) {
   if (!bounds().contains(p) || pages_ < 2) return;
   int next = std::clamp(current_ + (p.x < bounds().midX() ? -1 : 1), 0, pages_ - 1);
   if (next == current_) return;
-  current_ = next;
-  setNeedsDisplay();
+  changePage(next);
   sendActionsForControlEvents(ControlEvent::ValueChanged);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/foundation/Observable.hpp"
 #include "platform/ui/Control.hpp"
 
 namespace ui {
@@ -17,6 +18,8 @@ class PageControl : public Control {
   void setNumberOfPages(int pages);
   int currentPage() const { return current_; }
   void setCurrentPage(int page);
+  // Told every change of the current page (from code, a tap or a change of the page count).
+  fnd::ChangeObservers<int>& currentPageChanges() { return pageChanges_; }
   bool hidesForSinglePage = false;
   std::optional<Color> pageIndicatorTintColor, currentPageIndicatorTintColor;
 
@@ -29,6 +32,8 @@ class PageControl : public Control {
  private:
   int pages_ = 0;
   int current_ = 0;
+  fnd::ChangeObservers<int> pageChanges_;
+  void changePage(int page);
 };
 
 }  // namespace ui

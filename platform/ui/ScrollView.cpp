@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/foundation/Clock.hpp"
 
@@ -127,9 +128,10 @@ void ScrollView::setContentSize(Size size) {
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {
   if (inset == contentInset_) return;
-  contentInset_ = inset;
+  EdgeInsets old = std::exchange(contentInset_, inset);
   setNeedsLayout();
   notify(Observed::ContentInset);
+  insetChanges_.notify(old, inset);
   keepOffsetInside();
 }
 
@@ -173,11 +175,13 @@ void ScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
 
 void ScrollView::applyOffset(Point offset) {
   if (offset == contentOffset()) return;
+  Point old = contentOffset();
   setBounds({offset, bounds().size});
   setNeedsLayout();
   auto keep = weak_from_this().lock();  // the delegate may let go of the view
   if (auto d = delegate()) d->scrollViewDidScroll(*this);
   notify(Observed::ContentOffset);
+  offsetChanges_.notify(old, offset);
 }
 
 // ---- observers

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/foundation/Observable.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/PanGestureRecognizer.hpp"
 #include "platform/ui/ScrollViewDelegate.hpp"
@@ -79,6 +80,9 @@ class ScrollView : public View {
   enum class Observed { ContentOffset, ContentSize, ContentInset, Dragging };
   int addObserver(Observed what, std::function<void()> callback);
   void removeObserver(int id);
+  // The same for the offset and the inset with the old and the new value.
+  fnd::ChangeObservers<Point>& contentOffsetChanges() { return offsetChanges_; }
+  fnd::ChangeObservers<EdgeInsets>& contentInsetChanges() { return insetChanges_; }
 
   // A finger put down while the content was moving stopped it; lists take no tap then.
   bool touchStoppedScrolling() const { return stoppedByTouch_; }
@@ -116,6 +120,8 @@ class ScrollView : public View {
   std::shared_ptr<PanGestureRecognizer> pan_;
   std::vector<Observer> observers_;
   int nextObserver_ = 1;
+  fnd::ChangeObservers<Point> offsetChanges_;
+  fnd::ChangeObservers<EdgeInsets> insetChanges_;
   Size contentSize_;
   EdgeInsets contentInset_;
   // The drag: the last translation, and two samples for the release speed.

@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,6 +36,20 @@ PangoWeight pangoWeight(Font::Weight w) {
   return PANGO_WEIGHT_NORMAL;
 }
 
+PangoFontDescription* describe(const Font& font) {
+  PangoFontDescription* desc = pango_font_description_new();
+  // Glyphs the face lacks (Chinese in a Latin face) come from the system family.
+  std::string families = font.face() == Font::family() ? font.face() : font.face() + "," + Font::family();
+  pango_font_description_set_family(desc, families.c_str());
+  pango_font_description_set_weight(desc, pangoWeight(font.weight()));
+  pango_font_description_set_absolute_size(desc, font.pointSize() * PANGO_SCALE);
+  return desc;
+}
+
+guint16 channel(double v) {
+  return static_cast<guint16>(std::clamp(v, 0.0, 1.0) * 65535 + 0.5);
+}
+
 }  // namespace
 
 void prepareTextContext(PangoContext* context) {
@@ -52,10 +67,8 @@ void prepareTextLayout(PangoLayout* layout, std::string_view text, const Font& f
   pango_layout_set_text(layout, valid, -1);
   g_free(valid);
 
-  PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, Font::family());
-  pango_font_description_set_weight(desc, pangoWeight(font.weight()));
-  pango_font_description_set_absolute_size(desc, font.pointSize() * PANGO_SCALE);
+  pango_layout_set_attributes(layout, nullptr);
+  PangoFontDescription* desc = describe(font);
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
 
@@ -88,15 +101,81 @@ void prepareTextLayout(PangoLayout* layout, std::string_view text, const Font& f
   pango_layout_set_justify(layout, alignment == TextAlignment::Justified);
 }
 
+void prepareAttributedLayout(PangoLayout* layout, const AttributedString& text, double maxWidth, int maxLines,
+                             LineBreakMode mode, TextAlignment alignment) {
+  prepareTextLayout(layout, text.text(), text.font(), maxWidth, maxLines, mode, alignment);
+  // Character indices to byte offsets in the text as laid out (invalid bytes replaced).
+  const char* laid = pango_layout_get_text(layout);
+  glong characters = g_utf8_strlen(laid, -1);
+  auto byteAt = [&](std::size_t index) {
+    glong i = std::min<glong>(static_cast<glong>(index), characters);
+    return static_cast<guint>(g_utf8_offset_to_pointer(laid, i) - laid);
+  };
+  PangoAttrList* list = pango_attr_list_new();
+  auto add = [&](PangoAttribute* attr, std::size_t start, std::size_t length) {
+    attr->start_index = byteAt(start);
+    attr->end_index = byteAt(start + length);
+    pango_attr_list_insert(list, attr);
+  };
+  auto addColor = [&](const Color& c, std::size_t start, std::size_t length) {
+    add(pango_attr_foreground_new(channel(c.r), channel(c.g), channel(c.b)), start, length);
+    add(pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(c.a))), start, length);
+  };
+  addColor(text.color(), 0, text.length());
+  for (const AttributedString::Run& run : text.runs()) {
+    if (run.font) {
+      PangoFontDescription* desc = describe(*run.font);
+      add(pango_attr_font_desc_new(desc), run.start, run.length);
+      pango_font_description_free(desc);
+    }
+    if (run.color) addColor(*run.color, run.start, run.length);
+    if (run.underline) {
+      PangoUnderline u = PANGO_UNDERLINE_NONE;
+      switch (*run.underline) {
+        case UnderlineStyle::None:
+          break;
+        case UnderlineStyle::Single:
+        case UnderlineStyle::Thick:  // pango has one weight of line
+          u = PANGO_UNDERLINE_SINGLE;
+          break;
+        case UnderlineStyle::Double:
+          u = PANGO_UNDERLINE_DOUBLE;
+          break;
+      }
+      add(pango_attr_underline_new(u), run.start, run.length);
+    }
+    if (run.strikethrough) add(pango_attr_strikethrough_new(*run.strikethrough), run.start, run.length);
+  }
+  pango_layout_set_attributes(layout, list);
+  pango_attr_list_unref(list);
+}
+
+Size layoutSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {std::ceil(static_cast<double>(logical.width) / PANGO_SCALE),
+          std::ceil(static_cast<double>(logical.height) / PANGO_SCALE)};
+}
+
+namespace {
+
+Size limited(Size size, double maxWidth) {
+  if (maxWidth > 0) size.width = std::min(size.width, std::ceil(maxWidth));
+  return size;
+}
+
+}  // namespace
+
 Size measureText(std::string_view text, const Font& font, double maxWidth, int maxLines, LineBreakMode mode) {
   PangoLayout* layout = measuringLayout();
   prepareTextLayout(layout, text, font, maxWidth, maxLines, mode);
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  double width = std::ceil(static_cast<double>(logical.width) / PANGO_SCALE);
-  double height = std::ceil(static_cast<double>(logical.height) / PANGO_SCALE);
-  if (maxWidth > 0) width = std::min(width, std::ceil(maxWidth));
-  return {width, height};
+  return limited(layoutSize(layout), maxWidth);
+}
+
+Size measureAttributedText(const AttributedString& text, double maxWidth, int maxLines, LineBreakMode mode) {
+  PangoLayout* layout = measuringLayout();
+  prepareAttributedLayout(layout, text, maxWidth, maxLines, mode);
+  return limited(layoutSize(layout), maxWidth);
 }
 
 }  // namespace ui

@@ -1,6 +1,16 @@
 #include "platform/ui/TextView.hpp"
 
+#include <algorithm>
+
 namespace ui {
+
+Size TextView::sizeThatFits(Size size) const {
+  double width = std::max(0.0, size.width);
+  double textWidth = std::max(1.0, width - textInsets.left - textInsets.right);
+  // An empty text still takes one line, where the caret and the placeholder go.
+  double height = measureText(text_, font_, textWidth).height;
+  return {width, height + textInsets.top + textInsets.bottom};
+}
 
 void TextView::setText(const std::string& text) {
   if (text == text_) return;

@@ -35,6 +35,11 @@ class TextView : public View {
   ReturnKeyType returnKeyType = ReturnKeyType::Default;
   bool isEditing() const { return editing_; }
 
+  // The text is set this far in from the view's edges.
+  static constexpr EdgeInsets textInsets{8, 5, 8, 5};
+  // As wide as asked and as tall as the whole text (at least one line) laid out at that width.
+  Size sizeThatFits(Size size) const override;
+
   std::function<bool()> shouldBeginEditing;
   std::function<bool()> shouldEndEditing;
   std::function<bool(TextRange, const std::string&)> shouldChangeText;

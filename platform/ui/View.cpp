@@ -27,25 +27,15 @@ View::View(const Rect& frame) {
   setFrame(frame);
 }
 
-View::~View() = default;
+// In ViewAnimation.cpp.
+void dropViewAnimations(View& view);
+
+View::~View() {
+  dropViewAnimations(*this);
+}
 
 Rect View::frame() const {
-  Size s = bounds_.size;
-  if (transform_.isIdentity()) return {center_.x - s.width / 2, center_.y - s.height / 2, s.width, s.height};
-  // The box around the transformed bounds.
-  Point corners[4] = {{-s.width / 2, -s.height / 2},
-                      {s.width / 2, -s.height / 2},
-                      {-s.width / 2, s.height / 2},
-                      {s.width / 2, s.height / 2}};
-  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-  for (Point c : corners) {
-    Point t = transform_.apply(c);
-    minX = std::min(minX, t.x);
-    maxX = std::max(maxX, t.x);
-    minY = std::min(minY, t.y);
-    maxY = std::max(maxY, t.y);
-  }
-  return {center_.x + minX, center_.y + minY, maxX - minX, maxY - minY};
+  return Presentation{center_, bounds_, transform_, alpha_, backgroundColor_}.frame();
 }
 
 void View::setFrame(const Rect& frame) {
@@ -55,6 +45,7 @@ void View::setFrame(const Rect& frame) {
 
 void View::setBounds(const Rect& bounds) {
   if (bounds == bounds_) return;
+  willChange(Animated::Bounds);
   Size old = bounds_.size;
   bounds_ = bounds;
   if (old != bounds.size) {
@@ -65,10 +56,14 @@ void View::setBounds(const Rect& bounds) {
 }
 
 void View::setCenter(Point center) {
+  if (center == center_) return;
+  willChange(Animated::Center);
   center_ = center;
 }
 
 void View::setTransform(const Transform& transform) {
+  if (transform == transform_) return;
+  willChange(Animated::Transform);
   transform_ = transform;
 }
 
@@ -224,12 +219,14 @@ void View::setHidden(bool hidden) {
 void View::setAlpha(double alpha) {
   alpha = std::clamp(alpha, 0.0, 1.0);
   if (alpha == alpha_) return;
+  willChange(Animated::Alpha);
   alpha_ = alpha;
   setNeedsDisplay();
 }
 
 void View::setBackgroundColor(std::optional<Color> color) {
   if (color == backgroundColor_) return;
+  willChange(Animated::BackgroundColor);
   backgroundColor_ = color;
   setNeedsDisplay();
 }
@@ -402,17 +399,6 @@ bool View::endEditing(bool force) {
 }
 
 // ---- animations
-
-void View::animate(double duration, const std::function<void()>& changes,
-                   std::function<void(bool)> completion) {
-  animate(duration, AnimationOptions{}, changes, std::move(completion));
-}
-
-void View::animate(double, const AnimationOptions&, const std::function<void()>& changes,
-                   std::function<void(bool)> completion) {
-  if (changes) changes();
-  if (completion) fnd::RunLoop::main().post([completion = std::move(completion)] { completion(true); });
-}
 
 void View::transition(const ViewRef& view, double duration, ViewTransition kind,
                       const std::function<void()>& changes, std::function<void(bool)> completion) {

@@ -13,7 +13,9 @@
 namespace ui {
 
 class GestureRecognizer;
+class GraphicsContext;
 class View;
+struct ViewAnimationGroup;
 class Window;
 using ViewRef = std::shared_ptr<View>;
 
@@ -147,10 +149,14 @@ class View : public std::enable_shared_from_this<View> {
   virtual void layoutSubviews() {}
   virtual Size sizeThatFits(Size size) const;
   void sizeToFit();
-  // Drawing is the renderer's; views only say that their picture changed.
+  // Drawing is the renderer's; views only say that their picture changed, and the renderer
+  // draws it again on its next frame.
   void setNeedsDisplay() { needsDisplay_ = true; }
   bool needsDisplay() const { return needsDisplay_; }
   void markDisplayed() { needsDisplay_ = false; }
+  // A view's own drawing, over its background and what its kind draws, under its sublayers
+  // and subviews, in its bounds' coordinates; `rect` is the part that needs drawing.
+  virtual void draw(GraphicsContext& /*context*/, const Rect& /*rect*/) {}
 
   // Coordinates between views; a null view stands for the window (the root of the tree).
   Point convertPoint(Point p, const View* to) const;
@@ -180,12 +186,30 @@ class View : public std::enable_shared_from_this<View> {
   // Resigns the first responder if it is this view or inside it; `force` skips its consent.
   bool endEditing(bool force);
 
-  // Animations are applied at once; each completion runs on a later turn of the run loop,
-  // in the order the animations were made, with finished = true.
+  // Animations run on the run loop's clock. The changes made inside `changes` take effect at
+  // once in the model (frame(), alpha() ... answer the new values), while what is on screen
+  // (presentation()) moves there over `duration`: the centre, bounds, transform, alpha and
+  // background colour. A change of a property that is already moving takes over from where
+  // it is on screen, and the earlier animation ends unfinished. The completion runs when the
+  // last of its properties arrived, with finished = true unless one was taken over; when
+  // nothing moved it runs on a later turn with true. A repeating animation never completes.
   static void animate(double duration, const std::function<void()>& changes,
                       std::function<void(bool)> completion = {});
   static void animate(double duration, const AnimationOptions& options, const std::function<void()>& changes,
                       std::function<void(bool)> completion = {});
+  // What is on screen now: the model values, or where the running animations have them.
+  struct Presentation {
+    Point center;
+    Rect bounds;
+    Transform transform;
+    double alpha = 1;
+    std::optional<Color> backgroundColor;
+    Rect frame() const;
+  };
+  Presentation presentation() const;
+  bool hasAnimations() const { return !tracks_.empty(); }
+  // How many animations (of all views) still run: the desktop host draws while some do.
+  static int runningAnimationCount();
   // A transition of the whole view; recorded on its layer under the key "transition".
   static void transition(const ViewRef& view, double duration, ViewTransition kind,
                          const std::function<void()>& changes, std::function<void(bool)> completion = {});
@@ -211,6 +235,15 @@ class View : public std::enable_shared_from_this<View> {
   void attach(const ViewRef& view, std::size_t index);
   void resizeSubviews(Size oldSize);
   void notifyWindow(Window* window, bool will);
+  // Animated properties: a setter calls willChange before it stores a different value.
+  enum class Animated { Center, Bounds, Transform, Alpha, BackgroundColor };
+  struct Track {
+    Animated what;
+    Presentation from;  // only the member of `what` counts
+    std::shared_ptr<ViewAnimationGroup> group;
+  };
+  void willChange(Animated what);
+  friend struct ViewAnimationGroup;
 
   Rect bounds_;
   Point center_;
@@ -218,6 +251,7 @@ class View : public std::enable_shared_from_this<View> {
   std::weak_ptr<View> superview_;
   std::vector<ViewRef> subviews_;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  std::vector<Track> tracks_;
   Layer layer_;
   std::optional<Color> backgroundColor_;
   std::optional<Color> tintColor_;

@@ -120,6 +120,13 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
   virtual bool prefersStatusBarHidden() const { return false; }
   InterfaceOrientation interfaceOrientation() const { return Application::shared().statusBarOrientation(); }
+  // When the window turns the interface (Window::attemptRotation), every controller in it
+  // hears, parents before children: will-rotate; then, with the window's bounds already
+  // turned, the size transition and will-animate-rotation; then did-rotate.
+  virtual void willRotateToInterfaceOrientation(InterfaceOrientation /*to*/, double /*duration*/) {}
+  virtual void viewWillTransitionToSize(Size /*size*/) {}
+  virtual void willAnimateRotationToInterfaceOrientation(InterfaceOrientation /*to*/, double /*duration*/) {}
+  virtual void didRotateFromInterfaceOrientation(InterfaceOrientation /*from*/) {}
   // With controllerBasedStatusBarAppearance on, the application's status bar takes the style
   // and visibility that the top screen of this controller's window prefers; off (the
   // default), the application's own settings stand and this does nothing.

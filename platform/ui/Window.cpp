@@ -6,6 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Control.hpp"
+#include "platform/ui/DeviceOrientation.hpp"
 #include "platform/ui/GestureRecognizer.hpp"
 #include "platform/ui/Keyboard.hpp"
 #include "platform/ui/PopupView.hpp"
@@ -38,7 +39,8 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
   root_ = std::move(controller);
   bool visible = !isHidden();
   if (old && visible) old->beginAppearanceTransition(false, false);
-  if (old && old->isViewLoaded() && old->view()->superview().get() == this) old->view()->removeFromSuperview();
+  if (old && old->isViewLoaded() && old->view()->superview().get() == this)
+    old->view()->removeFromSuperview();
   if (root_) {
     const ViewRef& v = root_->view();
     v->setFrame(bounds());
@@ -77,6 +79,7 @@ void Window::scheduleLayout() {
     auto self = std::static_pointer_cast<Window>(weak.lock());
     if (!self) return;
     self->layoutScheduled_ = false;
+    if (self->isKeyWindow() && !self->isHidden()) self->attemptRotation();
     self->layoutIfNeeded();
   });
 }
@@ -166,6 +169,102 @@ void Window::sendTouch(TouchPhase phase, Point location, int tapCount) {
     tracking_->touch = t.touch;
     tracking_->viewCancelled = t.viewCancelled;
   }
+}
+
+void Window::sendTouches(TouchPhase phase, const std::vector<Point>& locations) {
+  if (locations.empty()) return;
+  double now = fnd::Clock::nowSeconds();
+  Point centre;
+  for (Point p : locations) centre = {centre.x + p.x / locations.size(), centre.y + p.y / locations.size()};
+  if (phase == TouchPhase::Began) {
+    if (tracking_) sendTouch(TouchPhase::Cancelled, tracking_->touch.location);
+    if (fingers_) sendTouches(TouchPhase::Cancelled, locations);
+    auto hit = hitTest(convertPointFrom(centre, nullptr));
+    if (!hit) return;
+    Tracking t;
+    t.view = hit;
+    t.touch = Touch{centre, centre, TouchPhase::Began, 1, now, hit};
+    for (ViewRef v = hit; v; v = v->superview())
+      for (const auto& g : v->gestureRecognizers())
+        if (g->isEnabled() && (!g->shouldReceiveTouch || g->shouldReceiveTouch(t.touch)))
+          t.recognizers.push_back(g);
+    fingers_ = t;
+  }
+  if (!fingers_) return;
+  Tracking t = *fingers_;
+  std::vector<Touch> touches;
+  for (Point p : locations) touches.push_back(Touch{p, p, phase, 1, now, t.view});
+  bool last = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  if (last) fingers_.reset();
+  for (const auto& g : t.recognizers) g->touchesWithFingers(phase, touches);
+  if (last)
+    for (const auto& g : t.recognizers) g->reset();
+}
+
+namespace {
+
+bool isLandscape(InterfaceOrientation o) {
+  return o == InterfaceOrientation::LandscapeLeft || o == InterfaceOrientation::LandscapeRight;
+}
+
+// The controllers in the window, parents before children, the presented ones after their
+// presenters.
+void collect(const std::shared_ptr<ViewController>& c, std::vector<std::shared_ptr<ViewController>>& out) {
+  if (!c || std::find(out.begin(), out.end(), c) != out.end()) return;
+  out.push_back(c);
+  for (const auto& child : c->childViewControllers()) collect(child, out);
+  if (!c->parentViewController()) collect(c->presentedViewController(), out);
+}
+
+}  // namespace
+
+void Window::attemptRotation() {
+  auto top = topViewController();
+  if (!top) return;
+  auto& app = Application::shared();
+  unsigned mask = top->supportedInterfaceOrientations();
+  // Without a delegate the application allows what a phone application allows by default.
+  mask &= app.delegate() ? app.delegate()->supportedInterfaceOrientations(app, this)
+                         : OrientationMask::AllButUpsideDown;
+  auto allowed = [mask](InterfaceOrientation o) {
+    return o != InterfaceOrientation::Unknown && (mask & (1u << static_cast<unsigned>(o)));
+  };
+  const InterfaceOrientation from = app.statusBarOrientation();
+  // Device and interface orientations share their numbers from 1 to 4.
+  int held = DeviceOrientation::current();
+  auto device = held >= 1 && held <= 4 ? static_cast<InterfaceOrientation>(held) : from;
+  InterfaceOrientation to = from;
+  if (allowed(device) && top->shouldAutorotate())
+    to = device;
+  else if (!allowed(from)) {
+    to = InterfaceOrientation::Unknown;
+    for (auto o : {top->preferredInterfaceOrientationForPresentation(), InterfaceOrientation::Portrait,
+                   InterfaceOrientation::LandscapeRight, InterfaceOrientation::LandscapeLeft,
+                   InterfaceOrientation::PortraitUpsideDown})
+      if (allowed(o)) {
+        to = o;
+        break;
+      }
+  }
+  if (to == from || to == InterfaceOrientation::Unknown) return;
+
+  std::vector<std::shared_ptr<ViewController>> all;
+  collect(root_, all);
+  for (const auto& c : all) c->willRotateToInterfaceOrientation(to, kRotationDuration);
+  app.setStatusBarOrientation(to);
+  Size screen = Screen::bounds().size;
+  Size size = isLandscape(to) ? Size{screen.height, screen.width} : screen;
+  setFrame({frame().origin, size});
+  // A presenter's view waits outside the window while it is covered: it turns too.
+  for (const auto& c : all)
+    if (!c->parentViewController() && c->isViewLoaded() && c->view()->superview().get() != this)
+      c->view()->setFrame(bounds());
+  layoutIfNeeded();
+  for (const auto& c : all) {
+    c->viewWillTransitionToSize(size);
+    c->willAnimateRotationToInterfaceOrientation(to, kRotationDuration);
+  }
+  for (const auto& c : all) c->didRotateFromInterfaceOrientation(from);
 }
 
 }  // namespace ui

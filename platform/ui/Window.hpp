@@ -34,9 +34,22 @@ class Window : public View {
   // The screen on top: the root's last presented controller, else the root.
   std::shared_ptr<ViewController> topViewController() const;
 
+  // Turns the interface when the screen on top does not allow the present orientation, or
+  // allows the way the device is held and the interface is not so yet: to the device's
+  // orientation when allowed, else the screen's preferred one, else the first it allows
+  // (landscape right before left). The window's bounds take the turned size (the screen's
+  // bounds stay upright), the status bar the orientation, and the controllers hear the
+  // rotation calls. The key window tries this on each layout pass.
+  void attemptRotation();
+  static constexpr double kRotationDuration = 0.4;
+
   // One finger, in window coordinates. A Began touch goes to the view hit under it; the
   // later phases follow that view wherever the finger goes.
   void sendTouch(TouchPhase phase, Point location, int tapCount = 1);
+  // Two or more fingers together (a pinch), in window coordinates. They go to the gesture
+  // recognizers of the view under their centre and its superviews; a finger already down
+  // is cancelled first.
+  void sendTouches(TouchPhase phase, const std::vector<Point>& locations);
 
  protected:
   // Alerts and action sheets stay the last subviews, whatever comes in after them.
@@ -55,6 +68,7 @@ class Window : public View {
     bool viewCancelled = false;
   };
   std::optional<Tracking> tracking_;
+  std::optional<Tracking> fingers_;
   std::weak_ptr<View> firstResponder_;
   std::shared_ptr<ViewController> root_;
   bool layoutScheduled_ = false;

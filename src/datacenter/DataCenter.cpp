@@ -148,12 +148,18 @@ void DataCenter::judge(const std::optional<std::string>& body, const std::option
     case ServiceResponse::Kind::NullCode:
       if (failed) failed(response.error);
       return;
+    // The notification is for the screens that ask for a log-in or offer the products; the
+    // caller still gets its one answer, so that its HUD, spinner or paging state ends.
     case ServiceResponse::Kind::ReLogin:
       center.post(kReLoginNotification);
+      ZEVOAlertView::hideAllHudViewWithAnimated(true);
+      if (failed) failed(response.error);
       return;
     case ServiceResponse::Kind::Purchase:
       center.post(kPlayStoreNotification,
                   response.products.is_null() ? std::any() : std::any(response.products));
+      ZEVOAlertView::hideAllHudViewWithAnimated(true);
+      if (failed) failed(response.error);
       return;
     case ServiceResponse::Kind::Failure:
       if (!failed) return;

@@ -33,14 +33,16 @@ std::optional<ServiceError> dataError() {
   return NSErrorBpExtension::errorWithCode(-1, ServiceResponse::kDataErrorText);
 }
 
-// The server's refusal; none when it came without a message.
-std::optional<ServiceError> serverError(long long code, const fnd::Json& reply) {
-  return NSErrorBpExtension::errorWithCode(code, TextArg::member(reply, "msg"));
+std::optional<ServiceError> noDataError() {
+  return NSErrorBpExtension::errorWithCode(0, ServiceResponse::kNoDataText);
 }
 
-bool hasMessage(const fnd::Json& reply) {
+// The server's refusal of a log-in or log-out: "无返回信息" for a null message, none when the
+// message is missing.
+std::optional<ServiceError> serverError(long long code, const fnd::Json& reply) {
   TextArg msg = TextArg::member(reply, "msg");
-  return !msg.isAbsent() && !msg.isNull();
+  if (msg.isNull()) msg = ServiceResponse::kNoMessageText;
+  return NSErrorBpExtension::errorWithCode(code, msg);
 }
 
 // The reply as a JSON object, or none (no body, not JSON, or another top-level value).
@@ -50,21 +52,10 @@ std::optional<fnd::Json> replyObject(const std::optional<std::string>& body) {
   return reply;
 }
 
-// Judges the reply of an account change: code 0 runs `accepted`; another code is reported only
-// when the service gave a message with it. A transport error is reported after the reply.
-void judgeReply(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
-                const DataFailedBlock& failed, const std::function<void()>& accepted) {
-  if (auto reply = replyObject(body)) {
-    auto code = ServiceResponse::codeOf(*reply);
-    if (!code) {
-      if (failed) failed(dataError());
-    } else if (*code == 0) {
-      accepted();
-    } else if (hasMessage(*reply) && failed) {
-      failed(serverError(*code, *reply));
-    }
-  }
-  if (error && failed) failed(error);
+// A request for a new log-in still answers its caller, with the code and the message.
+std::optional<ServiceError> reLoginError(const fnd::Json& reply) {
+  return NSErrorBpExtension::errorWithCode(ServiceResponse::kReLogin,
+                                           ServiceResponse::messageOrNoMessage(reply));
 }
 
 void postReLogin() {
@@ -101,27 +92,35 @@ void DataCenterAccount::loginWithUserAndPassword(const fnd::Json& dic, UserInfoB
       account, password,
       [weak, account, password, finishBlock = std::move(finishBlock), failed = std::move(failed)](
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
-        auto owner = weak.lock();
-        if (!owner) return;
-        DataCenterAccount& self = *owner;
-        if (auto reply = replyObject(body)) {
-          auto code = ServiceResponse::codeOf(*reply);
-          if (!code) {
-            if (failed) failed(dataError());
-          } else if (*code == 0) {
-            self.acceptLogin(*reply, account, password);
-            if (finishBlock) finishBlock(self.userInfo_);
-          } else if (*code == ServiceResponse::kReLogin) {
-            postReLogin();
-          } else if (failed) {
-            failed(serverError(*code, *reply));
-          }
-        }
-        if (error) {
-          self.userInfo_->cleanUserInfo();
-          if (failed) failed(error);
-        }
+        if (auto owner = weak.lock())
+          owner->loginReplied(body, error, account, password, finishBlock, failed);
       });
+}
+
+void DataCenterAccount::loginReplied(const std::optional<std::string>& body,
+                                     const std::optional<ServiceError>& error, const Text& account,
+                                     const Text& password, const UserInfoBlock& finishBlock,
+                                     const DataFailedBlock& failed) {
+  if (auto reply = replyObject(body)) {
+    auto code = ServiceResponse::codeOf(*reply);
+    if (!code) {
+      if (failed) failed(dataError());
+    } else if (*code == 0) {
+      acceptLogin(*reply, account, password);
+      if (finishBlock) finishBlock(userInfo_);
+    } else if (*code == ServiceResponse::kReLogin) {
+      postReLogin();
+      if (failed) failed(reLoginError(*reply));
+    } else if (failed) {
+      failed(serverError(*code, *reply));
+    }
+  } else if (!error && failed) {
+    failed(noDataError());
+  }
+  if (error) {
+    userInfo_->cleanUserInfo();
+    if (failed) failed(error);
+  }
 }
 
 void DataCenterAccount::acceptLogin(const fnd::Json& reply, const Text& account, const Text& password) {
@@ -162,33 +161,66 @@ void DataCenterAccount::logOutfinishBlock(AccountFinishBlock finishBlock, DataFa
   ZEVO_API::logoutWithFinishBlock(
       [weak, finishBlock = std::move(finishBlock), failed = std::move(failed)](
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
-        auto owner = weak.lock();
-        if (!owner) return;
-        DataCenterAccount& self = *owner;
-        auto reply = replyObject(body);
-        // No reply at all (as without a network) reads as the service's consent.
-        std::optional<long long> code = reply ? ServiceResponse::codeOf(*reply) : 0;
-        if (!code) {
-          if (failed) failed(dataError());
-          return;
-        }
-        if (*code == ServiceResponse::kReLogin) {
-          postReLogin();
-          if (error && failed) failed(error);
-          return;
-        }
-        if (*code != 0) {
-          if (failed) failed(serverError(*code, *reply));
-          return;
-        }
-        self.isLogin_ = false;
-        self.userInfo_->cleanUserInfo();
-        auto& defaults = fnd::UserDefaults::standard();
-        defaults.setBool(kIsLoginKey, false);
-        defaults.synchronize();
-        if (finishBlock) finishBlock();
-        if (error && failed) failed(error);
+        if (auto owner = weak.lock()) owner->logoutReplied(body, error, finishBlock, failed);
       });
+}
+
+void DataCenterAccount::logoutReplied(const std::optional<std::string>& body,
+                                      const std::optional<ServiceError>& error,
+                                      const AccountFinishBlock& finishBlock, const DataFailedBlock& failed) {
+  auto reply = replyObject(body);
+  // No reply at all (as without a network) reads as the service's consent.
+  std::optional<long long> code = reply ? ServiceResponse::codeOf(*reply) : 0;
+  if (!code) {
+    if (failed) failed(dataError());
+    return;
+  }
+  if (*code == ServiceResponse::kReLogin) {
+    postReLogin();
+    if (failed) failed(error ? error : reLoginError(*reply));
+    return;
+  }
+  if (*code != 0) {
+    if (failed) failed(serverError(*code, *reply));
+    return;
+  }
+  isLogin_ = false;
+  userInfo_->cleanUserInfo();
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setBool(kIsLoginKey, false);
+  defaults.synchronize();
+  if (finishBlock) finishBlock();
+  if (error && failed) failed(error);
+}
+
+// Judges the reply of a registration or a reset: code 0 runs `accepted`; a refusal goes to the
+// failed block with the server's message, or "无返回信息" when it gave none; a body that is no
+// JSON object is 0 "无数据". `unanswered` runs first in the two cases where the caller used to
+// get no block at all. A transport error is reported instead of the missing reply.
+void DataCenterAccount::changeReplied(const std::optional<std::string>& body,
+                                      const std::optional<ServiceError>& error, const DataFailedBlock& failed,
+                                      const std::function<void()>& accepted,
+                                      const std::function<void()>& unanswered) {
+  auto reply = replyObject(body);
+  if (!reply) {
+    if (!error && unanswered) unanswered();
+    if (failed) failed(error ? error : noDataError());
+    return;
+  }
+  auto code = ServiceResponse::codeOf(*reply);
+  if (!code) {
+    if (failed) failed(dataError());
+  } else if (*code == 0) {
+    accepted();
+  } else {
+    TextArg msg = TextArg::member(*reply, "msg");
+    if (msg.isAbsent() || msg.isNull()) {
+      if (unanswered) unanswered();
+      msg = ServiceResponse::kNoMessageText;
+    }
+    if (failed) failed(NSErrorBpExtension::errorWithCode(*code, msg));
+  }
+  if (error && failed) failed(error);
 }
 
 void DataCenterAccount::registerUserByDic(const fnd::Json& dic, AccountFinishBlock finish,
@@ -200,16 +232,19 @@ void DataCenterAccount::registerUserByDic(const fnd::Json& dic, AccountFinishBlo
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
         auto owner = weak.lock();
         if (!owner) return;
-        judgeReply(body, error, failed, [&] {
-          owner->loginWithUserAndPassword(
-              dic,
-              [finish](const std::shared_ptr<UserInfo>&) {
-                if (finish) finish();
-              },
-              [failed](const std::optional<ServiceError>& loginError) {
-                if (failed) failed(loginError);
-              });
-        });
+        changeReplied(
+            body, error, failed,
+            [&] {
+              owner->loginWithUserAndPassword(
+                  dic,
+                  [finish](const std::shared_ptr<UserInfo>&) {
+                    if (finish) finish();
+                  },
+                  [failed](const std::optional<ServiceError>& loginError) {
+                    if (failed) failed(loginError);
+                  });
+            },
+            [] { ZEVOAlertView::hideAllHudViewWithAnimated(true); });
       },
       textIn(dic, kUserNameKey), textIn(dic, kPasswordKey), std::nullopt, textIn(dic, kCheckCodeKey));
 }
@@ -224,7 +259,7 @@ void DataCenterAccount::resetPasswordByDic(const fnd::Json& dic, AccountFinishBl
           const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
         auto owner = weak.lock();
         if (!owner) return;
-        judgeReply(body, error, failed, [&] {
+        changeReplied(body, error, failed, [&] {
           owner->acceptReset(account, password);
           if (finish) finish();
         });

@@ -44,9 +44,10 @@ class DataCenterAccount {
   virtual ~DataCenterAccount() = default;
 
   // Logs in with "usernameNew" and "userPassword". Success fills the current record, stores it
-  // and sets isLogin; 917 posts ReLoginNotification and calls no block; another code fails
-  // with the server's code and message (-1 "数据错误" for a null code). A transport failure
-  // clears nickName and uid and fails with the transport error.
+  // and sets isLogin; 917 posts ReLoginNotification and fails with that code; another code
+  // fails with the server's code and message ("无返回信息" for a null one, none for a missing
+  // one; -1 "数据错误" for a null code); a reply that is no JSON fails with 0 "无数据". A
+  // transport failure clears nickName and uid and fails with the transport error.
   void loginWithUserAndPassword(const fnd::Json& dic, UserInfoBlock finishBlock, DataFailedBlock failed);
   // Logs out on the device when the service agrees or cannot be reached: without a network
   // the finished block runs, then the failed block with the transport error.
@@ -71,6 +72,18 @@ class DataCenterAccount {
   void getTokenOnStartTime(AccountFinishBlock /*finished*/, DataFailedBlock /*failed*/) {}
   void setUserToken(Text token) { userToken_ = std::move(token); }
   const Text& getUserToken() const { return userToken_; }
+
+  // How the replies of the account requests are judged, once the service client answered.
+  void loginReplied(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
+                    const Text& account, const Text& password, const UserInfoBlock& finishBlock,
+                    const DataFailedBlock& failed);
+  void logoutReplied(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
+                     const AccountFinishBlock& finishBlock, const DataFailedBlock& failed);
+  // A registration's or a reset's reply: code 0 runs `accepted`; every other outcome reaches
+  // the failed block, and `unanswered` runs first where the service gave no message at all.
+  static void changeReplied(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
+                            const DataFailedBlock& failed, const std::function<void()>& accepted,
+                            const std::function<void()>& unanswered = nullptr);
 
   bool isLogin() const { return isLogin_; }
   void setIsLogin(bool flag) { isLogin_ = flag; }

@@ -1,7 +1,6 @@
 #include "src/datacenter/DataCenterUpdate.hpp"
 
 #include <array>
-#include <cstdlib>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
@@ -9,6 +8,7 @@
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/service/ZEVO_GetAppInfo.hpp"
+#include "src/support/ReplyInteger.hpp"
 
 namespace {
 
@@ -20,20 +20,11 @@ std::array<long long, 4> versionNumbers(const std::string& version) {
   for (std::size_t i = 0; i < numbers.size() && start <= version.size(); ++i) {
     std::size_t dot = version.find('.', start);
     std::string part = version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    numbers[i] = std::strtoll(part.c_str(), nullptr, 10);
+    numbers[i] = ReplyInteger::leadingInteger(part);
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
   return numbers;
-}
-
-// A reply value read as an integer: a number, a text's leading integer, 0 otherwise.
-long long integerValue(const fnd::Json& value) {
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_number_integer()) return value.get<long long>();
-  if (value.is_number()) return static_cast<long long>(value.get<double>());
-  if (value.is_string()) return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-  return 0;
 }
 
 // Says "up to date" only when the user asked for the check, and clears the request.
@@ -57,7 +48,7 @@ void judgeOffer(const fnd::Json& reply, const DataFinishedBlock& finishBlock) {
     ZEVOAlertView::showZVHudWithBody(DataCenterUpdate::kUpToDateText, 5, DataCenterUpdate::kUpToDateSeconds);
     return;
   }
-  long long kind = isupdate == offer.end() ? 0 : integerValue(*isupdate);
+  long long kind = isupdate == offer.end() ? 0 : ReplyInteger::orZero(*isupdate);
   if (kind == 0) {
     answerUpToDate();
     return;

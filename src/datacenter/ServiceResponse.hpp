@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Json.hpp"
+#include "src/datacenter/TextArg.hpp"
 #include "src/service/ServiceError.hpp"
 
 // The service's reply envelope: a JSON object with `code` (an integer or a text holding one; 0
@@ -26,8 +27,8 @@ class ServiceResponse {
   enum class Kind {
     NoData,    // empty body, or no JSON object: error 0 "无数据"
     NullCode,  // `code` is null (or not a number at all): error -1 "数据错误"
-    ReLogin,   // 917 or 30902: a new log-in is needed
-    Purchase,  // 136: the programme must be bought; `products` lists the offers
+    ReLogin,   // 917 or 30902: a new log-in is needed; `error` carries the code
+    Purchase,  // 136: the programme must be bought; `products` lists the offers, `error` the code
     Failure,   // any other code: `error` (none when the reply had no message)
     Success,   // 0 or no code: `reply` is the whole object
   };
@@ -38,6 +39,9 @@ class ServiceResponse {
   // `code` as a number: absent is 0, a text counts its leading integer; nothing for null or a
   // value that is neither number nor text.
   static std::optional<long long> codeOf(const fnd::Json& reply);
+  // The reply's `msg` when it is text with something in it, "无返回信息" otherwise: an error
+  // that must reach its caller whatever the reply says.
+  static TextArg messageOrNoMessage(const fnd::Json& reply);
 
   Kind kind = Kind::NoData;
   long long code = 0;

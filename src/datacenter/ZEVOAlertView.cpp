@@ -73,7 +73,8 @@ void ZEVOAlertView::showZVHudWithBody(const TextArg& body, const ui::ViewRef& vi
 
 void ZEVOAlertView::showZVHudWithBodyHideAfter(const TextArg& body, const ui::ViewRef& view,
                                                double hideAfter) {
-  showZVHudWithBody(body, view, 1, hideAfter);
+  // A timed HUD always goes: no delay (or a negative or NaN one) means the usual 1.0 s.
+  showZVHudWithBody(body, view, 1, hideAfter > 0 ? hideAfter : kDefaultInViewHide);
 }
 
 void ZEVOAlertView::showZVHudWithBody(const TextArg& body, const ui::ViewRef& view) {

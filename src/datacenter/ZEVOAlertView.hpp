@@ -45,7 +45,7 @@ class ZEVOAlertView : public ui::AlertView {
   // absent text and the JSON null value.
   static void showZVHudWithBody(const TextArg& body, const ui::ViewRef& view, int mode, double hideAfter);
   static void showZVHudWithBody(const TextArg& body, const ui::ViewRef& view, int mode);
-  // A spinner with the text on the view for `hideAfter` seconds.
+  // A spinner with the text on the view for `hideAfter` seconds; 1.0 s when it is 0 or less.
   static void showZVHudWithBodyHideAfter(const TextArg& body, const ui::ViewRef& view, double hideAfter);
   // A spinner with the text on the view for 1.0 s.
   static void showZVHudWithBody(const TextArg& body, const ui::ViewRef& view);

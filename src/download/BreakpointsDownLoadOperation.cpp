@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/foundation/AppHome.hpp"
+#include "platform/foundation/Files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +14,7 @@ std::shared_ptr<BreakpointsDownLoadOperation> BreakpointsDownLoadOperation::oper
   if (rewriteFile) {
     if (fs::exists(tempFilePath, ec)) {
       fs::remove(tempFilePath, ec);
+      fs::remove(versionFileOf(tempFilePath), ec);
     } else if (fs::exists(downloadFilePath, ec)) {
       fs::remove(downloadFilePath, ec);
     }
@@ -26,11 +28,22 @@ std::shared_ptr<BreakpointsDownLoadOperation> BreakpointsDownLoadOperation::oper
   if (fs::is_regular_file(tempFilePath, ec)) {
     auto size = fs::file_size(tempFilePath, ec);
     if (!ec) headers["Range"] = "bytes=" + std::to_string(size) + "-";
+    // The rest only of the version the file holds; a changed file comes whole.
+    auto version = fnd::readFile(versionFileOf(tempFilePath));
+    if (!ec && version && !version->empty() && version->find_first_of("\r\n") == std::string::npos)
+      headers["If-Range"] = *version;
   }
 
   auto operation =
       std::make_shared<BreakpointsDownLoadOperation>(urlString, params.value_or(Params{}), httpMethod);
   operation->addDownloadStream(tempFilePath);
+  operation->keepValidatorIn(versionFileOf(tempFilePath));
   operation->addHeaders(headers);
   return operation;
+}
+
+fs::path BreakpointsDownLoadOperation::versionFileOf(const fs::path& tempFilePath) {
+  fs::path version = tempFilePath;
+  version += ".version";
+  return version;
 }

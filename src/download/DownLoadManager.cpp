@@ -14,6 +14,7 @@
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
 #include "src/download/DownLoadModel.hpp"
+#include "src/download/MoveFile.hpp"
 #include "src/model/DownLoadInfo.hpp"
 
 namespace fs = std::filesystem;
@@ -78,18 +79,6 @@ bool removeIfPresent(const std::optional<std::string>& path) {
   return false;
 }
 
-// Renames the file; across file systems copies it and removes the source.
-std::error_code moveFile(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec == std::errc::cross_device_link) {
-    ec.clear();
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::remove(from, ec);
-  }
-  return ec;
-}
-
 bool isCellular(int status) {
   return status == 1 || status == 3 || status == 4;
 }
@@ -103,6 +92,14 @@ int statusOf(const std::any& object) {
   if (auto* v = std::any_cast<double>(&object)) return static_cast<int>(*v);
   if (auto* v = std::any_cast<std::string>(&object)) return std::atoi(v->c_str());
   return 0;
+}
+
+// Cancels the record's transfer; a running download becomes paused.
+void stopTransfer(const std::shared_ptr<DownLoadInfo>& info) {
+  if (info->dopration()) info->dopration()->cancel();
+  info->setDopration(nullptr);
+  if (info->downStatus() == DownLoadInfo::kStatusDownloading)
+    info->setDownStatus(DownLoadInfo::kStatusPaused);
 }
 
 }  // namespace
@@ -188,9 +185,24 @@ bool DownLoadManager::startDownload(const std::shared_ptr<DownLoadInfo>& info) {
 
   if (!addDownloadList(info)) {
     // A listed download that was paused or stopped is resumed; anything else is a second one.
-    if (status != DownLoadInfo::kStatusPaused && status != DownLoadInfo::kStatusFailed) {
+    // Given another record of a listed programme, the listed record is the one resumed (the
+    // caller's blocks move to it), so that one transfer only ever writes the programme's files.
+    auto listed = listedRecord(info->contentID());
+    bool resumes = status == DownLoadInfo::kStatusPaused || status == DownLoadInfo::kStatusFailed;
+    if (listed && listed != info) {
+      int listedStatus = listed->downStatus();
+      resumes = listedStatus == DownLoadInfo::kStatusFailed ||
+                (resumes && listedStatus == DownLoadInfo::kStatusPaused);
+    }
+    if (!resumes) {
       ZEVOAlertView::showZVHudWithBody("已经在下载列表中", 5, 1.0);
       return false;
+    }
+    if (listed && listed != info) {
+      if (info->finishBlock()) listed->setFinishBlock(info->finishBlock());
+      if (info->failedBlock()) listed->setFailedBlock(info->failedBlock());
+      if (info->progressBlock()) listed->setProgressBlock(info->progressBlock());
+      return startDownload(listed);
     }
   }
 
@@ -274,6 +286,8 @@ void DownLoadManager::finishDownload(const std::shared_ptr<DownLoadInfo>& info) 
     failDownload(info, managerError(kSaveFailed, "保存文件失败"));
     return;
   }
+  std::error_code ignored;
+  fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
   info->setPercent(1.0f);
   info->setDownStatus(DownLoadInfo::kStatusFinished);
   if (info->finishBlock()) info->finishBlock()();
@@ -289,11 +303,15 @@ void DownLoadManager::failDownload(const std::shared_ptr<DownLoadInfo>& info, co
   updatesingleDownLoadItem(info, nullptr);
 }
 
-bool DownLoadManager::addDownloadList(const std::shared_ptr<DownLoadInfo>& info) {
-  if (!info) return false;
+std::shared_ptr<DownLoadInfo> DownLoadManager::listedRecord(const Text& contentID) const {
   for (const auto& listed : downloadList_) {
-    if (listed->contentID() == info->contentID()) return false;
+    if (listed->contentID() == contentID) return listed;
   }
+  return nullptr;
+}
+
+bool DownLoadManager::addDownloadList(const std::shared_ptr<DownLoadInfo>& info) {
+  if (!info || listedRecord(info->contentID())) return false;
   downLoadModel_->addDownLoadItemToDBWith(
       info, [this, info] { downloadList_.push_back(info); }, nullptr);
   writeDownLoadListToFile();
@@ -317,10 +335,16 @@ void DownLoadManager::cancelDownload(const std::shared_ptr<DownLoadInfo>& info) 
 void DownLoadManager::deleteDownLoadItem(const std::shared_ptr<DownLoadInfo>& info, FinishBlock finishBlock,
                                          FailedBlock failedBlock) {
   if (!info) return;
-  if (info->dopration()) info->dopration()->cancel();
-  info->setDopration(nullptr);
-  if (info->downStatus() == DownLoadInfo::kStatusDownloading)
-    info->setDownStatus(DownLoadInfo::kStatusPaused);
+  // The listed record of the same file may be another object (one read from the store): its
+  // transfer stops too, before any file goes, so nothing writes or finishes a deleted download.
+  const auto filePath = info->filePath();
+  auto isThisDownload = [&](const std::shared_ptr<DownLoadInfo>& listed) {
+    return listed == info || (filePath && listed->filePath() == filePath);
+  };
+  stopTransfer(info);
+  for (const auto& listed : downloadList_) {
+    if (isThisDownload(listed)) stopTransfer(listed);
+  }
 
   // Files are removed only inside their folders; one that stays keeps the record, so that
   // the list, the store and the folders still agree.
@@ -334,6 +358,7 @@ void DownLoadManager::deleteDownLoadItem(const std::shared_ptr<DownLoadInfo>& in
       return;
     }
     files.push_back(*place);
+    if (folder == rootCacheDirectory()) files.push_back(BreakpointsDownLoadOperation::versionFileOf(*place));
   }
   bool removed = true;
   for (const auto& file : files) removed = removeIfPresent(file.string()) && removed;
@@ -343,21 +368,13 @@ void DownLoadManager::deleteDownLoadItem(const std::shared_ptr<DownLoadInfo>& in
   }
 
   // The listed record, or the listed one of the same finished file when a copy is given.
-  const auto filePath = info->filePath();
-  std::erase_if(downloadList_, [&](const std::shared_ptr<DownLoadInfo>& listed) {
-    return listed == info || (filePath && listed->filePath() == filePath);
-  });
+  std::erase_if(downloadList_, isThisDownload);
   downLoadModel_->deleSingleDownLoadItemWithFilePath(filePath, std::move(finishBlock),
                                                      std::move(failedBlock));
 }
 
 void DownLoadManager::cancelAllDonloads() {
-  for (const auto& info : downloadList_) {
-    if (info->dopration()) info->dopration()->cancel();
-    info->setDopration(nullptr);
-    if (info->downStatus() == DownLoadInfo::kStatusDownloading)
-      info->setDownStatus(DownLoadInfo::kStatusPaused);
-  }
+  for (const auto& info : downloadList_) stopTransfer(info);
   writeDownLoadListToFile();
 }
 
@@ -370,14 +387,15 @@ bool DownLoadManager::needUpDateStatus() const {
 
 void DownLoadManager::removeAllDownLoadInfo() {
   for (const auto& info : downloadList_) {
-    if (info->dopration()) info->dopration()->cancel();
-    info->setDopration(nullptr);
-    if (info->downStatus() == DownLoadInfo::kStatusDownloading)
-      info->setDownStatus(DownLoadInfo::kStatusPaused);
+    stopTransfer(info);
     for (const auto& [folder, path] :
          {std::pair{rootDirectory(), info->filePath()}, std::pair{rootCacheDirectory(), info->cachePath()}}) {
       if (!path || path->empty()) continue;
-      if (auto place = placeInFolder(folder, *path)) removeIfPresent(place->string());
+      if (auto place = placeInFolder(folder, *path)) {
+        removeIfPresent(place->string());
+        if (folder == rootCacheDirectory())
+          removeIfPresent(BreakpointsDownLoadOperation::versionFileOf(*place).string());
+      }
     }
   }
   downLoadModel_->deleAllDownLoadItemsfinish(nullptr, nullptr);
@@ -408,10 +426,8 @@ void DownLoadManager::fetchDownLoadItemByFilePath(const Text& filePath, RecordBl
 }
 
 int DownLoadManager::isIndownLoadListById(const Text& contentID) const {
-  for (const auto& info : downloadList_) {
-    if (info->contentID() == contentID) return info->downStatus();
-  }
-  return 0;
+  auto listed = listedRecord(contentID);
+  return listed ? listed->downStatus() : 0;
 }
 
 void DownLoadManager::writeDownLoadListToFile() {

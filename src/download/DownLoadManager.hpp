@@ -50,6 +50,7 @@ class DownLoadManager : public DownloadEngine, public std::enable_shared_from_th
   // record's failed block.
   bool startDownload(const std::shared_ptr<DownLoadInfo>& info);
   // NO when a listed record has the same content id; otherwise stores the record and lists it.
+  // Another record of a listed programme whose download failed resumes the listed record.
   bool addDownloadList(const std::shared_ptr<DownLoadInfo>& info);
   void pauseDownload(const std::shared_ptr<DownLoadInfo>& info);
   void cancelDownload(const std::shared_ptr<DownLoadInfo>& info);
@@ -79,6 +80,8 @@ class DownLoadManager : public DownloadEngine, public std::enable_shared_from_th
   void finishDownload(const std::shared_ptr<DownLoadInfo>& info);
   void failDownload(const std::shared_ptr<DownLoadInfo>& info, const ServiceError& error);
   bool isListed(const std::shared_ptr<DownLoadInfo>& info) const;
+  // The first listed record with that content id.
+  std::shared_ptr<DownLoadInfo> listedRecord(const Text& contentID) const;
 
   std::vector<std::shared_ptr<DownLoadInfo>> downloadList_;
   std::shared_ptr<DownLoadModel> downLoadModel_;

@@ -59,6 +59,11 @@ std::size_t DownloadEngine::onData(char* data, std::size_t size, std::size_t cou
   return transfer->operation->receive(data, size * count, status, static_cast<long long>(length));
 }
 
+std::size_t DownloadEngine::onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<Transfer*>(user)->operation->receiveHeader(std::string_view(data, size * count));
+  return size * count;
+}
+
 int DownloadEngine::onProgress(void* user, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
   static_assert(std::is_same_v<std::int64_t, curl_off_t>);
   return static_cast<Transfer*>(user)->operation->keepGoing() ? 0 : 1;
@@ -114,6 +119,53 @@ void DownloadEngine::run() {
     return transfers.erase(it);
   };
 
+  // Starts a transfer of the operation (again, when it is sent once more from byte 0).
+  auto add = [&](const std::shared_ptr<DownloadOperation>& operation) {
+    if (!operation->keepGoing()) {
+      operation->finish(std::nullopt, 0);
+      return;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->operation = operation;
+    CURL* easy = curl_easy_init();
+    transfer->easy = easy;
+    for (const auto& [name, value] : operation->headers_) {
+      transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, operation->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A transfer that stalls for a minute fails instead of waiting for ever.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    if (strcasecmp(operation->method_.c_str(), "GET") == 0) {
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (strcasecmp(operation->method_.c_str(), "POST") == 0) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(operation->body_.size()));
+      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, operation->body_.c_str());
+    } else {
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, operation->method_.c_str());
+      if (!operation->body_.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(operation->body_.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, operation->body_.c_str());
+      }
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &DownloadEngine::onData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &DownloadEngine::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &DownloadEngine::onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl_multi_add_handle(core_->multi, easy);
+    transfers.emplace(easy, std::move(transfer));
+  };
+
   for (;;) {
     std::vector<std::shared_ptr<DownloadOperation>> incoming;
     {
@@ -121,50 +173,7 @@ void DownloadEngine::run() {
       if (core_->stopping) break;
       incoming.swap(core_->incoming);
     }
-    for (auto& operation : incoming) {
-      if (!operation->keepGoing()) {
-        operation->finish(std::nullopt, 0);
-        continue;
-      }
-      auto transfer = std::make_unique<Transfer>();
-      transfer->operation = operation;
-      CURL* easy = curl_easy_init();
-      transfer->easy = easy;
-      for (const auto& [name, value] : operation->headers_) {
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-      }
-      curl_easy_setopt(easy, CURLOPT_URL, operation->url_.c_str());
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-      // A transfer that stalls for a minute fails instead of waiting for ever.
-      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-      if (strcasecmp(operation->method_.c_str(), "GET") == 0) {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-      } else if (strcasecmp(operation->method_.c_str(), "POST") == 0) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(operation->body_.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, operation->body_.c_str());
-      } else {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, operation->method_.c_str());
-        if (!operation->body_.empty()) {
-          curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(operation->body_.size()));
-          curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, operation->body_.c_str());
-        }
-      }
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &DownloadEngine::onData);
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-      curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-      curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &DownloadEngine::onProgress);
-      curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-      curl_multi_add_handle(core_->multi, easy);
-      transfers.emplace(easy, std::move(transfer));
-    }
-
+    for (auto& operation : incoming) add(operation);
     for (auto it = transfers.begin(); it != transfers.end();) {
       if (it->second->operation->keepGoing()) {
         ++it;
@@ -186,8 +195,10 @@ void DownloadEngine::run() {
       CURLcode result = message->data.result;
       std::optional<ServiceError> error;
       if (result != CURLE_OK) error = transportError(result);
-      it->second->operation->finish(error, status);
+      auto operation = it->second->operation;
+      bool again = operation->finish(error, status);
       drop(it);
+      if (again) add(operation);
     }
     curl_multi_poll(core_->multi, nullptr, 0, 1000, nullptr);
   }

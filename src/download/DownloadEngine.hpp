@@ -25,6 +25,7 @@ class DownloadEngine {
   void run();
   // The transfer library's callbacks, on the worker thread.
   static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* transfer);
   static int onProgress(void* transfer, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
 
   std::shared_ptr<Core> core_;

@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/foundation/Files.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace {
@@ -42,6 +44,41 @@ std::uint64_t startOfRange(const std::map<std::string, std::string>& headers) {
     return std::strtoull(digits.c_str(), nullptr, 10);
   }
   return 0;
+}
+
+std::optional<std::uint64_t> digitsOf(std::string_view text) {
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  return std::strtoull(std::string(text).c_str(), nullptr, 10);
+}
+
+// The first position of "bytes FIRST-LAST/TOTAL".
+std::optional<std::uint64_t> firstOfContentRange(std::string_view value) {
+  if (value.rfind("bytes ", 0) != 0) return std::nullopt;
+  value.remove_prefix(6);
+  return digitsOf(value.substr(0, value.find('-')));
+}
+
+// TOTAL of "bytes */TOTAL" or "bytes FIRST-LAST/TOTAL".
+std::optional<std::uint64_t> totalOfContentRange(std::string_view value) {
+  if (value.rfind("bytes ", 0) != 0) return std::nullopt;
+  auto slash = value.rfind('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  return digitsOf(value.substr(slash + 1));
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    text.remove_suffix(1);
+  return text;
+}
+
+std::optional<std::uint64_t> sizeOfFile(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
 }
 
 ServiceError fileError(const std::filesystem::path& path, int error) {
@@ -117,6 +154,7 @@ bool DownloadOperation::isFinished() const {
 }
 
 std::uint64_t DownloadOperation::requestedStart() const {
+  std::lock_guard lock(mutex_);
   return startOfRange(headers_);
 }
 
@@ -135,26 +173,111 @@ bool DownloadOperation::keepGoing() const {
   return !cancelled_;
 }
 
+void DownloadOperation::receiveHeader(std::string_view line) {
+  std::lock_guard lock(mutex_);
+  if (line.rfind("HTTP/", 0) == 0) {
+    reply_ = {};  // a new reply (after a redirect or an interim one): only its headers count
+    return;
+  }
+  auto colon = line.find(':');
+  if (colon == std::string_view::npos) return;
+  const std::string name(trimmed(line.substr(0, colon)));
+  const std::string value(trimmed(line.substr(colon + 1)));
+  if (strcasecmp(name.c_str(), "Content-Range") == 0) {
+    reply_.contentRange = value;
+  } else if (strcasecmp(name.c_str(), "ETag") == 0) {
+    reply_.etag = value;
+  } else if (strcasecmp(name.c_str(), "Last-Modified") == 0) {
+    reply_.lastModified = value;
+  }
+}
+
 // Called with the mutex held, at the first block (or at the end of a reply without a body).
 bool DownloadOperation::begin(long status, long long announcedLength) {
   begun_ = true;
   status_ = status;
   length_ = announcedLength;
   start_ = startOfRange(headers_);
+  if (status == 416) return beginUnsatisfiable();
   if (status < 200 || status > 299) return true;
-  int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
-  if (status == 200 && start_ > 0) {
-    // The server sent the whole file instead of the rest: start over from byte 0.
-    flags |= O_TRUNC;
-    start_ = 0;
-  }
-  count_ = start_;
-  fd_ = ::open(outputFile_.c_str(), flags, 0644);
+  if (status != 206) start_ = 0;  // the whole file, whatever was asked
+  fd_ = ::open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     writeError_ = fileError(outputFile_, errno);
     return false;
   }
+  if (status == 206) {
+    // The part is appended only where it belongs: right after the bytes the file still holds.
+    auto first = firstOfContentRange(reply_.contentRange);
+    if (!first || *first != start_) return startOver("the reply does not start where the file ends");
+    if (sizeOfFile(fd_) != start_)
+      return startOver("the temporary file no longer holds the bytes asked past");
+  }
+  if (start_ == 0 && ::ftruncate(fd_, 0) != 0) {
+    writeError_ = fileError(outputFile_, errno);
+    return false;
+  }
+  count_ = start_;
+  keepValidator();
   return true;
+}
+
+// A 416 whose total is the size of the file asked past: the file is whole.
+bool DownloadOperation::beginUnsatisfiable() {
+  auto total = totalOfContentRange(reply_.contentRange);
+  std::error_code ec;
+  auto size = std::filesystem::file_size(outputFile_, ec);
+  if (total && !ec && *total == start_ && size == start_) {
+    complete_ = true;
+    return true;
+  }
+  return startOver("the server cannot continue the file");
+}
+
+// Ends this reply so that the operation is sent again from byte 0; a second time, it fails.
+bool DownloadOperation::startOver(const std::string& reason) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (restarted_) {
+    writeError_ = ServiceError{"ZEVOHTTPErrorDomain", status_, reason, nullptr};
+  } else {
+    restart_ = true;
+  }
+  return false;
+}
+
+// With the mutex held: empties the file and forgets the reply, the range and its validator.
+void DownloadOperation::prepareRestart() {
+  restart_ = false;
+  restarted_ = true;
+  begun_ = false;
+  complete_ = false;
+  status_ = 0;
+  start_ = count_ = received_ = 0;
+  length_ = -1;
+  reply_ = {};
+  std::erase_if(headers_, [](const auto& header) {
+    return strcasecmp(header.first.c_str(), "Range") == 0 ||
+           strcasecmp(header.first.c_str(), "If-Range") == 0;
+  });
+  if (::truncate(outputFile_.c_str(), 0) != 0 && errno != ENOENT) writeError_ = fileError(outputFile_, errno);
+}
+
+// Keeps the validator of the body now starting beside the file. It is written before the
+// body's first byte, so the bytes in the file never belong to another version than the one kept.
+void DownloadOperation::keepValidator() {
+  if (validatorFile_.empty()) return;
+  std::string validator = reply_.etag.rfind('"', 0) == 0 ? reply_.etag : reply_.lastModified;
+  std::error_code ec;
+  if (validator.empty()) {
+    std::filesystem::remove(validatorFile_, ec);
+    return;
+  }
+  auto known = fnd::readFile(validatorFile_);
+  if (known && *known == validator) return;
+  if (!fnd::writeFileAtomic(validatorFile_, validator)) std::filesystem::remove(validatorFile_, ec);
 }
 
 std::size_t DownloadOperation::receive(const char* data, std::size_t size, long status,
@@ -207,7 +330,7 @@ void DownloadOperation::deliverReport() {
   }
 }
 
-void DownloadOperation::finish(std::optional<ServiceError> error, long status) {
+bool DownloadOperation::finish(std::optional<ServiceError> error, long status) {
   std::optional<ServiceError> outcome;
   {
     std::lock_guard lock(mutex_);
@@ -216,13 +339,17 @@ void DownloadOperation::finish(std::optional<ServiceError> error, long status) {
       ::close(fd_);
       fd_ = -1;
     }
+    if (restart_ && !cancelled_) {
+      prepareRestart();
+      if (!writeError_) return true;
+    }
     finished_ = true;
-    if (cancelled_) return;
+    if (cancelled_) return false;
     if (writeError_) {
       outcome = writeError_;
     } else if (error) {
       outcome = std::move(error);
-    } else if (status_ < 200 || status_ > 299) {
+    } else if (!complete_ && (status_ < 200 || status_ > 299)) {
       outcome = statusError(status_);
     }
   }
@@ -240,4 +367,5 @@ void DownloadOperation::finish(std::optional<ServiceError> error, long status) {
       }
     }
   });
+  return false;
 }

@@ -1,8 +1,8 @@
 #include "src/model/RecordValue.hpp"
 
-#include <cctype>
-#include <cmath>
 #include <limits>
+
+#include "src/support/ReplyInteger.hpp"
 
 namespace record {
 namespace {
@@ -12,12 +12,11 @@ const fnd::Json& nullValue() {
   return null;
 }
 
-long clampToInteger(double number) {
-  constexpr double kMax = static_cast<double>(std::numeric_limits<long>::max());  // 2^63 or 2^31
-  if (std::isnan(number)) return 0;
-  if (number >= kMax) return std::numeric_limits<long>::max();
-  if (number <= -kMax) return std::numeric_limits<long>::min();
-  return static_cast<long>(number);
+// Reply integers are read as long long; a record field is a long.
+long toLong(long long value) {
+  if (value > std::numeric_limits<long>::max()) return std::numeric_limits<long>::max();
+  if (value < std::numeric_limits<long>::min()) return std::numeric_limits<long>::min();
+  return static_cast<long>(value);
 }
 
 bool isBlank(char c) {
@@ -47,24 +46,7 @@ std::optional<std::string> string(const fnd::Json& dictionary, std::string_view 
 }
 
 long integer(const fnd::Json& dictionary, std::string_view key) {
-  const fnd::Json& value = at(dictionary, key);
-  switch (value.type()) {
-    case fnd::Json::value_t::number_integer:
-      return value.get<long>();
-    case fnd::Json::value_t::number_unsigned: {
-      auto u = value.get<unsigned long>();
-      constexpr auto kMax = static_cast<unsigned long>(std::numeric_limits<long>::max());
-      return u > kMax ? std::numeric_limits<long>::max() : static_cast<long>(u);
-    }
-    case fnd::Json::value_t::number_float:
-      return clampToInteger(value.get<double>());
-    case fnd::Json::value_t::boolean:
-      return value.get<bool>() ? 1 : 0;
-    case fnd::Json::value_t::string:
-      return integerValue(value.get_ref<const std::string&>());
-    default:
-      return 0;
-  }
+  return toLong(ReplyInteger::orZero(at(dictionary, key)));
 }
 
 bool flag(const fnd::Json& dictionary, std::string_view key) {
@@ -76,26 +58,7 @@ bool flag(const fnd::Json& dictionary, std::string_view key) {
 }
 
 long integerValue(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  constexpr long kMax = std::numeric_limits<long>::max();
-  unsigned long magnitude = 0;
-  bool overflow = false;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    unsigned digit = static_cast<unsigned>(text[i] - '0');
-    if (magnitude > (static_cast<unsigned long>(kMax) + 1 - digit) / 10) {
-      overflow = true;
-      break;
-    }
-    magnitude = magnitude * 10 + digit;
-  }
-  if (overflow) return negative ? std::numeric_limits<long>::min() : kMax;
-  if (negative)
-    return magnitude > static_cast<unsigned long>(kMax) ? std::numeric_limits<long>::min()
-                                                        : -static_cast<long>(magnitude);
-  return magnitude > static_cast<unsigned long>(kMax) ? kMax : static_cast<long>(magnitude);
+  return toLong(ReplyInteger::leadingInteger(text));
 }
 
 bool flagValue(std::string_view text) {

@@ -37,8 +37,11 @@ void ZEVO_API::initAPI(const Text& appid, const Text& devid, const Text& appSecr
 void ZEVO_API::initAPI(const Text& appid, const Text& devid, const Text& cleinttype, const Text& accesstype,
                        const Text& appSecret, const Text& channelID, const Text& pcode,
                        ServiceFinishBlock finishBlock) {
+  // Only setTestDomain and the token-taking form make the service object; start-up calls
+  // setTestDomain first, so without it there is nothing to store into and nothing is sent.
+  if (!g_service) return;
   storeConfiguration(appid, devid, appSecret, cleinttype, accesstype, channelID, pcode, std::nullopt);
-  service().loadingWithFinishBlock(std::move(finishBlock));
+  g_service->loadingWithFinishBlock(std::move(finishBlock));
 }
 
 void ZEVO_API::loginWithUserName(const Text& userName, const Text& pwd, ServiceFinishBlock finishBlock) {

@@ -19,7 +19,7 @@ class ZEVO_API {
   static void initAPI(const Text& appid, const Text& devid, const Text& appSecret, const Text& cleinttype,
                       const Text& accesstype, const Text& channelID, const Text& pcode, const Text& token);
   // Start-up's call (the secret comes after the access type): stores the configuration with no
-  // token, then sends the device log-in.
+  // token, then sends the device log-in. Without a service object it does nothing at all.
   static void initAPI(const Text& appid, const Text& devid, const Text& cleinttype, const Text& accesstype,
                       const Text& appSecret, const Text& channelID, const Text& pcode,
                       ServiceFinishBlock finishBlock);
@@ -37,7 +37,8 @@ class ZEVO_API {
   // The generic signed request: the caller's full URL and its parameters.
   static void requsetWithFinishBlock(ServiceFinishBlock finishBlock, const std::string& baseUrl,
                                      const ServiceParams& paras = {});
-  // The same, sent as a POST whose body is the post values as raw form pairs.
+  // The same, sent as a POST whose body is the post values as form pairs, each key and value
+  // percent-encoded (application/x-www-form-urlencoded): a value reaches the service as given.
   static void requsetWithFinishBlock(ServiceFinishBlock finishBlock, const std::string& baseUrl,
                                      const ServiceParams& withParas, const ServiceParams& postValues);
   static void showDebugInfo(bool flag);

@@ -1,7 +1,6 @@
 #include "src/service/ZEVO_BaseService.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/foundation/Device.hpp"
 #include "src/service/ServiceSettings.hpp"
@@ -9,6 +8,7 @@
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/service/ZEVO_GetAppInfo.hpp"
 #include "src/service/ZEVO_Utils.hpp"
+#include "src/support/ReplyInteger.hpp"
 
 namespace {
 
@@ -38,12 +38,7 @@ const char* kindPath(int kind) {
 // A reply's code: a number or numeric text; absent, null or anything else counts as 0.
 long long replyCode(const fnd::Json& reply) {
   auto it = reply.find("code");
-  if (it == reply.end()) return 0;
-  if (it->is_number_integer()) return it->get<long long>();
-  if (it->is_number()) return static_cast<long long>(it->get<double>());
-  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-  if (it->is_string()) return std::strtoll(it->get<std::string>().c_str(), nullptr, 10);
-  return 0;
+  return it == reply.end() ? 0 : ReplyInteger::orZero(*it);
 }
 
 std::optional<std::string> replyText(const fnd::Json& reply, const char* key) {

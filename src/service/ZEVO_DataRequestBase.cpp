@@ -9,6 +9,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "src/service/ZEVO_API_Log.hpp"
 #include "src/service/ZEVO_GetAppInfo.hpp"
+#include "src/service/ZEVO_Utils.hpp"
 
 namespace {
 
@@ -141,10 +142,13 @@ fnd::HttpRequest ZEVO_DataRequestBase::buildRequest() {
   request.userAgent = ZEVO_GetAppInfo::getDeviceNameAndGeneration();
   request.method = httpMethod_;
   if (upper(httpMethod_) == "POST" && postValues_) {
+    // A form body: keys and values percent-encoded, so that "&", "=" or "+" in a value can
+    // neither add a field nor change one.
     std::string body;
     for (const auto& [key, value] : *postValues_) {
       if (!body.empty()) body += "&";
-      body += key + "=" + value;
+      body +=
+          ZEVO_Utils::URLEncodedStringWithString(key) + "=" + ZEVO_Utils::URLEncodedStringWithString(value);
     }
     request.body = body;
   }

@@ -5,9 +5,9 @@
 
 #include "platform/foundation/Clock.hpp"
 
-// A date formatter with one fixed pattern, speaking zh_CN in the device's time zone unless it
-// is given a zone of its own. Cheap to keep; the zone is looked up on every call, so a change
-// of the device's zone is seen at once.
+// A date formatter with one fixed pattern, speaking zh_CN in the device's time zone (the device
+// profile's, fnd::Device::timeZone) unless it is given a zone of its own. Cheap to keep; the
+// zone is looked up on every call, so a change of the device's zone is seen at once.
 class DateFormatter {
  public:
   explicit DateFormatter(std::string pattern, std::string zone = "");

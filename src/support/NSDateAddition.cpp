@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/foundation/Device.hpp"
 #include "src/support/BPDateFormatter.hpp"
 #include "src/support/DateFormatter.hpp"
 
@@ -22,9 +23,7 @@ fnd::TimePoint fromUDate(UDate ms) {
 
 // The current calendar: Gregorian, zh_CN, the device's zone, set to `t`.
 std::unique_ptr<icu::Calendar> calendarAt(fnd::TimePoint t) {
-  const std::string zoneId = fnd::DateFormat::deviceZone();
-  icu::TimeZone* zone = zoneId.empty() ? icu::TimeZone::createDefault()
-                                       : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId));
+  icu::TimeZone* zone = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(fnd::Device::timeZone()));
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(zone, icu::Locale("zh_CN"), status));
   if (U_FAILURE(status) || !cal) std::abort();  // ICU without its data: nothing can work

@@ -5,12 +5,14 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Dates.hpp"
+#include "platform/foundation/Device.hpp"
 
 namespace {
 
@@ -55,8 +57,12 @@ std::optional<std::string> replaceAllMatches(const icu::UnicodeString& text, con
 }  // namespace
 
 std::string ZEVO_Logic::stringFormattedTimeFromSeconds(const double& seconds) {
-  const double whole = seconds > 0 ? std::floor(seconds) : 0;  // also NaN
-  const auto total = static_cast<unsigned long long>(whole);
+  // Negative and NaN are 0; a live (indefinite) duration, +infinity or anything past the range
+  // of the count takes its largest value.
+  constexpr double kBeyondCount = 18446744073709551616.0;  // 2^64
+  const double whole = seconds > 0 ? std::floor(seconds) : 0;
+  const unsigned long long total =
+      whole >= kBeyondCount ? ULLONG_MAX : static_cast<unsigned long long>(whole);
   char text[48];
   if (seconds >= 3600.0) {
     std::snprintf(text, sizeof text, "%02llu:%02llu:%02llu", total / 3600, total % 3600 / 60, total % 60);
@@ -97,7 +103,7 @@ std::optional<std::string> ZEVO_Logic::clipTheDateBySeconds(const std::optional<
 }
 
 std::string ZEVO_Logic::getTimeStr() {
-  return fnd::DateFormat::format(fnd::Clock::now(), "yyyyMMddHHmmss");
+  return fnd::DateFormat::format(fnd::Clock::now(), "yyyyMMddHHmmss", fnd::Device::timeZone());
 }
 
 std::string ZEVO_Logic::MD5EncodedString(std::string_view data) {

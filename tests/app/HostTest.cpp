@@ -137,4 +137,27 @@ TEST(Host, WritesWhatTheScreenShowsOnceStartUpSettledAndEnds) {
   fs::remove_all(home);
 }
 
+TEST(Host, ASecondStartHandsItsUrlToTheRunningClientAndEnds) {
+  fs::path home = zt::makeTempDir("zevo-home");
+  const std::string bundle = zt::builtBundle().string();
+  Host running({"--home", home.string(), "--bundle", bundle});
+  ASSERT_TRUE(running.waitForOutput("zevo: running")) << running.output();
+
+  Host second({"--home", home.string(), "--bundle", bundle, "--open-url",
+               "wx5e8c1a3f7d902b46://oauth?errCode=0&code=s3cr3t", "--source-application",
+               "zevo.outside.wechat"});
+  EXPECT_EQ(second.wait(), 0) << second.output();
+  EXPECT_NE(second.output().find("handed to the running client"), std::string::npos) << second.output();
+  ASSERT_TRUE(running.waitForOutput("incoming URL (wx5e8c1a3f7d902b46) from zevo.outside.wechat"))
+      << running.output();
+  EXPECT_EQ(running.output().find("s3cr3t"), std::string::npos) << "the code is the user's";
+
+  Host malformed({"--home", home.string(), "--bundle", bundle, "--open-url", "no scheme here"});
+  EXPECT_EQ(malformed.wait(), 2);
+  running.signal(SIGTERM);
+  EXPECT_EQ(running.wait(), 0);
+  EXPECT_FALSE(fs::exists(home / "Library/Handoff/url.sock"));
+  fs::remove_all(home);
+}
+
 }  // namespace

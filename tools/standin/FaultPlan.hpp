@@ -29,6 +29,10 @@ struct Fault {
   Handler handler{};                             // a service function in place of the registered one
   std::optional<std::size_t> closeAfterBytes{};  // announce the whole answer, send this many bytes
                                                  // of its body, then close the connection
+  // A slow peer: send this many bytes of the body, hold the rest back for `stallSeconds`
+  // (or until releaseStalls() or the server stops), then send it.
+  std::optional<std::size_t> stallAfterBytes{};
+  double stallSeconds = 0;
 };
 
 // The faults in force, first added first matched. Safe from any thread.

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/foundation/Files.hpp"
 #include "tools/standin/ByteRange.hpp"
@@ -11,6 +13,7 @@
 #include "tools/standin/QueryItems.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/SafePath.hpp"
+#include "tools/standin/SampleMedia.hpp"
 #include "tools/standin/SampleVideo.hpp"
 #include "tools/standin/Signature.hpp"
 
@@ -70,6 +73,7 @@ void cutAfter(httplib::Response& res, std::size_t keep) {
 StandinServer::StandinServer(Settings settings, std::filesystem::path dataDir)
     : state_(std::move(settings), std::move(dataDir)) {
   addGeneratedFile(kSampleVideoPath, makeSampleVideo(160, 90, 30, 10));
+  addSampleMedia(*this);
 }
 
 StandinServer::~StandinServer() {
@@ -130,6 +134,7 @@ void StandinServer::stop() {
 void StandinServer::addGeneratedFile(const std::string& urlPath, std::string bytes) {
   std::lock_guard lock(mutex_);
   generated_[urlPath] = std::make_shared<const std::string>(std::move(bytes));
+  generatedVersions_[urlPath] = ++generatedCount_;
 }
 
 void StandinServer::setLog(std::function<void(const std::string&)> log) {
@@ -248,9 +253,15 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
     res.set_content(*fault->body, mimeType(req.path));
   } else {
     std::shared_ptr<const std::string> bytes;
+    // Validators of the file's version, so that a client resuming with If-Range gets the rest
+    // of the same version only.
+    std::string etag, lastModified;
     {
       std::lock_guard lock(mutex_);
-      if (auto it = generated_.find(req.path); it != generated_.end()) bytes = it->second;
+      if (auto it = generated_.find(req.path); it != generated_.end()) {
+        bytes = it->second;
+        etag = "\"g" + std::to_string(generatedVersions_[req.path]) + "\"";
+      }
     }
     if (!bytes) {
       auto file = resolveInside(state_.dataDir(), req.path);
@@ -271,10 +282,26 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
         return;
       }
       bytes = std::make_shared<const std::string>(std::move(*content));
+      struct stat info {};
+      if (::stat(file->c_str(), &info) == 0) {
+        etag = "\"" + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
+               std::to_string(info.st_mtim.tv_nsec) + "\"";
+        char date[64];
+        struct tm utc {};
+        if (::gmtime_r(&info.st_mtim.tv_sec, &utc) &&
+            std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc))
+          lastModified = date;
+      }
     }
     const std::size_t size = bytes->size();
     res.set_header("Accept-Ranges", "bytes");
-    ByteRange range = ByteRange::resolve(req.get_header_value("Range"), size);
+    if (!etag.empty()) res.set_header("ETag", etag);
+    if (!lastModified.empty()) res.set_header("Last-Modified", lastModified);
+    // A range of another version than the one the client holds is not sent: the whole file is.
+    const std::string ifRange = req.get_header_value("If-Range");
+    const bool sameVersion = ifRange.empty() || (!etag.empty() && ifRange == etag) ||
+                             (!lastModified.empty() && ifRange == lastModified);
+    ByteRange range = ByteRange::resolve(sameVersion ? req.get_header_value("Range") : std::string(), size);
     switch (range.kind) {
       case ByteRange::Kind::Whole:
         res.status = 200;
@@ -295,6 +322,49 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
+}
+
+void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds) {
+  auto body = std::make_shared<std::string>(std::move(res.body));
+  res.body.clear();
+  std::string type = res.get_header_value("Content-Type");
+  res.headers.erase("Content-Type");
+  std::uint64_t released;
+  {
+    std::lock_guard lock(mutex_);
+    released = releases_;
+  }
+  res.set_content_provider(
+      body->size(), type,
+      [this, body, keep, seconds, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset >= body->size()) return false;
+        if (offset < keep) {
+          sink.write(body->data() + offset, std::min(keep, body->size()) - offset);
+          return true;
+        }
+        {
+          std::unique_lock lock(mutex_);
+          wake_.wait_for(lock, std::chrono::duration<double>(seconds),
+                         [&] { return stopping_ || releases_ != released; });
+        }
+        if (!running_ || stopping()) return false;
+        sink.write(body->data() + offset, body->size() - offset);
+        return true;
+      });
+}
+
+void StandinServer::releaseStalls() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  wake_.notify_all();
+}
+
+bool StandinServer::stopping() {
+  std::lock_guard lock(mutex_);
+  return stopping_;
 }
 
 }  // namespace standin

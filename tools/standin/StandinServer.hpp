@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -54,6 +55,8 @@ class StandinServer {
 
   // Serves `bytes` at the URL path, ahead of the data folder.
   void addGeneratedFile(const std::string& urlPath, std::string bytes);
+  // Answers held back by a stall fault go on now.
+  void releaseStalls();
   // One line per request (method, path, ac, f, outcome; never a parameter's value).
   void setLog(std::function<void(const std::string&)> log);
 
@@ -64,6 +67,9 @@ class StandinServer {
   void serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res);
   // Waits, unless the server stops first.
   void pause(double seconds);
+  bool stopping();
+  // Sends the first `keep` bytes of the answer, waits, then sends the rest.
+  void stallAfter(httplib::Response& res, std::size_t keep, double seconds);
   void log(const std::string& line);
 
   ServerState state_;
@@ -74,10 +80,13 @@ class StandinServer {
   std::atomic<bool> running_{false};
   int port_ = 0;
 
-  std::mutex mutex_;  // guards generated_, log_ and stopping_
+  std::mutex mutex_;  // guards generated_ (and its versions), log_ and stopping_
   std::condition_variable wake_;
   bool stopping_ = false;
+  std::uint64_t releases_ = 0;
   std::map<std::string, std::shared_ptr<const std::string>> generated_;
+  std::map<std::string, std::uint64_t> generatedVersions_;  // a new number for each new content
+  std::uint64_t generatedCount_ = 0;
   std::function<void(const std::string&)> log_;
 };
 

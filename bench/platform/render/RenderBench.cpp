@@ -1,11 +1,16 @@
 // Drawing a screen of the usual complexity (a title bar, a list of eight rows with a picture
 // and two lines of text each, a tab bar) at the phone's scale, as the desktop host does for
-// every frame that changed; and the check the host makes on the frames that did not.
+// every frame that changed; and the check the host makes on the frames that did not. A second
+// screen draws itself: gradient layers, round masked pictures, drawn badges and dashed lines,
+// and labels with runs of style that lay themselves out again every frame.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "platform/render/SceneWatcher.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/GraphicsContext.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Window.hpp"
@@ -92,6 +97,134 @@ void BM_DrawTypicalScreen(benchmark::State& state) {
   state.counters["views"] = renderer.stats().visited;
 }
 BENCHMARK(BM_DrawTypicalScreen)->Unit(benchmark::kMillisecond);
+
+// A download badge: a wedge of a gradient, clockwise from twelve o'clock.
+class Badge : public ui::View {
+ public:
+  using View::View;
+  double progress = 0.6;
+  void draw(ui::GraphicsContext& g, const Rect&) override {
+    const ui::Point c{bounds().width() / 2, bounds().height() / 2};
+    const double end = (progress * 360 - 90) / 180 * M_PI;
+    ui::BezierPath wedge;
+    wedge.addArc(c, bounds().width() / 2, -M_PI / 2, end, true);
+    wedge.addArc(c, 0, end, -M_PI / 2, false);
+    wedge.close();
+    g.save();
+    g.clip(wedge);
+    g.drawLinearGradient({{Color::rgba(0.51, 0.69, 0.18), Color::rgba(0.3, 0.5, 0.1)}, {0, 1}}, {0, 0},
+                         {0, bounds().height()});
+    g.restore();
+  }
+};
+
+// A dashed rule under a row.
+class Rule : public ui::View {
+ public:
+  using View::View;
+  void draw(ui::GraphicsContext& g, const Rect&) override {
+    g.setStrokeColor(Color::fromWhite(0.6));
+    g.setLineWidth(0.5);
+    g.setLineDash({2, 2});
+    g.strokeLine({0, bounds().midY()}, {bounds().width(), bounds().midY()});
+  }
+};
+
+// A comment row: a round avatar, a styled name line measured to its height, a bubble.
+class CommentRow : public ui::View {
+ public:
+  using View::View;
+  void setUp() override {
+    avatar = std::make_shared<ui::ImageView>(Rect{10, 8, 40, 40});
+    avatar->setImage(picture(80, 80));
+    auto circle = ui::Layer::make<ui::ShapeLayer>();
+    circle->frame = avatar->bounds();
+    circle->path = ui::BezierPath::oval(avatar->bounds());
+    avatar->layer().mask = circle;
+    addSubview(avatar);
+    text = std::make_shared<ui::Label>();
+    text->setNumberOfLines(0);
+    ui::AttributedString s("观众甲 回复 观众乙：这一集的剧情真精彩，期待下一集 #晚间新闻#",
+                           ui::Font::system(13), Color::fromWhite(0.3));
+    s.setColor(Color::rgba(0.1, 0.4, 0.9), 0, 3);
+    s.setFont(ui::Font::boldSystem(13), 0, 3);
+    s.setUnderline(ui::UnderlineStyle::Single, 33, 6);
+    text->setAttributedText(s);
+    addSubview(text);
+    rule = std::make_shared<Rule>();
+    addSubview(rule);
+  }
+  void layoutSubviews() override {
+    double width = bounds().width() - 70;
+    text->setFrame({60, 8, width, text->sizeThatFits({width, 0}).height});
+    rule->setFrame({60, bounds().height() - 2, width, 2});
+  }
+  std::shared_ptr<ui::ImageView> avatar;
+  std::shared_ptr<ui::Label> text;
+  std::shared_ptr<Rule> rule;
+};
+
+std::shared_ptr<ui::Window> drawnScreen(std::vector<ui::ViewRef>& relaid) {
+  auto window = std::make_shared<ui::Window>(Rect{0, 0, 320, 568});
+  window->setBackgroundColor(Color::white());
+  window->setHidden(false);
+
+  auto header = std::make_shared<ui::View>(Rect{0, 0, 320, 180});
+  auto gradient = ui::Layer::make<ui::GradientLayer>();
+  gradient->frame = header->bounds();
+  gradient->colors = {Color::fromWhite(0.22), Color::fromWhite(0.09)};
+  header->layer().addSublayer(gradient);
+  auto fade = ui::Layer::make<ui::GradientLayer>();
+  fade->frame = header->bounds();
+  fade->colors = {Color::clear(), Color::white(), Color::white(), Color::clear()};
+  fade->locations = {0, 0.1, 0.9, 1};
+  fade->startPoint = {0, 0.5};
+  fade->endPoint = {1, 0.5};
+  auto strip = std::make_shared<ui::View>(Rect{0, 140, 320, 40});
+  strip->layer().mask = fade;
+  fade->frame = strip->bounds();
+  for (int i = 0; i < 4; ++i) strip->addSubview(label({i * 80.0, 0, 80, 40}, "频道", 16, Color::white()));
+  header->addSubview(strip);
+  window->addSubview(header);
+
+  auto grid = std::make_shared<ui::View>(Rect{0, 180, 320, 120});
+  for (int i = 0; i < 12; ++i) {
+    auto cell = std::make_shared<ui::View>(Rect{(i % 6) * 53.0 + 2, (i / 6) * 60.0 + 4, 49, 52});
+    cell->setBackgroundColor(Color::fromWhite(0.95));
+    cell->layer().cornerRadius = 4;
+    cell->layer().borderWidth = 0.5;
+    cell->layer().borderColor = Color::fromWhite(0.8);
+    cell->addSubview(label({0, 0, 49, 40}, std::to_string(i + 1), 15, Color::black()));
+    auto badge = std::make_shared<Badge>(Rect{30, 34, 16, 16});
+    badge->progress = (i + 1) / 12.0;
+    cell->addSubview(badge);
+    grid->addSubview(cell);
+  }
+  window->addSubview(grid);
+
+  for (int i = 0; i < 4; ++i) {
+    auto row = ui::make<CommentRow>(Rect{0, 300 + i * 66.0, 320, 66});
+    window->addSubview(row);
+    relaid.push_back(row);
+  }
+  window->layoutIfNeeded();
+  return window;
+}
+
+// Layout of the rows (measuring their styled text) and drawing of the whole screen, as a
+// frame that changed does it; a frame is due every 16 ms and this should take at most 8.
+void BM_LayoutAndDrawScreenThatDrawsItself(benchmark::State& state) {
+  std::vector<ui::ViewRef> rows;
+  auto window = drawnScreen(rows);
+  render::Renderer renderer;
+  for (auto _ : state) {
+    for (const auto& row : rows) row->setNeedsLayout();
+    render::Bitmap frame = render::snapshotView(renderer, *window, 2);
+    benchmark::DoNotOptimize(frame.surface());
+  }
+  state.counters["views"] = renderer.stats().visited;
+}
+BENCHMARK(BM_LayoutAndDrawScreenThatDrawsItself)->Unit(benchmark::kMillisecond);
 
 void BM_CheckUnchangedScreen(benchmark::State& state) {
   std::vector<std::shared_ptr<ui::Window>> windows{typicalScreen()};

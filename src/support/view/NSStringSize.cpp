@@ -5,14 +5,7 @@
 #include <memory>
 
 #include "platform/ui/Label.hpp"
-#include "platform/ui/TextMeasure.hpp"
-
-namespace {
-
-// A text view sets its text this far in from its sides and from its top and bottom.
-constexpr double kTextViewPaddingX = 5, kTextViewPaddingY = 8;
-
-}  // namespace
+#include "platform/ui/TextView.hpp"
 
 double NSStringSize::heightForTextContainerType(const std::string& text, int type, const ui::Font& font,
                                                 double width) {
@@ -24,10 +17,10 @@ double NSStringSize::heightForTextContainerType(const std::string& text, int typ
     return label->sizeThatFits({width, std::numeric_limits<double>::max()}).height;
   }
   if (type == 1) {
-    const double textWidth = std::max(1.0, width - 2 * kTextViewPaddingX);
-    const double textHeight =
-        text.empty() ? font.lineHeight() : ui::measureText(text, font, textWidth).height;
-    return textHeight + 2 * kTextViewPaddingY;
+    auto view = std::make_shared<ui::TextView>();
+    view->setFont(font);
+    view->setText(text);
+    return view->sizeThatFits({width, std::numeric_limits<double>::max()}).height;
   }
   return 0;
 }

@@ -1,4 +1,6 @@
+#include <stdlib.h>
 #include <sys/utsname.h>
+#include <time.h>
 
 #include <regex>
 
@@ -72,6 +74,31 @@ TEST_F(DeviceTest, TheScreenComesFromTheDeviceProfileWithDefaults) {
   EXPECT_EQ(s.scale, 2);
   EXPECT_EQ(Device::systemVersion(), "7.1");
   EXPECT_EQ(Device::model(), "iPhone");
+}
+
+TEST_F(DeviceTest, TheTimeZoneComesFromTheProfileNotTheHost) {
+  ::setenv("TZ", "America/New_York", 1);
+  ::tzset();
+  EXPECT_EQ(Device::timeZone(), "Asia/Shanghai");
+  struct Case {
+    fnd::Json setting;
+    std::string zone;
+  };
+  const Case cases[] = {
+      {"Europe/London", "Europe/London"},
+      {"UTC", "UTC"},
+      {"Mars/Olympus", "Asia/Shanghai"},
+      {"", "Asia/Shanghai"},
+      {8, "Asia/Shanghai"},
+      {nullptr, "Asia/Shanghai"},
+      {"Europe/London", "Europe/London"},
+  };
+  for (const auto& c : cases) {
+    fnd::UserDefaults::standard().setObject("DeviceProfile", fnd::Json{{"timeZone", c.setting}});
+    EXPECT_EQ(Device::timeZone(), c.zone) << c.setting.dump();
+  }
+  ::unsetenv("TZ");
+  ::tzset();
 }
 
 TEST_F(DeviceTest, TheMachineAndNameComeFromTheSystem) {

@@ -61,4 +61,28 @@ TEST_F(NotificationCenterTest, AnObserverBagRemovesItsObserversWhenItGoesAway) {
   EXPECT_EQ(center.observerCount("N") + center.observerCount("M"), 0u);
 }
 
+TEST_F(NotificationCenterTest, AnObserverOfOneSenderHearsOnlyThatSender) {
+  int player = 0, other = 0;
+  std::vector<std::string> heard;
+  auto mine = center.addObserver("Finished", &player, [&](const Notification& n) {
+    heard.push_back("mine");
+    (void)n;
+  });
+  auto any = center.addObserver("Finished", [&](const Notification&) { heard.push_back("any"); });
+  center.postFrom(&other, "Finished");
+  center.postFrom(&player, "Finished");
+  center.post("Finished");  // no sender: only the unfiltered observer
+  EXPECT_EQ(heard, (std::vector<std::string>{"any", "mine", "any", "any"}));
+  center.removeObserver(mine);
+  center.removeObserver(any);
+  {
+    fnd::ObserverBag bag;
+    bag.add("Finished", &player, [&](const Notification&) { heard.push_back("bag"); });
+    center.postFrom(&player, "Finished");
+  }
+  center.postFrom(&player, "Finished");
+  EXPECT_EQ(heard.back(), "bag");
+  EXPECT_EQ(heard.size(), 5u);
+}
+
 }  // namespace

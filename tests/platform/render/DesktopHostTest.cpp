@@ -7,10 +7,24 @@
 #include "app/DesktopHost.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextField.hpp"
+#include "platform/ui/ViewController.hpp"
 #include "tests/platform/render/XServer.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace {
+
+class LandscapeScreen : public ui::ViewController {
+ public:
+  unsigned supportedInterfaceOrientations() const override { return ui::OrientationMask::LandscapeRight; }
+  void viewDidLoad() override {
+    view()->setBackgroundColor(ui::Color::white());
+    // Keeps to the right edge: in landscape it lies where an upright screen has ended.
+    auto corner = std::make_shared<ui::View>(ui::Rect{220, 0, 100, 100});
+    corner->setBackgroundColor(ui::Color::red());
+    corner->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin);
+    view()->addSubview(corner);
+  }
+};
 
 class DesktopHostTest : public zt::UiTest {
  protected:
@@ -81,6 +95,30 @@ TEST_F(DesktopHostTest, ShowsTheKeyWindowAndTurnsClicksAndKeysIntoTapsAndText) {
   ASSERT_TRUE(runUntil([&] { return field->isFirstResponder(); }));
   for (const char* k : {"a", "b", "BackSpace", "c"}) x_->key(k);
   EXPECT_TRUE(runUntil([&] { return field->text() == "ac"; })) << field->text();
+}
+
+TEST_F(DesktopHostTest, TheWindowTurnsToLandscapeForALandscapeScreenAndBack) {
+  auto home = std::make_shared<ui::ViewController>();
+  home->view()->setBackgroundColor(ui::Color::blue());
+  window()->setRootViewController(home);
+  host_ = std::make_unique<DesktopHost>();
+  auto opened = host_->open(1);
+  ASSERT_TRUE(opened) << opened.error().message;
+  ASSERT_TRUE(runUntil([&] { return shownAt({10, 10}) == 0x0000FF; })) << std::hex << shownAt({10, 10});
+  EXPECT_EQ(host_->shownSize(), (ui::Size{320, 568}));
+
+  auto landscape = std::make_shared<LandscapeScreen>();
+  home->presentViewController(landscape, false);
+  ASSERT_TRUE(runUntil([&] { return host_->shownSize() == ui::Size{568, 320}; }));
+  // The picture is landscape: white on the left, the red corner at the far right.
+  EXPECT_TRUE(runUntil([&] {
+    return shownAt({550, 20}) == 0xFF0000 && shownAt({10, 300}) == 0xFFFFFF;
+  })) << std::hex
+      << shownAt({550, 20}) << " " << shownAt({10, 300});
+
+  landscape->dismissViewController(false);
+  ASSERT_TRUE(runUntil([&] { return host_->shownSize() == ui::Size{320, 568}; }));
+  EXPECT_TRUE(runUntil([&] { return shownAt({10, 540}) == 0x0000FF; })) << std::hex << shownAt({10, 540});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Files.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/DeviceOrientation.hpp"
@@ -116,6 +117,55 @@ TEST_F(ApplicationTest, ALaunchFromAReminderCarriesIt) {
   options.localNotification = reminder("7", 0);
   app.launch(options);
   EXPECT_EQ(delegate->launchNotification, options.localNotification);
+}
+
+TEST_F(ApplicationTest, RemindersOutliveTheProcessAndOneThatCameDueIsCarriedAtLaunch) {
+  app.launch();
+  auto first = reminder("1", 60), second = reminder("2", 90), third = reminder("3", 600);
+  first->alertAction = "进入直播";
+  first->soundName = "default";
+  first->applicationIconBadgeNumber = 3;
+  first->userInfo["startTime"] = "2023-11-15 06:14:20";
+  for (auto& n : {third, first, second, reminder("4", 30)}) app.scheduleLocalNotification(n);
+  app.cancelLocalNotification(app.scheduledLocalNotifications().back());
+
+  // The program ends; two reminders come due while it is not running.
+  app.reset();
+  delegate->calls.clear();
+  advance(120);
+  EXPECT_TRUE(delegate->calls.empty());
+  app.setDelegate(delegate);
+  ui::LaunchOptions options;
+  options.localNotification = app.restoreLocalNotifications();
+  ASSERT_TRUE(options.localNotification);
+  EXPECT_EQ(fnd::json::string(options.localNotification->userInfo, "liveId"), "2");  // the latest due
+  ASSERT_EQ(app.deliveredLocalNotifications().size(), 1u);
+  const auto& earlier = *app.deliveredLocalNotifications().front();
+  EXPECT_EQ(fnd::toSeconds(*earlier.fireDate), 1700000060.0);
+  EXPECT_EQ(earlier.alertBody, "节目即将开始");
+  EXPECT_EQ(earlier.alertAction, "进入直播");
+  EXPECT_EQ(earlier.soundName, "default");
+  EXPECT_EQ(earlier.applicationIconBadgeNumber, 3);
+  EXPECT_EQ(earlier.userInfo, first->userInfo);
+  app.launch(options);
+  EXPECT_EQ(delegate->launchNotification, options.localNotification);
+
+  // The one still to come fires on the clock, once; the file forgets what has fired.
+  ASSERT_EQ(app.scheduledLocalNotifications().size(), 1u);
+  advance(480);
+  EXPECT_EQ(delegate->calls.back(), "notification 3 (active)");
+  app.reset();
+  EXPECT_FALSE(app.restoreLocalNotifications());
+  EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+
+  // A damaged file restores nothing and is not fatal.
+  ASSERT_TRUE(fnd::writeFileAtomic(Application::scheduledNotificationsFile(), "[{\"fireDate\":"));
+  EXPECT_FALSE(app.restoreLocalNotifications());
+  ASSERT_TRUE(
+      fnd::writeFileAtomic(Application::scheduledNotificationsFile(), "[7, \"x\", {\"alertBody\": 5}]"));
+  auto restored = app.restoreLocalNotifications();
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(restored->alertBody, "");
 }
 
 TEST_F(ApplicationTest, IncomingAndOutgoingURLs) {

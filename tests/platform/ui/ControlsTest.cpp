@@ -143,6 +143,9 @@ TEST_F(ControlsTest, ValueControlsReportChangesMadeByTheUser) {
   pages->setNumberOfPages(3);
   window()->addSubview(pages);
   watch(*pages);
+  // Observers of the current page hear taps, code and a shrinking page count alike.
+  std::vector<std::pair<int, int>> turns;
+  pages->currentPageChanges().add([&](int old, int now) { turns.emplace_back(old, now); });
   zt::tapAt(*window(), {80, 210});
   zt::tapAt(*window(), {80, 210});
   zt::tapAt(*window(), {80, 210});
@@ -152,6 +155,8 @@ TEST_F(ControlsTest, ValueControlsReportChangesMadeByTheUser) {
   EXPECT_EQ(pages->currentPage(), 1);
   pages->setCurrentPage(9);
   EXPECT_EQ(pages->currentPage(), 2);
+  pages->setNumberOfPages(1);
+  EXPECT_EQ(turns, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 1}, {1, 2}, {2, 0}}));
 }
 
 TEST_F(ControlsTest, ProgressAndActivityViewsKeepTheirState) {

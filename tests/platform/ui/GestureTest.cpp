@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/ui/LongPressGestureRecognizer.hpp"
 #include "platform/ui/PanGestureRecognizer.hpp"
+#include "platform/ui/PinchGestureRecognizer.hpp"
 #include "platform/ui/SwipeGestureRecognizer.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -140,6 +142,95 @@ TEST_F(GestureTest, ASwipeIsRecognisedOnlyInItsDirections) {
         << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
     view->removeGestureRecognizer(swipe.get());
   }
+}
+
+TEST_F(GestureTest, APinchOfTwoFingersReportsScaleAndVelocity) {
+  std::vector<std::string> log;
+  auto pinch = std::make_shared<ui::PinchGestureRecognizer>([&](ui::GestureRecognizer& g) {
+    auto& p = static_cast<ui::PinchGestureRecognizer&>(g);
+    log.push_back(std::to_string(int(g.state())) + " " + std::to_string(p.scale()) + " " +
+                  std::to_string(p.velocity()));
+  });
+  bool tapped = false;
+  auto tap = std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { tapped = true; });
+  view->addGestureRecognizer(pinch);
+  view->addGestureRecognizer(tap);
+
+  // Fingers 100 points apart, around (200, 200) of the window.
+  window()->sendTouches(ui::TouchPhase::Began, {{150, 200}, {250, 200}});
+  window()->sendTouches(ui::TouchPhase::Moved, {{148, 200}, {252, 200}});  // too little to begin
+  EXPECT_TRUE(log.empty());
+  advance(0.5);
+  window()->sendTouches(ui::TouchPhase::Moved, {{100, 200}, {300, 200}});
+  EXPECT_EQ(pinch->state(), GestureState::Began);
+  EXPECT_DOUBLE_EQ(pinch->scale(), 2);
+  EXPECT_NEAR(pinch->velocity(), 2, 1e-4);  // from 1 to 2 in half a second
+  EXPECT_EQ(pinch->locationIn(view.get()), (ui::Point{100, 100}));
+  pinch->setScale(1);  // the handler takes the step and starts again from here
+  advance(0.25);
+  window()->sendTouches(ui::TouchPhase::Moved, {{150, 200}, {250, 200}});
+  EXPECT_DOUBLE_EQ(pinch->scale(), 0.5);
+  EXPECT_NEAR(pinch->velocity(), -2, 1e-4);
+  window()->sendTouches(ui::TouchPhase::Ended, {{150, 200}, {250, 200}});
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_EQ(log.back().substr(0, 1), std::to_string(int(GestureState::Ended)));
+  EXPECT_FALSE(tapped);  // two fingers are no tap
+  EXPECT_EQ(pinch->state(), GestureState::Possible);
+
+  // One finger never pinches, and fingers that do not move apart never begin.
+  zt::tapAt(*window(), {200, 200});
+  EXPECT_TRUE(tapped);
+  window()->sendTouches(ui::TouchPhase::Began, {{150, 200}, {250, 200}});
+  window()->sendTouches(ui::TouchPhase::Ended, {{150, 200}, {250, 200}});
+  EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(GestureTest, ASingleTapWaitsForTheDoubleTapToFail) {
+  std::vector<std::string> log;
+  auto single =
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { log.push_back("single"); });
+  auto twice =
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { log.push_back("double"); });
+  twice->numberOfTapsRequired = 2;
+  single->requireGestureRecognizerToFail(twice);
+  view->addGestureRecognizer(single);
+  view->addGestureRecognizer(twice);
+
+  // A lone tap: the single tap comes once the double tap stopped waiting for its second.
+  zt::tapAt(*window(), {200, 200});
+  EXPECT_TRUE(log.empty());
+  advance(ui::TapGestureRecognizer::kMaximumTapInterval - 0.02);
+  EXPECT_TRUE(log.empty());
+  advance(0.04);
+  EXPECT_EQ(log, std::vector<std::string>{"single"});
+
+  // Two taps in time: only the double tap.
+  log.clear();
+  zt::tapAt(*window(), {200, 200}, 1);
+  advance(0.2);
+  zt::tapAt(*window(), {200, 200}, 2);
+  advance(1);
+  EXPECT_EQ(log, std::vector<std::string>{"double"});
+
+  // A tap waiting on a recogniser that cannot happen (a pan that never moved) comes at the lift.
+  log.clear();
+  auto pan =
+      std::make_shared<ui::PanGestureRecognizer>([&](ui::GestureRecognizer&) { log.push_back("pan"); });
+  auto other =
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { log.push_back("tap"); });
+  auto box = std::make_shared<ui::View>(Rect{0, 0, 50, 50});
+  window()->addSubview(box);
+  box->addGestureRecognizer(pan);
+  box->addGestureRecognizer(other);
+  other->requireGestureRecognizerToFail(pan);
+  zt::tapAt(*window(), {20, 20});
+  EXPECT_EQ(log, std::vector<std::string>{"tap"});
+  // ... and fails when that one recognises.
+  log.clear();
+  zt::drag(box, {10, 10}, {40, 40});
+  advance(1);
+  EXPECT_EQ(log.front(), "pan");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "tap"), 0);
 }
 
 }  // namespace

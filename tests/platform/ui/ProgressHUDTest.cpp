@@ -34,7 +34,7 @@ TEST_F(ProgressHUDTest, AHUDShowsItsTextInTheTreeAndHidesAfterItsDelay) {
   advance(0.01);
   EXPECT_EQ(hud->superview(), nullptr);
   EXPECT_EQ(zt::findText(window(), "网络已断开"), nullptr);
-  settle();
+  advance(0.3);  // the fade
   EXPECT_TRUE(completed);
 }
 

@@ -112,6 +112,34 @@ TEST_F(ScrollViewTest, APullPastTheTopGivesWhatAPullToRefreshHeaderNeeds) {
   EXPECT_EQ(rec->log.back(), "didEndDecelerating");
 }
 
+TEST_F(ScrollViewTest, OffsetAndInsetObserversHearEachOldAndNewValue) {
+  std::vector<std::pair<double, double>> offsets;
+  std::vector<std::pair<double, double>> insets;
+  auto token =
+      sv->contentOffsetChanges().add([&](Point old, Point now) { offsets.emplace_back(old.y, now.y); });
+  sv->contentInsetChanges().add(
+      [&](const ui::EdgeInsets& old, const ui::EdgeInsets& now) { insets.emplace_back(old.top, now.top); });
+  zt::dragAndRelease(sv, {160, 300}, {160, 240});
+  zt::settle(sv);
+  ASSERT_GE(offsets.size(), 2u);
+  EXPECT_EQ(offsets.front().first, 0);
+  for (std::size_t i = 1; i < offsets.size(); ++i) EXPECT_EQ(offsets[i].first, offsets[i - 1].second);
+  EXPECT_EQ(offsets.back().second, sv->contentOffset().y);
+
+  // An inset that pushes the offset back inside tells both, the inset first.
+  offsets.clear();
+  sv->setContentOffset({0, 0});
+  offsets.clear();
+  sv->setContentInset({30, 0, 0, 0});
+  sv->setContentOffset({0, -30});
+  sv->setContentInset({});
+  EXPECT_EQ(insets, (std::vector<std::pair<double, double>>{{0, 30}, {30, 0}}));
+  EXPECT_EQ(offsets, (std::vector<std::pair<double, double>>{{0, -30}, {-30, 0}}));
+  sv->contentOffsetChanges().remove(token);
+  sv->setContentOffset({0, 100});
+  EXPECT_EQ(offsets.size(), 2u);
+}
+
 TEST_F(ScrollViewTest, EdgesAndContentSizeDecideWhatADragMay) {
   struct Case {
     const char* name;

@@ -208,37 +208,8 @@ TEST_F(ViewTest, HitTestingFindsTheFrontmostViewThatTakesTouches) {
       button);
 }
 
-TEST_F(ViewTest, AnimationsApplyAtOnceAndCompleteOnLaterTurnsInOrder) {
-  auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
-  std::vector<std::string> events;
-  View::animate(
-      0.3, [&] { v->setAlpha(0.5); },
-      [&](bool finished) {
-        events.push_back(finished ? "first" : "first-unfinished");
-        View::animate(
-            0.1, [&] { v->setAlpha(0.2); }, [&](bool) { events.push_back("nested"); });
-      });
-  View::animate(
-      0.2, {.delay = 1.0},
-      [&] {
-        v->setFrame({5, 5, 10, 10});
-      },
-      [&](bool) { events.push_back("second"); });
-  View::animate(
-      0, [&] { v->setHidden(true); }, [&](bool) { events.push_back("third"); });
-  EXPECT_EQ(v->alpha(), 0.5);
-  EXPECT_EQ(v->frame().origin, (ui::Point{5, 5}));
-  EXPECT_TRUE(v->isHidden());
-  EXPECT_TRUE(events.empty());
-
-  fnd::RunLoop::main().runOnce(0);
-  EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "third"}));
-  EXPECT_EQ(v->alpha(), 0.2);
-  settle();
-  EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "third", "nested"}));
-}
-
 TEST_F(ViewTest, TransitionsAndLayerAnimationsAreRecorded) {
+  useManualClock();
   auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
   bool done = false;
   View::transition(
@@ -259,7 +230,7 @@ TEST_F(ViewTest, TransitionsAndLayerAnimationsAreRecorded) {
   EXPECT_EQ(v->layer().animations().size(), 3u);
   v->layer().removeAllAnimations();
   EXPECT_TRUE(v->layer().animations().empty());
-  settle();
+  advance(0.5);
   EXPECT_TRUE(done);
 }
 

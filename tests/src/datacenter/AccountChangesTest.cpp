@@ -4,6 +4,7 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/ProgressHUD.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "tests/src/datacenter/AccountFixture.hpp"
 
 namespace dct {
@@ -61,6 +62,49 @@ TEST_F(AccountChangesTest, RegistrationFailures) {
   EXPECT_EQ(loginFailed.error->localizedDescription, "用户名或密码错误");
   EXPECT_EQ(serverPassword(kName), kPassword);
   EXPECT_FALSE(dc().isLogin());
+}
+
+// A registration or a reset always answers: a refusal without a message, a reply that is no
+// JSON, and no network at all each end in the failed block, and the registering HUD goes.
+TEST_F(AccountChangesTest, RegistrationAndResetAlwaysAnswer) {
+  struct Case {
+    const char* name;
+    const char* body;  // null: the connection is cut before the reply
+    long long code;    // of the client's error; 0 with `transport`
+    const char* text;
+    bool transport;
+  };
+  const Case cases[] = {
+      {"refused without a message", R"({"code":1003})", 1003, "无返回信息", false},
+      {"refused with a null message", R"({"code":1003,"msg":null})", 1003, "无返回信息", false},
+      {"not JSON", "<html>oops</html>", 0, "无数据", false},
+      {"no network", nullptr, 0, "", true},
+  };
+  addAccount(kName, kPassword);
+  for (const Case& c : cases) {
+    for (const char* f : {"userRegister", "resetUserPwd"}) {
+      SCOPED_TRACE(testing::Message() << c.name << " / " << f);
+      if (c.body)
+        server->faults().add({.ac = "user", .f = f, .body = c.body});
+      else
+        server->faults().add({.ac = "user", .f = f, .closeAfterBytes = 0});
+      const bool registering = std::string(f) == "userRegister";
+      AccountOutcome out = registering ? registerUser("13900000000", kPassword, "246810")
+                                       : resetPassword(kName, kNewPassword, "135790");
+      EXPECT_EQ(out.order, "X");
+      ASSERT_TRUE(out.error);
+      if (c.transport) {
+        EXPECT_NE(out.error->domain, "cn.wopral.error.domain");
+      } else {
+        EXPECT_EQ(out.error->code, c.code);
+        EXPECT_EQ(out.error->localizedDescription, c.text);
+      }
+      if (registering && !c.transport) EXPECT_TRUE(windowHuds().empty()) << "the HUD goes with the refusal";
+      EXPECT_EQ(serverPassword(kName), kPassword);
+      EXPECT_FALSE(dc().isLogin());
+      ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    }
+  }
 }
 
 TEST_F(AccountChangesTest, ResetSavesTheNewPasswordForTheNextAutomaticLogin) {
@@ -137,7 +181,9 @@ TEST_F(AccountChangesTest, NicknameChangeAfterTheSessionEndedAsksForALogin) {
   ASSERT_EQ(logout().order, "F");
   AccountOutcome out = modifyNickName("无效");
   EXPECT_EQ(out.reLogin, 1);
-  EXPECT_EQ(out.order, "");
+  EXPECT_EQ(out.order, "X") << "the caller still gets its answer";
+  ASSERT_TRUE(out.error);
+  EXPECT_EQ(out.error->code, 917);
 }
 
 TEST_F(AccountChangesTest, PasswordChangeReplacesTheSavedPasswordWhileRemembering) {

@@ -109,9 +109,13 @@ TEST_F(AccountLoginTest, FailedLoginsLeaveTheStoredRecord) {
   };
   const Case cases[] = {
       {"wrong password", "", -1, 0, 1001, "用户名或密码错误"},
-      {"log in again", R"({"code":917,"msg":"请重新登录"})", -1, 1, std::nullopt, std::nullopt},
+      {"log in again", R"({"code":917,"msg":"请重新登录"})", -1, 1, 917, "请重新登录"},
+      {"log in again, no message", R"({"code":917})", -1, 1, 917, "无返回信息"},
       {"null code", R"({"code":null,"msg":"x"})", -1, 0, -1, "数据错误"},
       {"code without message", R"({"code":"5"})", -1, 0, std::nullopt, std::nullopt},
+      {"null message", R"({"code":"5","msg":null})", -1, 0, 5, "无返回信息"},
+      {"not JSON", "<html>502 Bad Gateway</html>", -1, 0, 0, "无数据"},
+      {"code out of range", R"({"code":-1e300,"msg":"x"})", -1, 0, -9223372036854775807LL - 1, "x"},
       {"no network", "", 0, 0, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -123,11 +127,7 @@ TEST_F(AccountLoginTest, FailedLoginsLeaveTheStoredRecord) {
 
     EXPECT_EQ(out.finished, 0);
     EXPECT_EQ(out.reLogin, c.reLogin);
-    if (c.reLogin) {
-      EXPECT_EQ(out.failed, 0) << "a request to log in again calls no block";
-    } else {
-      ASSERT_EQ(out.failed, 1);
-    }
+    ASSERT_EQ(out.failed, 1) << "every log-in ends with one answer";
     if (c.code) {
       ASSERT_TRUE(out.error);
       EXPECT_EQ(out.error->domain, "cn.wopral.error.domain");
@@ -175,8 +175,9 @@ TEST_F(AccountLoginTest, LogoutRepliesDecideWhetherTheUserIsLoggedOut) {
   };
   const Case cases[] = {
       {"agreed", nullptr, "F", 0, true},
-      {"log in again", R"({"code":917})", "", 1, false},
+      {"log in again", R"({"code":917})", "X", 1, false},
       {"refused", R"({"code":3,"msg":"退出失败"})", "X", 0, false},
+      {"refused, null message", R"({"code":3,"msg":null})", "X", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,8 +190,9 @@ TEST_F(AccountLoginTest, LogoutRepliesDecideWhetherTheUserIsLoggedOut) {
     EXPECT_EQ(isLoginOnDisk(), !c.loggedOut);
     if (std::string(c.order) == "X") {
       ASSERT_TRUE(out.error);
-      EXPECT_EQ(out.error->code, 3);
-      EXPECT_EQ(out.error->localizedDescription, "退出失败");
+      EXPECT_EQ(out.error->code, c.reLogin ? 917 : 3);
+      EXPECT_EQ(out.error->localizedDescription,
+                c.body == std::string(R"({"code":3,"msg":"退出失败"})") ? "退出失败" : "无返回信息");
     }
   }
 }

@@ -1,6 +1,8 @@
 // The HUD front on the manual clock: what each show puts where, what it replaces, and when it goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/NSStringBpToast.hpp"
@@ -152,6 +154,15 @@ TEST_F(HudFrontTest, InViewHudsSitAboveTheirSiblingsAndKeepTheirDelay) {
   EXPECT_EQ(viewHuds().size(), 1u) << "the given delay holds, not 1.0 s";
   advance(0.2);
   EXPECT_TRUE(viewHuds().empty());
+
+  // The timed form always goes: without a delay it takes the usual 1.0 s.
+  for (double delay : {0.0, -3.0, std::nan("")}) {
+    ZEVOAlertView::showZVHudWithBodyHideAfter("无延时", view, delay);
+    advance(0.99);
+    EXPECT_EQ(viewHuds().size(), 1u) << delay;
+    advance(0.02);
+    EXPECT_TRUE(viewHuds().empty()) << delay;
+  }
 
   ZEVOAlertView::showZVHudWithBody(std::nullopt, view, 0);
   ASSERT_EQ(viewHuds().size(), 1u);

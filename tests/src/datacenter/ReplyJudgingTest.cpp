@@ -33,10 +33,14 @@ TEST_F(ReplyJudgingTest, EachReplyGoesWhereItsCodeSays) {
       {"ok", "getIndex", Route::Finished, 0, "", false},
       {"okTextCode", "getIndex", Route::Finished, 0, "", false},
       {"noCode", "getIndex", Route::Finished, 0, "", false},
-      {"relogin", "getIndex", Route::ReLogin, 0, "", false},
-      {"reloginText", "getIndex", Route::ReLogin, 0, "", false},
-      {"reloginAgain", "getIndex", Route::ReLogin, 0, "", false},
-      {"purchase", "play", Route::PlayStore, 0, "", false},
+      // The notifications still end the request: its failed block gets the code, its HUDs go.
+      {"relogin", "getIndex", Route::ReLogin, 917, "请重新登录", true},
+      {"reloginText", "getIndex", Route::ReLogin, 917, "请重新登录", true},
+      {"reloginAgain", "getIndex", Route::ReLogin, 30902, "请重新登录", true},
+      {"reloginNoMsg", "getIndex", Route::ReLogin, 30902, "无返回信息", true},
+      {"purchase", "play", Route::PlayStore, 136, "请购买", true},
+      {"purchaseNullMsg", "play", Route::PlayStore, 136, "无返回信息", true},
+      {"hugeCode", "getIndex", Route::Failed, 9223372036854775807LL, "x", true},
       {"failure", "getIndex", Route::Failed, 5, "服务器忙", true},
       {"failureTextCode", "getIndex", Route::Failed, 5, "服务器忙", true},
       {"failureNoMsg", "getIndex", Route::FailedWithoutError, 0, "", true},
@@ -60,11 +64,10 @@ TEST_F(ReplyJudgingTest, EachReplyGoesWhereItsCodeSays) {
     Outcome out = request({{"f", c.f}, {"kind", c.kind}});
 
     EXPECT_EQ(out.finished, c.route == Route::Finished ? 1 : 0);
-    bool failed = c.route == Route::Failed || c.route == Route::FailedWithoutError;
-    EXPECT_EQ(out.failed, failed ? 1 : 0);
+    EXPECT_EQ(out.failed, c.route == Route::Finished ? 0 : 1);
     EXPECT_EQ(out.reLogin, c.route == Route::ReLogin ? 1 : 0);
     EXPECT_EQ(out.playStore, c.route == Route::PlayStore ? 1 : 0);
-    if (c.route == Route::Failed) {
+    if (c.route == Route::Failed || c.route == Route::ReLogin || c.route == Route::PlayStore) {
       ASSERT_TRUE(out.error.has_value());
       EXPECT_EQ(out.error->domain, kDomain);
       EXPECT_EQ(out.error->code, c.code);
@@ -109,6 +112,51 @@ TEST_F(ReplyJudgingTest, NumbersGoAsTheirDecimalTextAndOtherValuesAsTheyAre) {
   EXPECT_EQ(sent.at("ids"), R"([1,"a"])");
   EXPECT_EQ(sent.at("sub"), R"({"k":1})");
   EXPECT_EQ(entries.back().refusal, 0) << "the stand-in accepted the signature";
+}
+
+// The three ways a content-index request leaves: each must reach the service as a request of
+// its own kind, whatever the sender put in the URL or the parameters.
+TEST_F(ReplyJudgingTest, ContentIndexSendersAskForPagesAndSections) {
+  const std::string section = "/clt4/4G/2015mx7r/sfdsy/rmdj/index.json";
+  struct Case {
+    const char* name;
+    std::string url;
+    fnd::Json params;
+    const char* f;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"page", ContentIndexRequest::url(), ContentIndexRequest::pageParams(ContentIndexRequest::kHomePath),
+       "getNewCPSIndex", "homeIndex"},
+      {"section", ContentIndexRequest::url(), ContentIndexRequest::sectionParams(section), "getIndex",
+       "omspath"},
+      {"section named in the URL", ContentIndexRequest::urlWithSectionFunction(),
+       fnd::Json{{"path", section}}, "getIndex", "omspath"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool done = false;
+    fnd::Json reply;
+    dc().requestDataWithParams(
+        c.params, c.url, "GET",
+        [&](const fnd::Json& r) {
+          reply = r;
+          done = true;
+        },
+        [&](const std::optional<ServiceError>&) { done = true; });
+    ASSERT_TRUE(runUntil([&] { return done; }));
+    EXPECT_EQ(reply.value("code", -1), 0) << reply.dump();
+    const auto sent = server->journal().entries().back();
+    EXPECT_EQ(sent.refusal, 0) << sent.refusalMessage;
+    EXPECT_EQ(sent.path, "/cpms/Internet");
+    EXPECT_EQ(sent.ac, "index");
+    EXPECT_EQ(sent.f, c.f);
+    EXPECT_EQ(sent.params.at("type"), c.type);
+    EXPECT_EQ(sent.params.at("lan"), "1");
+    EXPECT_EQ(sent.params.at("path"), c.params.at("path"));
+    EXPECT_EQ(sent.params.at("pcode"), "zevo");
+  }
+  EXPECT_EQ(ContentIndexRequest::url(), url("index"));
 }
 
 TEST_F(ReplyJudgingTest, AContentIndexPageComesBackThroughTheFunnel) {

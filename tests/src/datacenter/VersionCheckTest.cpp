@@ -122,6 +122,12 @@ TEST_F(VersionCheckTest, OffersByVersionAndFlags) {
        true, Offer::None, false, true},
       {"unknown isupdate", "1.0.3.0", listOf({{"isupdate", 3}, {"version", "3.0.0.0"}}), true, false,
        Offer::None, true, true},
+      // Numbers beyond any integer are clamped, never converted blindly.
+      {"isupdate out of range", "1.0.3.0", listOf({{"isupdate", 1e300}, {"version", "3.0.0.0"}}), true, false,
+       Offer::None, true, true},
+      {"version parts out of range", "1.0.3.0",
+       listOf({{"isupdate", 2}, {"version", "99999999999999999999999.0.0.0"}}), false, false, Offer::Optional,
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -90,6 +90,11 @@ std::string readAll(const fs::path& path) {
   return out.str();
 }
 
+void writeFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 std::uintmax_t sizeOf(const fs::path& path) {
   std::error_code ec;
   auto size = fs::file_size(path, ec);

@@ -48,6 +48,8 @@ class DownloadTest : public zt::UiTest {
 // Deterministic bytes that no shifted or repeated copy matches.
 std::string makeBody(std::size_t size, unsigned seed = 7);
 std::string readAll(const fs::path& path);
+// Writes the bytes as the whole file, making its folder when missing.
+void writeFile(const fs::path& path, const std::string& bytes);
 std::uintmax_t sizeOf(const fs::path& path);
 
 }  // namespace dl_test

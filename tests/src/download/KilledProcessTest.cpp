@@ -1,5 +1,5 @@
 // A download whose process is killed midway (SIGKILL) goes on after a restart from the bytes
-// already on disk.
+// already on disk, and the list shown after the restart has the percent it had reached.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -30,11 +30,22 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
   ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
   bool held = server.waitHeld(1, 20);
   bool written = runUntil([&] { return sizeOf(temporaryPath("K1")) == kKilledAt; }, 20);
+  // The store follows the transfer while it runs.
+  const float reached = static_cast<float>(kKilledAt) / kSize;
+  std::shared_ptr<DownLoadInfo> stored;
+  bool storedReached = runUntil(
+      [&] {
+        stored = storedRecord(finishedPath("K1").string());
+        return stored && stored->percent() >= reached - 0.001f;
+      },
+      20);
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(held);
   ASSERT_TRUE(written);
+  ASSERT_TRUE(storedReached) << "stored percent " << (stored ? stored->percent() : -1.0f);
+  EXPECT_EQ(stored->downStatus(), DownLoadInfo::kStatusDownloading);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   server.abortHeld();
 
@@ -43,6 +54,7 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
   ASSERT_EQ(list.size(), 1u);
   auto record = list[0];
   EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusPaused);
+  EXPECT_NEAR(record->percent(), reached, 0.001f) << "the percent reached, not 0";
   Watch watch;
   watch.attach(record);
   ASSERT_TRUE(manager()->startDownload(record));

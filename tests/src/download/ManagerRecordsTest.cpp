@@ -1,8 +1,6 @@
 // The manager's list, its store and its folders: starting, restarting, finishing, deleting.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/download/DownLoadModel.hpp"
@@ -11,11 +9,6 @@
 
 namespace dl_test {
 namespace {
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A record as the store would give it back: absolute paths in the download folders.
 std::shared_ptr<DownLoadInfo> placedRecord(const std::string& id, int status) {

@@ -25,13 +25,17 @@ std::optional<std::uint64_t> rangeStart(const std::string& header) {
 }  // namespace
 
 RangeServer::RangeServer(std::string body)
-    : body_(std::move(body)), server_(std::make_unique<httplib::Server>()) {
+    : body_(std::make_shared<const std::string>(std::move(body))),
+      server_(std::make_unique<httplib::Server>()) {
   server_->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
     // Ranges are answered here; the library must not cut the answer again.
     const_cast<httplib::Request&>(req).ranges.clear();
     std::string range = req.get_header_value("Range");
+    std::string ifRange = req.get_header_value("If-Range");
     std::optional<int> status;
-    std::optional<std::uint64_t> drop;
+    std::optional<std::uint64_t> drop, partFrom;
+    std::shared_ptr<const std::string> body;
+    std::string etag;
     bool ignore = false;
     std::size_t index = 0;
     {
@@ -40,8 +44,11 @@ RangeServer::RangeServer(std::string body)
       drop = dropAfter_;
       dropAfter_.reset();
       ignore = ignoreRange_;
+      partFrom = partFrom_;
+      body = body_;
+      etag = "\"v" + std::to_string(version_) + "\"";
       index = answers_.size();
-      answers_.push_back({req.target, req.get_header_value("User-Agent"), range, 0, 0});
+      answers_.push_back({req.target, req.get_header_value("User-Agent"), range, ifRange, 0, 0});
     }
     auto record = [&](int code) {
       std::lock_guard lock(mutex_);
@@ -53,28 +60,31 @@ RangeServer::RangeServer(std::string body)
       record(*status);
       return;
     }
+    res.set_header("ETag", etag);
     std::uint64_t first = 0;
-    auto start = ignore ? std::nullopt : rangeStart(range);
-    if (start && *start >= body_.size()) {
+    // A range of another version than the one asked for is not sent: the whole file is.
+    bool sameVersion = ifRange.empty() || ifRange == etag;
+    auto start = ignore || !sameVersion ? std::nullopt : rangeStart(range);
+    if (start && *start >= body->size()) {
       res.status = 416;
-      res.set_header("Content-Range", "bytes */" + std::to_string(body_.size()));
+      res.set_header("Content-Range", "bytes */" + std::to_string(body->size()));
       record(416);
       return;
     }
     if (start) {
-      first = *start;
+      first = partFrom.value_or(*start);
       res.status = 206;
       res.set_header("Content-Range", "bytes " + std::to_string(first) + "-" +
-                                          std::to_string(body_.size() - 1) + "/" +
-                                          std::to_string(body_.size()));
+                                          std::to_string(body->size() - 1) + "/" +
+                                          std::to_string(body->size()));
     } else {
       res.status = 200;
     }
     res.set_header("Accept-Ranges", "bytes");
     record(res.status);
     res.set_content_provider(
-        body_.size() - first, "video/3gpp",
-        [this, index, first, drop](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        body->size() - first, "video/3gpp",
+        [this, body, index, first, drop](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
           std::uint64_t position = first + offset;
           std::size_t n = std::min(length, kChunk);
           if (drop) {
@@ -96,7 +106,7 @@ RangeServer::RangeServer(std::string body)
               }
             }
           }
-          if (!sink.write(body_.data() + position, n)) return false;
+          if (!sink.write(body->data() + position, n)) return false;
           std::lock_guard lock(mutex_);
           answers_[index].sent += n;
           return true;
@@ -120,6 +130,27 @@ RangeServer::~RangeServer() {
 
 std::string RangeServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::string RangeServer::body() const {
+  std::lock_guard lock(mutex_);
+  return *body_;
+}
+
+void RangeServer::setBody(std::string body) {
+  std::lock_guard lock(mutex_);
+  body_ = std::make_shared<const std::string>(std::move(body));
+  ++version_;
+}
+
+std::string RangeServer::etag() const {
+  std::lock_guard lock(mutex_);
+  return "\"v" + std::to_string(version_) + "\"";
+}
+
+void RangeServer::setPartFrom(std::optional<std::uint64_t> position) {
+  std::lock_guard lock(mutex_);
+  partFrom_ = position;
 }
 
 void RangeServer::setIgnoreRange(bool ignore) {

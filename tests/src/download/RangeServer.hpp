@@ -15,15 +15,17 @@ class Server;
 
 namespace dl_test {
 
-// A loopback HTTP server of one file (any path) with byte ranges, and the faults the download
-// tests need: answering a range request with the whole file, closing the connection midway,
-// an error status, and holding an answer at a byte position until the test lets it go.
+// A loopback HTTP server of one file (any path) with byte ranges, an ETag per version of the file
+// and If-Range, and the faults the download tests need: answering a range request with the
+// whole file or with another part, closing the connection midway, an error status, and
+// holding an answer at a byte position until the test lets it go.
 class RangeServer {
  public:
   struct Answer {
     std::string target;  // path and query as requested
     std::string userAgent;
     std::string range;  // the request's Range header, empty without one
+    std::string ifRange;
     int status = 0;
     std::uint64_t sent = 0;  // body bytes handed to the connection
   };
@@ -32,9 +34,14 @@ class RangeServer {
   ~RangeServer();
 
   std::string url(const std::string& path = "/video.3gp") const;
-  const std::string& body() const { return body_; }
+  std::string body() const;
+  // A new version of the file, with a new ETag.
+  void setBody(std::string body);
+  std::string etag() const;
 
   void setIgnoreRange(bool ignore);
+  // Range requests are answered with the part from this position on.
+  void setPartFrom(std::optional<std::uint64_t> position);
   void setStatus(std::optional<int> status);
   // Sends this many body bytes of the next answer, then closes the connection.
   void setDropAfter(std::optional<std::uint64_t> bytes);
@@ -51,7 +58,8 @@ class RangeServer {
   std::uint64_t bytesSent() const;
 
  private:
-  std::string body_;
+  std::shared_ptr<const std::string> body_;
+  int version_ = 1;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
@@ -59,6 +67,7 @@ class RangeServer {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool ignoreRange_ = false;
+  std::optional<std::uint64_t> partFrom_;
   std::optional<int> status_;
   std::optional<std::uint64_t> dropAfter_;
   std::optional<std::uint64_t> holdAt_;

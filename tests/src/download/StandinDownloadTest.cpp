@@ -1,5 +1,5 @@
-// Downloads from the loopback stand-in service: a programme to its end, and one whose
-// connection the service drops midway.
+// Downloads from the loopback stand-in service: a programme to its end, one whose connection
+// the service drops midway, and one whose file the service replaces meanwhile.
 #include <gtest/gtest.h>
 
 #include "src/download/BreakpointsDownLoadOperation.hpp"
@@ -94,6 +94,24 @@ TEST_F(StandinDownloadTest, AConnectionDroppedMidwayIsResumedFromTheTemporaryFil
   ASSERT_TRUE(runUntil([&] { return watch.finishes == 1; }, 10));
   EXPECT_TRUE(readAll(finishedPath("P101")) == body);
   EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusFinished);
+}
+
+TEST_F(StandinDownloadTest, AFileReplacedOnTheServiceBeforeTheResumeComesWhole) {
+  server->faults().add(standin::Fault{.file = kVideoPath, .closeAfterBytes = 300000});
+  auto record = newRecord("P102", server->baseUrl() + kVideoPath);
+  Watch watch;
+  watch.attach(record);
+  ASSERT_TRUE(manager()->startDownload(record));
+  ASSERT_TRUE(runUntil([&] { return watch.ended(); }, 10));
+  ASSERT_EQ(sizeOf(temporaryPath("P102")), 300000u);
+
+  const std::string replaced = makeBody(900 * 1024, 8);
+  server->addGeneratedFile(kVideoPath, replaced);
+  ASSERT_TRUE(manager()->startDownload(record));
+  ASSERT_TRUE(record->dopration());
+  EXPECT_EQ(record->dopration()->headers().count("If-Range"), 1u);
+  ASSERT_TRUE(runUntil([&] { return watch.finishes == 1; }, 10));
+  EXPECT_TRUE(readAll(finishedPath("P102")) == replaced) << "not the old start spliced to the new rest";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(CommentInfoTest, ListCommentsShowTheClockTodayAndTheDateOnOtherDays) {
   }
 
   // "Today" is the device's calendar day: in London it is still 12:30 on the same day.
-  fnd::DateFormat::setDeviceZone("Europe/London");
+  zt::setDeviceTimeZone("Europe/London");
   auto london = CommentInfo::infoWithListComment(commentAt("2015-03-02 08:05:09"), "u-1");
   EXPECT_EQ(london->createTime(), "08:05:09");
   auto londonYesterday = CommentInfo::infoWithListComment(commentAt("2015-03-01 23:00:00"), "u-1");

@@ -58,6 +58,19 @@ TEST_F(MediaItemTest, ReadsEveryKeyInTheServicesSpelling) {
   EXPECT_TRUE(item->forLive());
 }
 
+TEST_F(MediaItemTest, AnItemIsForLiveWithEitherLiveId) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"freeLiveId": "F-1", "title": "t"})", true},
+      {R"({"liveId": "L-1", "title": "t"})", true},
+      {R"({"liveId": "L-1", "freeLiveId": "F-1"})", true},
+      {R"({"liveId": "", "freeLiveId": "", "title": "t"})", false},
+      {R"({"liveId": null, "freeLiveId": 5, "title": "t"})", false},
+      {R"({"title": "t"})", false},
+  };
+  for (const auto& [dictionary, live] : cases)
+    EXPECT_EQ(MediaItem::initWithDictionary(json(dictionary))->forLive(), live) << dictionary;
+}
+
 TEST_F(MediaItemTest, ValueRulesOfSingleKeys) {
   struct Case {
     const char* dictionary;

@@ -104,6 +104,21 @@ TEST_F(MediaSectionInfoTest, MarginFollowsTheAreaCode) {
   }
 }
 
+TEST_F(MediaSectionInfoTest, AnAutomaticRecommendationIsMarkedAsOne) {
+  const std::size_t records =
+      MediaSectionInfo::sectionInfoWithDictionary(sectionFixture())->mediaList().size();
+  ASSERT_GT(records, 0u);
+  for (const auto& [value, marked] : std::vector<std::pair<fnd::Json, bool>>{
+           {"1", true}, {1, true}, {"0", false}, {0, false}, {nullptr, false}, {"no", false}}) {
+    fnd::Json dictionary = sectionFixture();
+    dictionary["data"]["autoRecommend"] = value;
+    auto section = MediaSectionInfo::sectionInfoWithDictionary(dictionary);
+    EXPECT_EQ(section->autoRecommend(), marked) << value.dump();
+    EXPECT_EQ(section->sectionName(), "电视直播") << "the rest of the section reads as before";
+    EXPECT_EQ(section->mediaList().size(), records) << value.dump();
+  }
+}
+
 TEST_F(MediaSectionInfoTest, ParsesASectionDictionaryIntoRecordsAndBlocks) {
   auto section = MediaSectionInfo::sectionInfoWithDictionary(sectionFixture());
   EXPECT_EQ(section->sectionIndex(), 3u);

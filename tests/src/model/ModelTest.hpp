@@ -10,6 +10,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "src/model/TicketRouter.hpp"
+#include "tests/src/support/DeviceZone.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace zt {
@@ -23,8 +24,9 @@ class RecordingRouter : public TicketRouter {
   std::vector<std::pair<std::shared_ptr<VCAirPortTicket>, std::shared_ptr<ui::ViewController>>> flights;
 };
 
-// A fresh home with the image host stored as start-up stores it, the device in Shanghai, the
-// clock stopped at 2015-03-02 20:30:00 there, and a recording router.
+// A fresh home with the image host stored as start-up stores it, the host in UTC, the device in
+// Shanghai (its profile's default zone), the clock stopped at 2015-03-02 20:30:00 there, and a
+// recording router.
 class ModelTest : public AppTest {
  protected:
   static constexpr double kNow = 1425299400.0;
@@ -32,7 +34,7 @@ class ModelTest : public AppTest {
 
   void SetUp() override {
     AppTest::SetUp();
-    fnd::DateFormat::setDeviceZone("Asia/Shanghai");
+    putHostInUtc();  // the device's zone comes from its profile alone
     useManualClock(kNow);
     fnd::UserDefaults::standard().setString("ZEVO4G_img", kImageBase);
     router = std::make_shared<RecordingRouter>();

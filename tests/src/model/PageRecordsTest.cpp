@@ -40,6 +40,30 @@ TEST_F(PageRecordsTest, UnusableValuesAreAbsentAndNeverFatal) {
   }
 }
 
+// Sections shown as one cell (a banner, a strip) have that cell only when they have something
+// to show in it; the others have one row per element.
+TEST_F(PageRecordsTest, RowsOfEachKindOfSectionEmptyOrNot) {
+  const std::pair<long, std::size_t> cases[] = {{1, 1}, {73, 1}, {74, 1}, {102, 1}, {12, 3}, {64, 3}};
+  for (const auto& [areaCode, filledRows] : cases) {
+    SCOPED_TRACE(areaCode);
+    const std::string code = std::to_string(areaCode);
+    auto page = MediaAreaItem::initWithDictionary(
+        json(R"({"data": [
+        {"index": 1, "data": {"areaCode": )" +
+             code + R"(, "data": []}},
+        {"index": 2, "data": {"areaCode": )" +
+             code + R"(}},
+        {"index": 3, "data": {"areaCode": )" +
+             code + R"(, "data": [{"title": "a"}, {"title": "b"}, {"title": "c"}]}}]})"));
+    ASSERT_EQ(page->numberOfSections(), 3u);
+    EXPECT_EQ(page->numberOfItemsInSection(0), 0u);
+    EXPECT_EQ(page->numberOfItemsInSection(1), 0u);
+    EXPECT_EQ(page->numberOfItemsInSection(2), filledRows);
+    EXPECT_FALSE(page->mediaItemAtIndexPath(0, 0));
+    EXPECT_TRUE(page->mediaItemAtIndexPath(2, filledRows - 1));
+  }
+}
+
 TEST_F(PageRecordsTest, WrongKindsInsideASectionAreIgnored) {
   auto page = MediaAreaItem::initWithDictionary(json(R"({"data": [{
       "index": "2", "path": 7,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/ViewController.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaAreaItem.hpp"
 #include "tests/src/model/ModelTest.hpp"
@@ -58,9 +59,10 @@ TEST_F(TicketTest, ItemTicketCarriesTheClickAndTheLiveRecord) {
   auto item = MediaItem::initWithDictionary(
       json(R"({"liveId": "L-9", "pid": "p-9", "productId": "pk-2", "title": "晚间新闻",
       "clickType": 0, "clickParam": "2", "cover": "c/9.jpg", "startTime": "2015-03-02 20:00:00"})"));
-  auto screen = std::shared_ptr<ui::ViewController>();
+  auto screen = std::make_shared<ui::ViewController>();
   item->makeFlyFrom(screen);
   ASSERT_EQ(router->flights.size(), 1u);
+  EXPECT_EQ(router->flights[0].second, screen) << "the router opens from the screen that asked";
   auto ticket = router->flights[0].first;
   EXPECT_EQ(ticket->clickProgram(), "2");
   EXPECT_EQ(ticket->clicktype(), 0);

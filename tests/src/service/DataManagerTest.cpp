@@ -183,7 +183,10 @@ TEST_F(DataManagerTest, MethodAndBodyFollowTheSchemeAndThePostValues) {
   EXPECT_EQ(byN["2"].method, "POST");
   EXPECT_EQ(byN["2"].body, "");
   EXPECT_EQ(byN["3"].method, "POST");
-  EXPECT_EQ(byN["3"].body, "receipt=a+b/c=&x=1&2");  // raw: neither "+" nor "&" escaped
+  // A form body: "+", "/", "=" and "&" of a value are escaped, so no field is added or changed.
+  EXPECT_EQ(byN["3"].body, "receipt=a%2Bb%2Fc%3D&x=1%262");
+  EXPECT_EQ(byN["3"].param("receipt"), "a+b/c=");
+  EXPECT_EQ(byN["3"].param("x"), "1&2");
   EXPECT_EQ(byN["3"].target, "/m?ac=a&n=3");
   for (auto& r : seen) EXPECT_EQ(r.userAgent, fnd::Device::machine());
 

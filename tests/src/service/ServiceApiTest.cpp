@@ -268,6 +268,18 @@ TEST_F(ServiceApiTest, AccountRepliesUpdateTheClientRecordBeforeTheCallerSeesThe
   EXPECT_FALSE(record().upass());
   EXPECT_FALSE(record().nickName());
 
+  // Codes of any size are read clamped: refusals both, the user cleared.
+  for (const char* body : {R"({"code":1e300,"msg":"大"})", R"({"code":-1e300,"msg":"大"})",
+                           R"({"code":18446744073709551616,"msg":"大"})"}) {
+    ASSERT_TRUE(signIn(R"({"code":0})"));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(signIn(body));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: tag:loading *** message:大\n") << body;
+    EXPECT_FALSE(record().uname()) << body;
+  }
+  ASSERT_TRUE(signIn(R"({"code":0.5})"));
+  EXPECT_EQ(record().uname(), "u") << "a fraction below 1 reads as 0";
+
   // A reply that is not JSON: a note, and the caller still gets the body.
   testing::internal::CaptureStderr();
   ASSERT_TRUE(signIn("<html>busy</html>"));
@@ -317,6 +329,9 @@ TEST_F(ServiceApiTest, BeforeInitialisationNothingIsSentAndNoBlockIsCalled) {
   ZEVO_API::modifyPasswordWithFinishBlick(count(), "u", "p", "q");
   ZEVO_API::sendMessageWithFinishBlock(count(), "register", "1");
   ZEVO_API::requsetWithFinishBlock(count(), server.base() + "/Internet?ac=index&");
+  // Start-up's form makes no service object of its own: only setTestDomain and the
+  // token-taking form do.
+  ZEVO_API::initAPI("A", "D", "4", "1", kSecret, "ch", "zevo", count());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   fnd::RunLoop::main().runFor(0.2);
   EXPECT_EQ(answers, 0);

@@ -87,12 +87,20 @@ TEST_F(StandinTest, DeviceLogInAndSignedRequestsAreAccepted) {
   EXPECT_EQ(lastRefusal(), 0) << server->journal().entries().back().refusalMessage;
   EXPECT_EQ(server->journal().entries().back().params.at("kw"), "a&b c+d 中文=?");
   EXPECT_EQ(server->journal().entries().back().params.at("token"), token);
-  // With post values.
+  // With post values: the service reads each value as it was given. A receipt is base64 with
+  // "+", "/" and "="; a value with "&" or "=" adds no field and overrides none.
+  const std::string receipt = "MIIT+9x/Ab==";
   send([&](ServiceFinishBlock b) {
     ZEVO_API::requsetWithFinishBlock(b, server->baseUrl() + "/cpms/Internet?ac=index", {{"f", "getIndex"}},
-                                     {{"receipt", "abc"}});
+                                     {{"receipt-data", receipt}, {"note", "a&f=steal c+d 中文"}});
   });
   EXPECT_EQ(lastRefusal(), 0);
+  const auto posted = server->journal().entries().back();
+  EXPECT_EQ(posted.method, "POST");
+  EXPECT_EQ(posted.params.at("receipt-data"), receipt);
+  EXPECT_EQ(posted.params.at("note"), "a&f=steal c+d 中文");
+  EXPECT_EQ(posted.params.at("f"), "getIndex");
+  EXPECT_EQ(posted.params.count("steal c+d 中文"), 0u);
 
   // The account kinds, from registration by check code to a reset password.
   const std::string phone = "13800138000";

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +67,14 @@ TEST_F(DateFormattingTest, StylesWithoutAPatternGiveNothing) {
 
 TEST_F(DateFormattingTest, FormattersFollowTheDeviceZone) {
   const fnd::TimePoint moment = at("2015-03-02 20:30:00");
-  fnd::DateFormat::setDeviceZone("UTC");
+  // The host runs in UTC; the device's profile names no zone, so it is in Shanghai.
+  ASSERT_STREQ(std::getenv("TZ"), "UTC");
+  EXPECT_EQ(BPDateFormatter::stringFromDate(moment, 0), "2015-03-02 20:30:00");
+  EXPECT_EQ(BPDateFormatter::dateFromString("2015-03-02 20:30:00", 0), fnd::Clock::now());
+  EXPECT_EQ(NSDateAddition::cc_hour(moment), 20u);
+  EXPECT_TRUE(NSDateAddition::isValidDateRangeFromDateStr("2015-03-02 20:00:00", "2015-03-02 20:30:00"));
+  EXPECT_FALSE(NSDateAddition::isValidDateRangeFromDateStr("2015-03-02 12:00:00", "2015-03-02 12:30:00"));
+  zt::setDeviceTimeZone("UTC");
   EXPECT_EQ(BPDateFormatter::stringFromDate(moment, 0), "2015-03-02 12:30:00");
   EXPECT_EQ(NSDateAddition::cc_hour(moment), 12u);
 }

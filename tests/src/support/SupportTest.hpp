@@ -4,18 +4,20 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Dates.hpp"
+#include "tests/src/support/DeviceZone.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace zt {
 
-// A fresh home, the device in Shanghai and the clock stopped at 2015-03-02 20:30:00 there.
+// A fresh home, the host in UTC, the device in Shanghai (its profile's default zone) and the
+// clock stopped at 2015-03-02 20:30:00 there.
 class SupportTest : public AppTest {
  protected:
   static constexpr double kNow = 1425299400.0;
 
   void SetUp() override {
     AppTest::SetUp();
-    fnd::DateFormat::setDeviceZone("Asia/Shanghai");
+    putHostInUtc();  // the device's zone comes from its profile alone
     useManualClock(kNow);
   }
 

@@ -55,6 +55,12 @@ TEST_F(TextSizeTest, TextViewHeightHoldsAllTheTextItDraws) {
     EXPECT_GT(lowest, height - 8 - font.lineHeight());
   }
   EXPECT_GT(NSStringSize::heightForTextContainerType("", 1, font, 120), font.lineHeight());
+  // The same answer as the text view gives of itself.
+  auto textView = std::make_shared<ui::TextView>();
+  textView->setFont(font);
+  textView->setText(comment);
+  EXPECT_EQ(NSStringSize::heightForTextContainerType(comment, 1, font, 200),
+            textView->sizeThatFits({200, 0}).height);
 }
 
 }  // namespace

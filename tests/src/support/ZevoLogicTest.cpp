@@ -25,6 +25,13 @@ TEST(ZevoLogicTest, DurationAsClockText) {
       {360000, "100:00:00"},
       {-5, "00:00"},
       {std::numeric_limits<double>::quiet_NaN(), "00:00"},
+      {-std::numeric_limits<double>::infinity(), "00:00"},
+      // A live stream's duration is indefinite: the count stops at its largest value.
+      {std::numeric_limits<double>::infinity(), "5124095576030431:00:15"},
+      {18446744073709551616.0, "5124095576030431:00:15"},
+      {1e300, "5124095576030431:00:15"},
+      {std::numeric_limits<double>::max(), "5124095576030431:00:15"},
+      {18446744073709549568.0, "5124095576030430:26:08"},  // the largest double below 2^64
   };
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(ZEVO_Logic::stringFormattedTimeFromSeconds(seconds), text) << seconds;
@@ -92,7 +99,7 @@ class ZevoLogicClockTest : public SupportTest {};
 
 TEST_F(ZevoLogicClockTest, TimeStampIsNowInTheDeviceZone) {
   EXPECT_EQ(ZEVO_Logic::getTimeStr(), "20150302203000");
-  fnd::DateFormat::setDeviceZone("UTC");
+  zt::setDeviceTimeZone("UTC");
   EXPECT_EQ(ZEVO_Logic::getTimeStr(), "20150302123000");
 }
 

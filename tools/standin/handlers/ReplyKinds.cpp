@@ -18,9 +18,11 @@ const std::map<std::string, fnd::Json>& replyKinds() {
     k["relogin"] = errorReply(917, "请重新登录");
     k["reloginText"] = {{"code", "917"}, {"msg", "请重新登录"}};
     k["reloginAgain"] = errorReply(30902, "请重新登录");
+    k["reloginNoMsg"] = {{"code", 30902}};
     k["purchase"] = {{"code", 136},
                      {"msg", "请购买"},
                      {"Products", fnd::Json::array({{{"productId", "p1"}, {"price", "5.00"}}})}};
+    k["purchaseNullMsg"] = {{"code", 136}, {"msg", nullptr}, {"Products", fnd::Json::array()}};
     k["failure"] = errorReply(5, "服务器忙");
     k["failureNoMsg"] = {{"code", 5}};
     k["failureNullMsg"] = {{"code", 5}, {"msg", nullptr}};
@@ -29,6 +31,7 @@ const std::map<std::string, fnd::Json>& replyKinds() {
     k["bidPlaced"] = errorReply(1, "already bid");
     k["nullCode"] = {{"code", nullptr}, {"msg", "x"}};
     k["objectCode"] = {{"code", {{"value", 5}}}, {"msg", "x"}};
+    k["hugeCode"] = {{"code", 1e300}, {"msg", "x"}};
     k["bareNumber"] = 42;
     k["jsonNull"] = nullptr;
     k["array"] = fnd::Json::array({1, 2, 3});

@@ -1,0 +1,124 @@
+#include "platform/outside/WXApi.hpp"
+
+#include <array>
+#include <utility>
+
+#include "platform/outside/OutsideApp.hpp"
+
+namespace outside {
+namespace {
+
+std::string g_appId;
+
+OutsideApp& app() {
+  static OutsideApp wechat("WeChat", WXApi::kSourceApplication);
+  return wechat;
+}
+
+constexpr std::array<std::pair<WXResp::Kind, const char*>, 4> kKinds{{
+    {WXResp::Kind::SendMessage, "share"},
+    {WXResp::Kind::Pay, "pay"},
+    {WXResp::Kind::Auth, "oauth"},
+    {WXResp::Kind::Other, "launch"},
+}};
+
+const char* const kObjects[] = {"none", "webpage", "image"};
+
+}  // namespace
+
+const char* const WXApi::kSourceApplication = "zevo.outside.wechat";
+
+bool WXApi::registerApp(const std::string& appId) {
+  g_appId = appId;
+  return !appId.empty();
+}
+
+bool WXApi::isWXAppInstalled() {
+  return app().flag("installed", true);
+}
+
+bool WXApi::isWXAppSupportApi() {
+  return isWXAppInstalled() && app().flag("supportsApi", true);
+}
+
+void WXApi::setInstalled(bool installed) {
+  app().setFlag("installed", installed);
+}
+void WXApi::setSupportsApi(bool supports) {
+  app().setFlag("supportsApi", supports);
+}
+void WXApi::setShareAnswer(int errCode) {
+  app().setNumber("shareAnswer", errCode);
+}
+void WXApi::reset() {
+  g_appId.clear();
+}
+
+bool WXApi::sendReq(const SendMessageToWXReq& request) {
+  if (g_appId.empty() || !isWXAppSupportApi()) return false;
+  const auto& m = request.message;
+  OutsideApp::Record record{{{"appId", g_appId},
+                             {"text", request.text},
+                             {"bText", request.bText},
+                             {"scene", request.scene},
+                             {"title", m.title},
+                             {"description", m.description},
+                             {"object", kObjects[static_cast<int>(m.object)]},
+                             {"webpageUrl", m.webpageUrl}},
+                            {}};
+  if (!m.thumbData.empty()) record.parts["thumb"] = m.thumbData;
+  if (!m.imageData.empty()) record.parts["image"] = m.imageData;
+  if (!app().record(record)) return false;
+  app().answer(answerURL(WXResp::Kind::SendMessage, static_cast<int>(app().number("shareAnswer", 0))));
+  return true;
+}
+
+std::vector<SendMessageToWXReq> WXApi::sentRequests() {
+  std::vector<SendMessageToWXReq> out;
+  for (const auto& r : app().records()) {
+    SendMessageToWXReq q;
+    q.text = fnd::json::string(r.fields, "text").value_or("");
+    q.bText = fnd::json::boolean(r.fields, "bText").value_or(false);
+    q.scene = static_cast<int>(fnd::json::integer(r.fields, "scene").value_or(-1));
+    q.message.title = fnd::json::string(r.fields, "title").value_or("");
+    q.message.description = fnd::json::string(r.fields, "description").value_or("");
+    q.message.webpageUrl = fnd::json::string(r.fields, "webpageUrl").value_or("");
+    const auto object = fnd::json::string(r.fields, "object").value_or("none");
+    for (int i = 0; i < 3; ++i)
+      if (object == kObjects[i]) q.message.object = static_cast<WXMediaMessage::Object>(i);
+    if (auto it = r.parts.find("thumb"); it != r.parts.end()) q.message.thumbData = it->second;
+    if (auto it = r.parts.find("image"); it != r.parts.end()) q.message.imageData = it->second;
+    out.push_back(std::move(q));
+  }
+  return out;
+}
+
+std::string WXApi::answerURL(WXResp::Kind kind, int errCode, const std::string& code) {
+  std::string name;
+  for (const auto& [k, text] : kKinds)
+    if (k == kind) name = text;
+  std::string url = g_appId + "://" + name + "?errCode=" + std::to_string(errCode);
+  if (!code.empty()) url += "&code=" + code;
+  return url;
+}
+
+bool WXApi::handleOpenURL(const std::string& url, WXApiDelegate* delegate) {
+  auto answer = OutsideApp::parseAnswer(url, g_appId);
+  if (!answer) return false;
+  if (answer->kind == "request") {
+    if (delegate) delegate->onReq(WXReq{answer->query["kind"]});
+    return true;
+  }
+  auto errCode = OutsideApp::parseCode(*answer, "errCode");
+  if (!errCode) return false;
+  for (const auto& [kind, text] : kKinds) {
+    if (answer->kind != text) continue;
+    WXResp resp{kind, *errCode, {}};
+    if (kind == WXResp::Kind::Auth) resp.code = answer->query["code"];
+    if (delegate) delegate->onResp(resp);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace outside

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace outside {
+
+// The WeChat client library as the client uses it: registration under the application
+// identifier, whether the app is there, sending a message, and reading the app's answers.
+// The app itself is a stand-in (see OutsideApp): it records each message and answers through
+// the client's incoming URL "<app id>://<kind>?errCode=<n>[&code=<authorisation code>]".
+
+struct WXMediaMessage {
+  enum class Object { None, WebPage, Image };
+  std::string title;
+  std::string description;
+  std::string thumbData;  // JPEG
+  Object object = Object::None;
+  std::string webpageUrl;  // Object::WebPage
+  std::string imageData;   // Object::Image, JPEG
+};
+
+struct SendMessageToWXReq {
+  std::string text;
+  bool bText = false;  // a text-only message
+  WXMediaMessage message;
+  int scene = 0;  // 0 a chat, 1 Moments
+};
+
+// An answer of the app to something the client sent.
+struct WXResp {
+  enum class Kind { SendMessage, Pay, Auth, Other };
+  Kind kind = Kind::Other;
+  int errCode = 0;
+  std::string code;  // Auth: the authorisation code
+};
+// Something the app asks of the client.
+struct WXReq {
+  std::string kind;
+};
+
+class WXApiDelegate {
+ public:
+  virtual ~WXApiDelegate() = default;
+  virtual void onReq(const WXReq&) {}
+  virtual void onResp(const WXResp& resp) = 0;
+};
+
+class WXApi {
+ public:
+  static bool registerApp(const std::string& appId);
+  static bool isWXAppInstalled();
+  static bool isWXAppSupportApi();
+  // Hands the message to the app; false when the library is not registered or the app missing.
+  static bool sendReq(const SendMessageToWXReq& request);
+  // Takes an answer URL of the registered identifier and calls the delegate; false for any
+  // other URL.
+  static bool handleOpenURL(const std::string& url, WXApiDelegate* delegate);
+
+  // The stand-in app (tests and demos). Installed and supporting the interface unless set
+  // otherwise; a share is answered with the error code set (0 at first).
+  static void setInstalled(bool installed);
+  static void setSupportsApi(bool supports);
+  static void setShareAnswer(int errCode);
+  static std::vector<SendMessageToWXReq> sentRequests();
+  // The URL with which the app answers the registered client.
+  static std::string answerURL(WXResp::Kind kind, int errCode, const std::string& code = "");
+  static const char* const kSourceApplication;
+  // Tests: forget the registration.
+  static void reset();
+};
+
+}  // namespace outside

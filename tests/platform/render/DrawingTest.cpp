@@ -1,0 +1,340 @@
+// Views that draw themselves, layers, masks, off-screen pictures and styled text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/PictureContext.hpp"
+#include "platform/render/SceneWatcher.hpp"
+#include "platform/render/Snapshot.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/GraphicsContext.hpp"
+#include "platform/ui/ImageCoding.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/TextView.hpp"
+#include "tests/platform/render/ReferenceImage.hpp"
+#include "tests/support/ui/UiTest.hpp"
+
+namespace {
+
+using ui::Color;
+using ui::Point;
+using ui::Rect;
+
+bool near(render::Bitmap::Pixel p, Color c, int slack = 3) {
+  auto close = [&](int v, double want) { return std::abs(v - want * 255) <= slack; };
+  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b) && close(p.a, c.a);
+}
+
+// A dashed line across the middle, as the tiles draw between their rows.
+class DashedLine : public ui::View {
+ public:
+  using View::View;
+  std::vector<double> dashes{4, 2};
+  void draw(ui::GraphicsContext& g, const Rect&) override {
+    g.setStrokeColor(Color::fromWhite(0.4));
+    g.setLineWidth(2);
+    g.setLineDash(dashes);
+    g.strokeLine({0, bounds().midY()}, {bounds().width(), bounds().midY()});
+  }
+};
+
+// A pie wedge from twelve o'clock, clockwise to `progress` of a turn, filled with a vertical
+// gradient, as the download badges draw.
+class PieWedge : public ui::View {
+ public:
+  using View::View;
+  double progress = 0.375;
+  void draw(ui::GraphicsContext& g, const Rect&) override {
+    const Rect r = bounds();
+    const Point c{r.width() / 2, r.height() / 2};
+    const double end = (progress * 360 - 90) / 180 * M_PI;
+    ui::BezierPath wedge;
+    wedge.addArc(c, std::min(r.width(), r.height()) / 2, -M_PI / 2, end, true);
+    wedge.addArc(c, 0, end, -M_PI / 2, false);
+    wedge.close();
+    g.save();
+    g.clip(wedge);
+    g.drawLinearGradient({{Color::rgba(1, 0.3, 0.2), Color::rgba(0.2, 0.3, 1)}, {0, 1}}, {0, 0},
+                         {0, r.height()});
+    g.restore();
+  }
+};
+
+// Curves, a rounded rectangle, a radial gradient and text measured as layout measures it.
+class Sketch : public ui::View {
+ public:
+  using View::View;
+  ui::Size textSize;
+  void draw(ui::GraphicsContext& g, const Rect&) override {
+    g.setFillColor(Color::rgba(0.95, 0.85, 0.3));
+    g.fillPath(ui::BezierPath::roundedRect({4, 4, 52, 32}, 8));
+    g.setStrokeColor(Color::rgba(0.1, 0.5, 0.2));
+    g.setLineWidth(3);
+    g.setLineCap(ui::LineCap::Round);
+    ui::BezierPath wave;
+    wave.moveTo({64, 30});
+    wave.curveTo({120, 30}, {80, 0}, {100, 60});
+    wave.quadCurveTo({150, 10}, {140, 40});
+    g.strokePath(wave);
+    g.save();
+    g.clipToRect({160, 4, 32, 32});
+    g.drawRadialGradient({{Color::white(), Color::rgba(0.1, 0.2, 0.6)}, {}}, {176, 20}, 0, {176, 20}, 16,
+                         true);
+    g.restore();
+    textSize = g.drawText("画 Draw", {4, 40, 100, 30}, ui::Font::system(14), Color::black());
+  }
+};
+
+class DrawingTest : public zt::UiTest {};
+
+TEST_F(DrawingTest, CustomDrawingDashedLinePieWedgeCurvesAndText) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 200, 130});
+  root->setBackgroundColor(Color::white());
+  auto dashed = std::make_shared<DashedLine>(Rect{0, 0, 200, 10});
+  auto pie = std::make_shared<PieWedge>(Rect{10, 14, 40, 40});
+  auto sketch = std::make_shared<Sketch>(Rect{0, 60, 200, 70});
+  for (auto v : std::initializer_list<ui::ViewRef>{dashed, pie, sketch}) root->addSubview(v);
+  render::Bitmap drawn = render::snapshotView(*root, 2);
+  EXPECT_TRUE(zt::matchesReference(drawn, "drawing"));
+
+  // Dashes of 4 points on and 2 off: ink at 1 point, gap at 5, ink again at 7.
+  EXPECT_TRUE(near(drawn.pixel(2, 10), Color::fromWhite(0.4)));
+  EXPECT_TRUE(near(drawn.pixel(10, 10), Color::white()));
+  EXPECT_TRUE(near(drawn.pixel(14, 10), Color::fromWhite(0.4)));
+  // The wedge covers the right half down to 3/8 of a turn, not the left half.
+  const int cx = 2 * 30, cy = 2 * 34;
+  EXPECT_FALSE(near(drawn.pixel(cx + 20, cy - 20), Color::white(), 20));
+  EXPECT_TRUE(near(drawn.pixel(cx - 20, cy - 20), Color::white()));
+  EXPECT_TRUE(near(drawn.pixel(cx - 20, cy + 20), Color::white()));
+  // The text reports the size that measuring it gives.
+  EXPECT_EQ(sketch->textSize, ui::measureText("画 Draw", ui::Font::system(14), 100));
+}
+
+TEST_F(DrawingTest, LayersGradientsShapesAndARoundMaskedAvatar) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 160, 60});
+  root->setBackgroundColor(Color::white());
+
+  // A picture of four coloured quarters in a circle.
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      bool right = x >= 20, bottom = y >= 20;
+      rgba.insert(rgba.end(), {std::uint8_t(right ? 0 : 230), std::uint8_t(bottom ? 180 : 40), 90, 255});
+    }
+  auto avatar = std::make_shared<ui::ImageView>(ui::Image::fromPixels(40, 40, std::move(rgba)));
+  avatar->setFrame({10, 10, 40, 40});
+  auto circle = ui::Layer::make<ui::ShapeLayer>();
+  circle->frame = avatar->bounds();
+  circle->path = ui::BezierPath::oval(avatar->bounds());
+  avatar->layer().mask = circle;
+  root->addSubview(avatar);
+
+  // A rounded gradient card with a border, and a half-transparent shape layer over it.
+  auto card = std::make_shared<ui::View>(Rect{60, 10, 90, 40});
+  auto gradient = ui::Layer::make<ui::GradientLayer>();
+  gradient->frame = card->bounds();
+  gradient->colors = {Color::rgba(0.2, 0.6, 0.9), Color::rgba(0.9, 0.3, 0.5)};
+  gradient->startPoint = {0, 0.5};
+  gradient->endPoint = {1, 0.5};
+  gradient->cornerRadius = 8;
+  gradient->borderWidth = 2;
+  gradient->borderColor = Color::fromWhite(0.2);
+  card->layer().addSublayer(gradient);
+  auto check = ui::Layer::make<ui::ShapeLayer>();
+  check->frame = {30, 8, 30, 24};
+  check->path.moveTo({2, 12});
+  check->path.lineTo({12, 22});
+  check->path.lineTo({28, 2});
+  check->fillColor.reset();
+  check->strokeColor = Color::white();
+  check->lineWidth = 4;
+  check->opacity = 0.6;
+  gradient->addSublayer(check);
+  root->addSubview(card);
+
+  render::Bitmap drawn = render::snapshotView(*root, 2);
+  EXPECT_TRUE(zt::matchesReference(drawn, "layers"));
+  // Inside the circle the picture shows; its corners are cut away to the white behind.
+  EXPECT_TRUE(near(drawn.pixel(2 * 20, 2 * 20), Color::rgba(230 / 255.0, 40 / 255.0, 90 / 255.0)));
+  EXPECT_TRUE(near(drawn.pixel(2 * 10 + 2, 2 * 10 + 2), Color::white()));
+  EXPECT_TRUE(near(drawn.pixel(2 * 50 - 3, 2 * 50 - 3), Color::white()));
+  // The gradient runs left to right inside the border.
+  render::Bitmap::Pixel left = drawn.pixel(2 * 66, 2 * 30), right = drawn.pixel(2 * 144, 2 * 30);
+  EXPECT_LT(left.r, right.r);
+  EXPECT_GT(left.b, right.b);
+}
+
+ui::AttributedString threeRuns() {
+  ui::AttributedString text("Zevo 视频 live now", ui::Font::system(13), Color::fromWhite(0.3));
+  text.setColor(Color::rgba(0.85, 0.1, 0.1), 0, 4);
+  text.setFont(ui::Font::boldSystem(24), 5, 2);
+  text.setUnderline(ui::UnderlineStyle::Single, 5, 2);
+  text.setStrikethrough(true, 8, 4);
+  text.setColor(Color::rgba(0.1, 0.4, 0.9), 8, 4);
+  return text;
+}
+
+TEST_F(DrawingTest, LabelAndButtonWithRunsOfStyle) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 200, 100});
+  root->setBackgroundColor(Color::white());
+  auto label = std::make_shared<ui::Label>();
+  label->setAttributedText(threeRuns());
+  label->sizeToFit();
+  label->setFrame({8, 4, label->frame().width(), label->frame().height()});
+  label->setBackgroundColor(Color::fromWhite(0.93));
+  root->addSubview(label);
+  auto wrapped = std::make_shared<ui::Label>(Rect{8, 40, 90, 0});
+  wrapped->setNumberOfLines(0);
+  wrapped->setAttributedText(threeRuns());
+  wrapped->setFrame({8, 40, 90, wrapped->sizeThatFits({90, 0}).height});
+  wrapped->setBackgroundColor(Color::fromWhite(0.93));
+  root->addSubview(wrapped);
+  auto button = std::make_shared<ui::Button>(Rect{110, 50, 80, 30});
+  ui::AttributedString title("更多 More", ui::Font::system(14), Color::white());
+  title.setUnderline(ui::UnderlineStyle::Single, 3, 4);
+  button->setAttributedTitle(title);
+  button->setBackgroundColor(Color::rgba(0.2, 0.5, 0.3));
+  root->addSubview(button);
+  EXPECT_TRUE(zt::matchesReference(render::snapshotView(*root, 2), "attributed"));
+  EXPECT_EQ(button->titleLabel()->text(), "更多 More");
+}
+
+// The rows and columns that hold ink (anything not transparent), as [first, last].
+struct Ink {
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+Ink inkOf(const render::Bitmap& b) {
+  Ink ink;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.pixel(x, y).a > 0) {
+        if (ink.top < 0) ink.top = y;
+        ink.bottom = y;
+        ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+      }
+  return ink;
+}
+
+TEST_F(DrawingTest, StyledTextIsMeasuredAsItIsDrawn) {
+  const ui::AttributedString text = threeRuns();
+  struct Case {
+    double width;
+    int lines;
+  } cases[] = {{0, 1}, {90, 0}, {60, 0}, {90, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    auto label = std::make_shared<ui::Label>();
+    label->setNumberOfLines(c.lines);
+    label->setAttributedText(text);
+    ui::Size size = label->sizeThatFits({c.width, 0});
+    EXPECT_EQ(size, ui::measureAttributedText(text, c.lines == 1 ? 0 : c.width, c.lines));
+    // The big run makes it taller than its base font alone.
+    EXPECT_GT(size.height, ui::measureText(text.text(), text.font(), c.width, c.lines).height);
+    label->setFrame({{0, 0}, size});
+    render::Bitmap drawn = render::snapshotView(*label, 1);
+    Ink ink = inkOf(drawn);
+    // Everything drawn lies inside, and the ink reaches into its last line: no line was
+    // cut for want of height.
+    ASSERT_GE(ink.top, 0);
+    EXPECT_LE(ink.right, size.width);
+    EXPECT_GT(ink.bottom, size.height - text.font().lineHeight());
+    EXPECT_LT(ink.bottom, size.height);
+
+    // The context's text call draws the same layout and answers its measured size.
+    render::PictureContext picture(size, 1);
+    EXPECT_EQ(picture.context().drawText(text, {{0, 0}, size}, ui::TextAlignment::Left, c.lines),
+              ui::measureAttributedText(text, size.width, c.lines));
+  }
+}
+
+TEST_F(DrawingTest, BadNumbersInADrawingCallSpoilNothingElse) {
+  struct Reckless : ui::View {
+    using View::View;
+    void draw(ui::GraphicsContext& g, const Rect&) override {
+      g.restore();  // without a save
+      g.save();
+      g.scale(0, 0);
+      g.translate(NAN, 1);
+      g.setLineWidth(-3);
+      g.setLineDash({-1, 2});
+      g.setFillColor(Color::red());
+      g.fillRect(bounds());
+      g.drawLinearGradient({{}, {}}, {0, 0}, {1, 1});
+      g.drawText(std::string("\xff\xfe bad"), {0, 12, 20, 8}, ui::Font::system(6), Color::black());
+      g.save();  // left open
+    }
+  };
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 40, 20});
+  root->addSubview(std::make_shared<Reckless>(Rect{0, 0, 20, 20}));
+  auto after = std::make_shared<ui::View>(Rect{20, 0, 20, 20});
+  after->setBackgroundColor(Color::blue());
+  root->addSubview(after);
+  render::Bitmap drawn = render::snapshotView(*root, 1);
+  EXPECT_TRUE(near(drawn.pixel(5, 5), Color::red()));
+  EXPECT_TRUE(near(drawn.pixel(30, 10), Color::blue()));
+}
+
+TEST_F(DrawingTest, APictureContextDrawsAtItsScaleAndReadsBackAsAPicture) {
+  render::PictureContext picture({30, 20}, 2);
+  ASSERT_TRUE(picture.isValid());
+  ui::GraphicsContext& g = picture.context();
+  EXPECT_EQ(g.pixelScale(), 2);
+  g.setFillColor(Color::rgba(0, 0.5, 1));
+  g.fillRect({0, 0, 15, 20});
+  auto box = std::make_shared<ui::View>(Rect{0, 0, 10, 10});
+  box->setBackgroundColor(Color::red());
+  g.translate(20, 5);
+  picture.drawView(*box);
+
+  ui::ImageRef image = picture.image();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixelWidth(), 60);
+  EXPECT_EQ(image->pixelHeight(), 40);
+  EXPECT_EQ(image->size(), (ui::Size{30, 20}));
+  auto at = [](const ui::ImageRef& i, int x, int y) {
+    const auto* p = &i->rgba()[(static_cast<std::size_t>(y) * i->pixelWidth() + x) * 4];
+    return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(at(image, 10, 10), (std::array<int, 4>{0, 128, 255, 255}));
+  EXPECT_EQ(at(image, 50, 20), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(at(image, 35, 5)[3], 0);  // not drawn: transparent
+
+  // Through PNG and back the pixels are the same.
+  auto png = ui::encodePNG(*image);
+  ASSERT_TRUE(png.ok());
+  ui::ImageRef back = ui::Image::fromData(*png, 2);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->rgba(), image->rgba());
+
+  for (ui::Size bad : {ui::Size{0, 10}, ui::Size{-5, 5}, ui::Size{1e6, 1}, ui::Size{NAN, 3}}) {
+    render::PictureContext none(bad, 2);
+    EXPECT_FALSE(none.isValid());
+    none.context().fillRect({0, 0, 5, 5});
+    EXPECT_FALSE(none.image());
+  }
+}
+
+TEST_F(DrawingTest, AskingForARedrawDrawsTheNewPicture) {
+  auto dashed = std::make_shared<DashedLine>(Rect{0, 0, 20, 4});
+  window()->addSubview(dashed);
+  render::SceneWatcher watcher;
+  EXPECT_TRUE(watcher.takeChanges({window()}));
+  EXPECT_FALSE(watcher.takeChanges({window()}));
+  dashed->dashes = {};
+  dashed->setNeedsDisplay();
+  EXPECT_TRUE(watcher.takeChanges({window()}));
+  // A solid line now: no gap where the dashes had one.
+  render::Bitmap drawn = render::snapshotView(*dashed, 1);
+  EXPECT_TRUE(near(drawn.pixel(5, 2), Color::fromWhite(0.4)));
+  // A sublayer that moves is a change too.
+  auto dot = ui::Layer::make();
+  dashed->layer().addSublayer(dot);
+  EXPECT_TRUE(watcher.takeChanges({window()}));
+  dot->frame = {1, 1, 2, 2};
+  EXPECT_TRUE(watcher.takeChanges({window()}));
+  EXPECT_FALSE(watcher.takeChanges({window()}));
+}
+
+}  // namespace
