@@ -77,7 +77,9 @@ TEST_F(MoveFileTest, ACopyCutOffMidwayLeavesTheFinalNameAsItWas) {
       EXPECT_TRUE(moveFile(from, to));
     }
     EXPECT_EQ(finalExists, fs::exists(to));
-    if (finalExists) EXPECT_TRUE(readAll(to) == "older");
+    if (finalExists) {
+      EXPECT_TRUE(readAll(to) == "older");
+    }
     EXPECT_TRUE(readAll(from) == body) << "the source stays whole";
     EXPECT_EQ(
         std::distance(fs::directory_iterator(DownLoadManager::rootDirectory()), fs::directory_iterator()),

@@ -100,13 +100,22 @@ TEST_F(ResumeIntegrityTest, APartThatDoesNotContinueTheTemporaryFileStartsOver) 
     std::function<void(RangeServer&)> beforeResume;
     bool clearWhileWaiting;  // the temporary folder is cleared after the request, before any byte
   };
+  int cases = 0;
   for (const Case& c : {
            Case{"the temporary file is gone", [](RangeServer& server) { server.holdAt(kThirty); }, true},
            Case{"the part starts elsewhere", [](RangeServer& server) { server.setPartFrom(1000); }, false},
+           Case{"the part ends before the file does",
+                [](RangeServer& server) { server.setPartEnd(kSize - 1000); }, false},
+           Case{"the part is of another version",
+                [](RangeServer& server) {
+                  server.setIgnoreIfRange(true);
+                  server.setBody(makeBody(kSize, 32));
+                },
+                false},
        }) {
     SCOPED_TRACE(c.name);
     RangeServer server(makeBody(kSize, 31));
-    auto record = newRecord(std::string("S") + (c.clearWhileWaiting ? "1" : "2"), server.url());
+    auto record = newRecord("S" + std::to_string(++cases), server.url());
     pauseAt(server, record, kThirty);
     c.beforeResume(server);
     finishedNotes_ = 0;
