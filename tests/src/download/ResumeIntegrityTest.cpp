@@ -164,6 +164,22 @@ TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOn
   }
 }
 
+TEST_F(ResumeIntegrityTest, StartsAndPausesInQuickSuccessionEndWithTheServersFile) {
+  RangeServer server(makeBody(kSize, 71));
+  auto record = newRecord("Q1", server.url());
+  for (int round = 0; round < 6; ++round) {
+    ASSERT_TRUE(manager()->startDownload(record));
+    EXPECT_FALSE(manager()->startDownload(record)) << "a running download is not started twice";
+    // Some rounds let bytes arrive before the pause, some pause before the request is answered.
+    if (round % 2) fnd::RunLoop::main().runFor(0.01);
+    manager()->pauseDownload(record);
+    EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusPaused);
+  }
+  Watch watch;
+  runToTheEnd(record, watch);
+  expectFinishedWith(record, watch, server.body());
+}
+
 TEST_F(ResumeIntegrityTest, DeletingARunningDownloadStopsItsTransferFirst) {
   RangeServer server(makeBody(kSize, 51));
   server.holdAt(0);  // the reply waits before its first byte
