@@ -59,6 +59,15 @@ std::optional<std::uint64_t> firstOfContentRange(std::string_view value) {
   return digitsOf(value.substr(0, value.find('-')));
 }
 
+// LAST of "bytes FIRST-LAST/TOTAL".
+std::optional<std::uint64_t> lastOfContentRange(std::string_view value) {
+  if (value.rfind("bytes ", 0) != 0) return std::nullopt;
+  auto dash = value.find('-');
+  auto slash = value.rfind('/');
+  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash) return std::nullopt;
+  return digitsOf(value.substr(dash + 1, slash - dash - 1));
+}
+
 // TOTAL of "bytes */TOTAL" or "bytes FIRST-LAST/TOTAL".
 std::optional<std::uint64_t> totalOfContentRange(std::string_view value) {
   if (value.rfind("bytes ", 0) != 0) return std::nullopt;
@@ -212,6 +221,17 @@ bool DownloadOperation::begin(long status, long long announcedLength) {
     if (!first || *first != start_) return startOver("the reply does not start where the file ends");
     if (sizeOfFile(fd_) != start_)
       return startOver("the temporary file no longer holds the bytes asked past");
+    // The part must run to the end of the file, and be of the version the file holds.
+    if (auto total = totalOfContentRange(reply_.contentRange)) {
+      auto last = lastOfContentRange(reply_.contentRange);
+      if (!last || *last + 1 != *total) return startOver("the reply ends before the file does");
+    }
+    if (!validatorFile_.empty()) {
+      auto kept = fnd::readFile(validatorFile_);
+      std::string validator = replyValidator();
+      if (kept && !kept->empty() && !validator.empty() && *kept != validator)
+        return startOver("the reply is of another version of the file");
+    }
   }
   if (start_ == 0 && ::ftruncate(fd_, 0) != 0) {
     writeError_ = fileError(outputFile_, errno);
@@ -265,11 +285,16 @@ void DownloadOperation::prepareRestart() {
   if (::truncate(outputFile_.c_str(), 0) != 0 && errno != ENOENT) writeError_ = fileError(outputFile_, errno);
 }
 
+// A strong ETag, else Last-Modified; empty when the reply has neither.
+std::string DownloadOperation::replyValidator() const {
+  return reply_.etag.rfind('"', 0) == 0 ? reply_.etag : reply_.lastModified;
+}
+
 // Keeps the validator of the body now starting beside the file. It is written before the
 // body's first byte, so the bytes in the file never belong to another version than the one kept.
 void DownloadOperation::keepValidator() {
   if (validatorFile_.empty()) return;
-  std::string validator = reply_.etag.rfind('"', 0) == 0 ? reply_.etag : reply_.lastModified;
+  std::string validator = replyValidator();
   std::error_code ec;
   if (validator.empty()) {
     std::filesystem::remove(validatorFile_, ec);

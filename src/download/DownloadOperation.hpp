@@ -18,7 +18,8 @@ class DownloadEngine;
 // One HTTP transfer of the download engine, written block by block to an output file. It
 // resumes: when its own request carries "Range: bytes=N-", the bytes it receives count on from
 // N, and progress is reported over N plus the announced length. A partial reply is appended
-// only when the output file holds exactly N bytes and the reply's Content-Range starts at N;
+// only when the output file holds exactly N bytes, the reply's Content-Range starts at N and
+// runs to the file's end, and its validator is the one kept;
 // otherwise the file is emptied and the operation is sent once more without Range, from byte 0.
 // A 416 whose Content-Range total is N completes the operation (the file is whole already).
 // Handlers run on the main thread; a cancelled operation calls none of them.
@@ -90,6 +91,7 @@ class DownloadOperation : public std::enable_shared_from_this<DownloadOperation>
   bool startOver(const std::string& reason);
   void prepareRestart();
   void keepValidator();
+  std::string replyValidator() const;
 
   std::string url_;
   std::string method_;

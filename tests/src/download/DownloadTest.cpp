@@ -14,6 +14,19 @@ void Watch::attach(const std::shared_ptr<DownLoadInfo>& info) {
   info->setProgressBlock([this](double p) { progress.push_back(p); });
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &saved_);
+  oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = saved_;
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &saved_);
+  ::signal(SIGXFSZ, oldHandler_);
+}
+
 void DownloadTest::SetUp() {
   zt::UiTest::SetUp();
   DownLoadManager::resetSharedInstance();

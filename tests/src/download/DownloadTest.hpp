@@ -1,5 +1,8 @@
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +46,20 @@ class DownloadTest : public zt::UiTest {
 
   static fs::path finishedPath(const std::string& contentID);
   static fs::path temporaryPath(const std::string& contentID);
+};
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails (EFBIG),
+// as a full disk would stop a write midway.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_{};
 };
 
 // Deterministic bytes that no shifted or repeated copy matches.

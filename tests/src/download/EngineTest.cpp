@@ -121,15 +121,19 @@ TEST_F(EngineTest, FailuresReachTheErrorHandlersAndLeaveTheReceivedBytesIntact) 
     std::optional<int> status;
     std::optional<std::uint64_t> dropAfter;
     bool closedPort;
+    std::optional<rlim_t> fileLimit;  // a full disk
     const char* domain;
     long long code;
     std::size_t tempSizeAfter;  // the 1000 bytes there before, plus what came in
   };
   const Case cases[] = {
-      {"404", 404, std::nullopt, false, "ZEVOHTTPErrorDomain", 404, 1000},
-      {"500", 500, std::nullopt, false, "ZEVOHTTPErrorDomain", 500, 1000},
-      {"connection dropped midway", std::nullopt, 200000, false, "ZEVOURLErrorDomain", -1005, 201000},
-      {"nothing listening", std::nullopt, std::nullopt, true, "ZEVOURLErrorDomain", -1004, 1000},
+      {"404", 404, std::nullopt, false, std::nullopt, "ZEVOHTTPErrorDomain", 404, 1000},
+      {"500", 500, std::nullopt, false, std::nullopt, "ZEVOHTTPErrorDomain", 500, 1000},
+      {"connection dropped midway", std::nullopt, 200000, false, std::nullopt, "ZEVOURLErrorDomain", -1005,
+       201000},
+      {"nothing listening", std::nullopt, std::nullopt, true, std::nullopt, "ZEVOURLErrorDomain", -1004,
+       1000},
+      {"disk full midway", std::nullopt, std::nullopt, false, 201000, "ZEVOFileErrorDomain", EFBIG, 201000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,8 +146,11 @@ TEST_F(EngineTest, FailuresReachTheErrorHandlersAndLeaveTheReceivedBytesIntact) 
     const std::string body = makeBody(kSize);
     writeTemp(body.substr(0, 1000));
     Seen seen;
+    std::optional<FileSizeLimit> limit;
+    if (c.fileLimit) limit.emplace(*c.fileLimit);
     ASSERT_TRUE(start(url, seen));
     ASSERT_TRUE(runUntil([&] { return seen.ended(); }));
+    limit.reset();
 
     EXPECT_EQ(seen.completions, 0);
     ASSERT_EQ(seen.errors.size(), 1u);

@@ -1,8 +1,6 @@
 // Moving a finished file onto another file system: a copy cut off midway never leaves part of
 // the file under the final name, and the download finishes once the move can be made.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,27 +18,6 @@ bool sameFileSystem(const fs::path& a, const fs::path& b) {
   }, second{};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails (EFBIG),
-// as a full disk would stop a copy midway.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_{};
-};
 
 // A home whose temporary folder lies on another file system (memory) than its downloads folder.
 class MoveFileTest : public DownloadTest {
@@ -77,7 +54,9 @@ TEST_F(MoveFileTest, ACopyCutOffMidwayLeavesTheFinalNameAsItWas) {
       EXPECT_TRUE(moveFile(from, to));
     }
     EXPECT_EQ(finalExists, fs::exists(to));
-    if (finalExists) EXPECT_TRUE(readAll(to) == "older");
+    if (finalExists) {
+      EXPECT_TRUE(readAll(to) == "older");
+    }
     EXPECT_TRUE(readAll(from) == body) << "the source stays whole";
     EXPECT_EQ(
         std::distance(fs::directory_iterator(DownLoadManager::rootDirectory()), fs::directory_iterator()),

@@ -33,10 +33,11 @@ RangeServer::RangeServer(std::string body)
     std::string range = req.get_header_value("Range");
     std::string ifRange = req.get_header_value("If-Range");
     std::optional<int> status;
-    std::optional<std::uint64_t> drop, partFrom;
+    std::optional<std::uint64_t> drop, partFrom, partEnd;
     std::shared_ptr<const std::string> body;
     std::string etag;
     bool ignore = false;
+    bool ignoreIfRange = false;
     std::size_t index = 0;
     {
       std::lock_guard lock(mutex_);
@@ -45,6 +46,8 @@ RangeServer::RangeServer(std::string body)
       dropAfter_.reset();
       ignore = ignoreRange_;
       partFrom = partFrom_;
+      partEnd = partEnd_;
+      ignoreIfRange = ignoreIfRange_;
       body = body_;
       etag = "\"v" + std::to_string(version_) + "\"";
       index = answers_.size();
@@ -62,8 +65,9 @@ RangeServer::RangeServer(std::string body)
     }
     res.set_header("ETag", etag);
     std::uint64_t first = 0;
+    std::uint64_t end = body->size();
     // A range of another version than the one asked for is not sent: the whole file is.
-    bool sameVersion = ifRange.empty() || ifRange == etag;
+    bool sameVersion = ifRange.empty() || ifRange == etag || ignoreIfRange;
     auto start = ignore || !sameVersion ? std::nullopt : rangeStart(range);
     if (start && *start >= body->size()) {
       res.status = 416;
@@ -73,9 +77,9 @@ RangeServer::RangeServer(std::string body)
     }
     if (start) {
       first = partFrom.value_or(*start);
+      end = std::clamp<std::uint64_t>(partEnd.value_or(end), first + 1, end);
       res.status = 206;
-      res.set_header("Content-Range", "bytes " + std::to_string(first) + "-" +
-                                          std::to_string(body->size() - 1) + "/" +
+      res.set_header("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(end - 1) + "/" +
                                           std::to_string(body->size()));
     } else {
       res.status = 200;
@@ -83,7 +87,7 @@ RangeServer::RangeServer(std::string body)
     res.set_header("Accept-Ranges", "bytes");
     record(res.status);
     res.set_content_provider(
-        body->size() - first, "video/3gpp",
+        end - first, "video/3gpp",
         [this, body, index, first, drop](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
           std::uint64_t position = first + offset;
           std::size_t n = std::min(length, kChunk);
@@ -151,6 +155,16 @@ std::string RangeServer::etag() const {
 void RangeServer::setPartFrom(std::optional<std::uint64_t> position) {
   std::lock_guard lock(mutex_);
   partFrom_ = position;
+}
+
+void RangeServer::setPartEnd(std::optional<std::uint64_t> position) {
+  std::lock_guard lock(mutex_);
+  partEnd_ = position;
+}
+
+void RangeServer::setIgnoreIfRange(bool ignore) {
+  std::lock_guard lock(mutex_);
+  ignoreIfRange_ = ignore;
 }
 
 void RangeServer::setIgnoreRange(bool ignore) {

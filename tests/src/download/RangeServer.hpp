@@ -42,6 +42,10 @@ class RangeServer {
   void setIgnoreRange(bool ignore);
   // Range requests are answered with the part from this position on.
   void setPartFrom(std::optional<std::uint64_t> position);
+  // Range requests are answered with a part that ends before this position, the total the file's.
+  void setPartEnd(std::optional<std::uint64_t> position);
+  // A range of another version than If-Range names is sent all the same.
+  void setIgnoreIfRange(bool ignore);
   void setStatus(std::optional<int> status);
   // Sends this many body bytes of the next answer, then closes the connection.
   void setDropAfter(std::optional<std::uint64_t> bytes);
@@ -68,6 +72,8 @@ class RangeServer {
   std::condition_variable changed_;
   bool ignoreRange_ = false;
   std::optional<std::uint64_t> partFrom_;
+  std::optional<std::uint64_t> partEnd_;
+  bool ignoreIfRange_ = false;
   std::optional<int> status_;
   std::optional<std::uint64_t> dropAfter_;
   std::optional<std::uint64_t> holdAt_;

@@ -100,13 +100,22 @@ TEST_F(ResumeIntegrityTest, APartThatDoesNotContinueTheTemporaryFileStartsOver) 
     std::function<void(RangeServer&)> beforeResume;
     bool clearWhileWaiting;  // the temporary folder is cleared after the request, before any byte
   };
+  int cases = 0;
   for (const Case& c : {
            Case{"the temporary file is gone", [](RangeServer& server) { server.holdAt(kThirty); }, true},
            Case{"the part starts elsewhere", [](RangeServer& server) { server.setPartFrom(1000); }, false},
+           Case{"the part ends before the file does",
+                [](RangeServer& server) { server.setPartEnd(kSize - 1000); }, false},
+           Case{"the part is of another version",
+                [](RangeServer& server) {
+                  server.setIgnoreIfRange(true);
+                  server.setBody(makeBody(kSize, 32));
+                },
+                false},
        }) {
     SCOPED_TRACE(c.name);
     RangeServer server(makeBody(kSize, 31));
-    auto record = newRecord(std::string("S") + (c.clearWhileWaiting ? "1" : "2"), server.url());
+    auto record = newRecord("S" + std::to_string(++cases), server.url());
     pauseAt(server, record, kThirty);
     c.beforeResume(server);
     finishedNotes_ = 0;
@@ -153,6 +162,22 @@ TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOn
     EXPECT_EQ(answers[1].status, changed ? 200 : 206);
     manager()->deleteDownLoadItem(record, nullptr, nullptr);
   }
+}
+
+TEST_F(ResumeIntegrityTest, StartsAndPausesInQuickSuccessionEndWithTheServersFile) {
+  RangeServer server(makeBody(kSize, 71));
+  auto record = newRecord("Q1", server.url());
+  for (int round = 0; round < 6; ++round) {
+    ASSERT_TRUE(manager()->startDownload(record));
+    EXPECT_FALSE(manager()->startDownload(record)) << "a running download is not started twice";
+    // Some rounds let bytes arrive before the pause, some pause before the request is answered.
+    if (round % 2) fnd::RunLoop::main().runFor(0.01);
+    manager()->pauseDownload(record);
+    EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusPaused);
+  }
+  Watch watch;
+  runToTheEnd(record, watch);
+  expectFinishedWith(record, watch, server.body());
 }
 
 TEST_F(ResumeIntegrityTest, DeletingARunningDownloadStopsItsTransferFirst) {
