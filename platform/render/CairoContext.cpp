@@ -35,15 +35,20 @@ void CairoContext::restore() {
 }
 
 void CairoContext::translate(double dx, double dy) {
-  if (std::isfinite(dx) && std::isfinite(dy)) cairo_translate(canvas_.cr(), dx, dy);
+  canvas_.translate(dx, dy);
 }
 
 void CairoContext::scale(double sx, double sy) {
-  if (std::isfinite(sx) && std::isfinite(sy) && sx != 0 && sy != 0) cairo_scale(canvas_.cr(), sx, sy);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, sx, sy);
+  canvas_.transform(m);
 }
 
 void CairoContext::rotate(double radians) {
-  if (std::isfinite(radians)) cairo_rotate(canvas_.cr(), radians);
+  if (!std::isfinite(radians)) return;
+  cairo_matrix_t m;
+  cairo_matrix_init_rotate(&m, radians);
+  canvas_.transform(m);
 }
 
 double CairoContext::pixelScale() const {

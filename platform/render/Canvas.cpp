@@ -77,6 +77,30 @@ void Canvas::fillCircle(ui::Point center, double radius, const ui::Color& color)
   cairo_fill(cr_);
 }
 
+namespace {
+
+bool invertible(const cairo_matrix_t& m) {
+  double det = m.xx * m.yy - m.yx * m.xy;
+  return std::isfinite(det) && det != 0 && std::isfinite(m.x0) && std::isfinite(m.y0);
+}
+
+}  // namespace
+
+bool Canvas::transform(const cairo_matrix_t& m) {
+  cairo_matrix_t now, next;
+  cairo_get_matrix(cr_, &now);
+  cairo_matrix_multiply(&next, &m, &now);
+  if (!invertible(m) || !invertible(next)) return false;
+  cairo_transform(cr_, &m);
+  return true;
+}
+
+bool Canvas::translate(double dx, double dy) {
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, dx, dy);
+  return transform(m);
+}
+
 void Canvas::path(const ui::BezierPath& path) {
   using Op = ui::BezierPath::Op;
   for (const auto& e : path.elements()) {

@@ -48,6 +48,11 @@ class Canvas {
   void strokeInside(const ui::Rect& rect, const ui::Color& color, double width, double radius = 0);
   void line(ui::Point from, ui::Point to, const ui::Color& color, double width);
   void fillCircle(ui::Point center, double radius, const ui::Color& color);
+  // Multiplies the current matrix by `m` (applied first), unless cairo would refuse `m` or
+  // the product (not finite, or flattening to nothing): a refused matrix puts the cairo
+  // context in an error state that stops all later drawing. Answers whether it was taken.
+  bool transform(const cairo_matrix_t& m);
+  bool translate(double dx, double dy);
   // Adds the path to the current cairo path.
   void path(const ui::BezierPath& path);
   // On and off lengths; a pattern cairo would refuse (a negative length, all zero) draws solid.

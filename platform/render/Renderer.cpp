@@ -275,28 +275,26 @@ void Renderer::paintCustom(ui::View& v, const ui::Rect& clip) {
 void Renderer::clipToFrame(const ui::Layer& l) {
   cairo_t* cr = canvas_.cr();
   cairo_save(cr);
-  placeLayer(l);
   cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 0, l.frame.width(), l.frame.height());
+  // A mask that cannot be placed lets nothing through.
+  if (placeLayer(l)) cairo_rectangle(cr, 0, 0, l.frame.width(), l.frame.height());
   cairo_restore(cr);
   cairo_clip(cr);
 }
 
-void Renderer::placeLayer(const ui::Layer& l) {
-  cairo_t* cr = canvas_.cr();
-  cairo_translate(cr, l.frame.x(), l.frame.y());
+bool Renderer::placeLayer(const ui::Layer& l) {
+  if (!canvas_.translate(l.frame.x(), l.frame.y())) return false;
   const ui::Transform& t = l.affineTransform;
   if (!t.isIdentity()) {
     double cx = l.frame.width() / 2, cy = l.frame.height() / 2;
-    cairo_translate(cr, cx, cy);
-    // A transform that flattens the layer to nothing would put cairo in an error state.
-    if (t.a * t.d - t.b * t.c != 0) {
-      cairo_matrix_t m;
-      cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
-      cairo_transform(cr, &m);
-    }
-    cairo_translate(cr, -cx, -cy);
+    if (!canvas_.translate(cx, cy)) return false;
+    // A transform that flattens the layer to nothing (or is not a number) is left out.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    canvas_.transform(m);
+    if (!canvas_.translate(-cx, -cy)) return false;
   }
+  return true;
 }
 
 void Renderer::paintSublayers(const ui::Layer& layer) {
@@ -304,8 +302,7 @@ void Renderer::paintSublayers(const ui::Layer& layer) {
   for (const ui::LayerRef& sub : layer.sublayers()) {
     if (sub->hidden || sub->opacity < 0.01) continue;
     cairo_save(cr);
-    placeLayer(*sub);
-    paintLayer(*sub);
+    if (placeLayer(*sub)) paintLayer(*sub);
     cairo_restore(cr);
   }
 }
@@ -370,8 +367,7 @@ cairo_pattern_t* Renderer::popGroup(const ui::Layer* mask) {
   cairo_push_group(cr);
   if (!mask->hidden) {
     cairo_save(cr);
-    placeLayer(*mask);
-    paintLayer(*mask);
+    if (placeLayer(*mask)) paintLayer(*mask);
     cairo_restore(cr);
   }
   cairo_pattern_t* alpha = cairo_pop_group(cr);

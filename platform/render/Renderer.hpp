@@ -59,7 +59,9 @@ class Renderer {
   void paintCustom(ui::View& view, const ui::Rect& clip);
   // Sublayers in their superlayer's coordinates, back to front.
   void paintSublayers(const ui::Layer& layer);
-  void placeLayer(const ui::Layer& layer);
+  // Moves to a layer's own coordinates; false (and the layer left out) when its frame or
+  // transform cannot be used.
+  bool placeLayer(const ui::Layer& layer);
   // Narrows the clip to a layer's frame.
   void clipToFrame(const ui::Layer& layer);
   void paintLayer(const ui::Layer& layer);

@@ -68,6 +68,8 @@ void BezierPath::addArc(Point center, double radius, double a0, double a1, bool 
     if (sweep > 0) sweep = std::fmod(sweep, turn) - turn;
     if (sweep < -turn) sweep = std::fmod(sweep, turn) == 0 ? -turn : std::fmod(sweep, turn);
   }
+  // Angles that are not numbers draw no arc.
+  if (!std::isfinite(a0) || !std::isfinite(sweep)) return;
   if (hasCurrent_)
     lineTo(at(a0));
   else

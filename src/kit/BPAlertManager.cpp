@@ -54,9 +54,9 @@ void BPAlertManager::showAnimated(bool animated) {
   std::weak_ptr<BPAlertManager> weak = weak_from_this();
   ui::View::animate(
       BPAlertContainer::stepTime(animated), [base = baseView_] { base->setAlpha(1); },
-      [weak](bool finished) {
+      [weak, step = ++steps_](bool finished) {
         auto self = weak.lock();
-        if (self && finished) self->visible_ = true;
+        if (self && finished && self->steps_ == step) self->visible_ = true;
       });
 }
 
@@ -68,10 +68,12 @@ void BPAlertManager::dismissAnimated(bool animated) {
   std::weak_ptr<BPAlertContainer> leaving = container_;
   ui::View::animate(
       BPAlertContainer::stepTime(animated), [base = baseView_] { base->setAlpha(0); },
-      [weak, leaving](bool) {
+      [weak, leaving, step = ++steps_](bool) {
         auto self = weak.lock();
         if (!self) return;
         if (auto container = leaving.lock()) container->removeFromSuperview();
+        // A show since this dismissal keeps its presentation up.
+        if (self->steps_ != step) return;
         self->baseView_->removeFromSuperview();
         self->visible_ = false;
         self->unregisterNotification();

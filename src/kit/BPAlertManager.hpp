@@ -49,5 +49,7 @@ class BPAlertManager : public BPViewPresention, public std::enable_shared_from_t
   fnd::ObserverBag keyboard_;
   bool setUp_ = false;
   bool visible_ = false;
+  // Counts shows and dismissals: an animation's end acts only when nothing came after it.
+  unsigned steps_ = 0;
   bool keyboardVisible_ = false;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/render/PictureContext.hpp"
 #include "platform/render/SceneWatcher.hpp"
@@ -274,6 +275,133 @@ TEST_F(DrawingTest, BadNumbersInADrawingCallSpoilNothingElse) {
   render::Bitmap drawn = render::snapshotView(*root, 1);
   EXPECT_TRUE(near(drawn.pixel(5, 5), Color::red()));
   EXPECT_TRUE(near(drawn.pixel(30, 10), Color::blue()));
+}
+
+TEST_F(DrawingTest, HostileNumbersInOneViewLeaveTheRestOfTheFrameDrawn) {
+  using Draw = std::function<void(ui::GraphicsContext&)>;
+  auto nanLayer = [](ui::View& v) {
+    auto l = ui::Layer::make<ui::ShapeLayer>();
+    l->frame = {NAN, 0, 10, 10};
+    l->path = ui::BezierPath::rect({0, 0, 5, 5});
+    v.layer().addSublayer(l);
+  };
+  auto hugeTurn = [](ui::View& v) {
+    auto l = ui::Layer::make<ui::GradientLayer>();
+    l->frame = {0, 0, 10, 10};
+    l->colors = {Color::red()};
+    l->affineTransform = ui::Transform{1e200, 0, 0, 1e200, 0, 0};
+    v.layer().addSublayer(l);
+  };
+  auto nanTurn = [](ui::View& v) {
+    auto l = ui::Layer::make();
+    l->frame = {0, 0, 10, 10};
+    l->backgroundColor = Color::red();
+    l->affineTransform = ui::Transform{NAN, 0, 0, 1, 0, 0};
+    v.layer().addSublayer(l);
+  };
+  auto wildShape = [](ui::View& v) {
+    auto l = ui::Layer::make<ui::ShapeLayer>();
+    l->frame = {0, 0, 10, 10};
+    l->path = ui::BezierPath::oval({0, 0, 10, 10});
+    l->strokeColor = Color::red();
+    l->lineWidth = INFINITY;
+    l->lineDashPattern = {NAN, 1};
+    l->opacity = NAN;
+    l->cornerRadius = NAN;
+    l->borderWidth = 1e300;
+    v.layer().addSublayer(l);
+  };
+  struct Case {
+    const char* what;
+    Draw draw;
+    std::function<void(ui::View&)> layers;
+  } cases[] = {
+      {"gigantic scale", [](ui::GraphicsContext& g) { g.scale(1e200, 1e200); }, {}},
+      {"scales that shrink to nothing",
+       [](ui::GraphicsContext& g) {
+         for (int i = 0; i < 40; ++i) g.scale(1e-10, 1e-10);
+       },
+       {}},
+      {"translation past the largest number",
+       [](ui::GraphicsContext& g) {
+         g.translate(1e308, 0);
+         g.translate(1e308, 0);
+         g.fillRect({0, 0, 5, 5});
+       },
+       {}},
+      {"infinite line width and tiny dashes",
+       [](ui::GraphicsContext& g) {
+         g.setLineWidth(INFINITY);
+         g.setLineDash(std::vector<double>(100000, 1e-9));
+         g.strokeLine({0, 0}, {20, 20});
+       },
+       {}},
+      {"paths at NaN and infinity",
+       [](ui::GraphicsContext& g) {
+         ui::BezierPath p;
+         p.moveTo({NAN, 0});
+         p.lineTo({INFINITY, -INFINITY});
+         p.curveTo({1, 1}, {NAN, NAN}, {1e300, 1});
+         g.fillPath(p);
+         g.strokePath(p);
+         g.clip(p);
+         g.fillRect({0, 0, 5, 5});
+       },
+       {}},
+      {"arcs with NaN and infinite angles",
+       [](ui::GraphicsContext& g) {
+         g.fillPath(ui::BezierPath::arc({5, 5}, NAN, INFINITY, NAN, true));
+         g.fillPath(ui::BezierPath::arc({5, 5}, 1e300, 0, 1e300, false));
+       },
+       {}},
+      {"gradients at NaN",
+       [](ui::GraphicsContext& g) {
+         g.drawLinearGradient({{Color::red(), Color::blue()}, {NAN, INFINITY}}, {NAN, 0}, {0, NAN});
+         g.drawRadialGradient({{Color::red()}, {}}, {0, 0}, NAN, {INFINITY, 0}, -1);
+       },
+       {}},
+      {"text at NaN",
+       [](ui::GraphicsContext& g) {
+         g.drawText("画 x", {NAN, INFINITY, NAN, 10}, ui::Font::system(NAN), Color::black());
+       },
+       {}},
+      {"layer at NaN", {}, nanLayer},
+      {"layer turned by a huge transform", {}, hugeTurn},
+      {"layer turned by NaN", {}, nanTurn},
+      {"shape layer with wild numbers", {}, wildShape},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Reckless : ui::View {
+      using View::View;
+      Draw body;
+      void draw(ui::GraphicsContext& g, const Rect&) override {
+        if (body) body(g);
+      }
+    };
+    auto root = std::make_shared<ui::View>(Rect{0, 0, 40, 20});
+    auto reckless = std::make_shared<Reckless>(Rect{0, 0, 20, 20});
+    reckless->body = c.draw;
+    if (c.layers) c.layers(*reckless);
+    root->addSubview(reckless);
+    auto after = std::make_shared<ui::View>(Rect{20, 0, 20, 20});
+    after->setBackgroundColor(Color::blue());
+    root->addSubview(after);
+    render::Bitmap drawn = render::snapshotView(*root, 1);
+    EXPECT_TRUE(near(drawn.pixel(30, 10), Color::blue()));
+
+    render::PictureContext picture({10, 10}, 1);
+    if (c.draw) {
+      picture.context().save();
+      c.draw(picture.context());
+      picture.context().restore();
+    }
+    picture.context().setFillColor(Color::blue());
+    picture.context().fillRect({0, 0, 10, 10});
+    ui::ImageRef image = picture.image();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba()[2], 255);
+  }
 }
 
 TEST_F(DrawingTest, APictureContextDrawsAtItsScaleAndReadsBackAsAPicture) {

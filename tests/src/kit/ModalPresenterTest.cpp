@@ -139,4 +139,29 @@ TEST_F(ModalPresenterTest, BackgroundTapDoesNothingByDefaultAndLateKeyboardNotic
   finishAnimations();
 }
 
+TEST_F(ModalPresenterTest, AShowRightAfterADismissStaysUp) {
+  auto first = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
+  auto second = std::make_shared<ui::View>(ui::Rect{0, 0, 280, 120});
+  present(first, true);
+  finishAnimations();
+  auto presenter = BPAlertManager::sharedManager();
+  // Dismissed twice, then shown again before the disappearing animation ended.
+  presenter->dismissAnimated(true);
+  presenter->dismissAnimated(true);
+  present(second, true);
+  finishAnimations();
+  EXPECT_TRUE(presenter->isVisiable());
+  EXPECT_EQ(presenter->baseView()->superview(), window());
+  EXPECT_DOUBLE_EQ(presenter->baseView()->alpha(), 1.0);
+  EXPECT_EQ(second->superview(), presenter->container());
+  EXPECT_TRUE(presenter->container()->superview());
+
+  // The keyboard is still followed.
+  ui::Keyboard::show();
+  finishAnimations();
+  EXPECT_TRUE(presenter->isKeyboardVisiable());
+  ui::Keyboard::hide();
+  finishAnimations();
+}
+
 }  // namespace
