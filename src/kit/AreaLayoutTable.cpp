@@ -5,39 +5,17 @@
 namespace {
 
 const fnd::Json& entries() {
+  const auto entry = [](long code, const char* cell, const char* subCell, long style, long hcount,
+                        const char* size, const char* padding) {
+    return fnd::Json{{"areaCodenum", code},    {"areaCell", cell},  {"areaSubCell", subCell},
+                     {"style", style},         {"hcount", hcount},  {"cellsize", size},
+                     {"cellpadding", padding}, {"size_ratio", size}};
+  };
   static const fnd::Json table = fnd::Json::array({
-      {{"areaCodenum", 12},
-       {"areaCell", "AreaGridViewCell"},
-       {"areaSubCell", "ZEVO_Theater_GridView_Cell"},
-       {"style", 1},
-       {"hcount", 3},
-       {"cellsize", "{99,156}"},
-       {"cellpadding", "{6,7}"},
-       {"size_ratio", "{99,156}"}},
-      {{"areaCodenum", 16},
-       {"areaCell", "AreaTableViewCell"},
-       {"areaSubCell", "ChannelCell"},
-       {"style", 0},
-       {"hcount", 1},
-       {"cellsize", "{320,86}"},
-       {"cellpadding", "{0,0}"},
-       {"size_ratio", "{320,86}"}},
-      {{"areaCodenum", 63},
-       {"areaCell", "AreaTableViewCell"},
-       {"areaSubCell", "ChannelCell"},
-       {"style", 0},
-       {"hcount", 1},
-       {"cellsize", "{320,86}"},
-       {"cellpadding", "{0,0}"},
-       {"size_ratio", "{320,86}"}},
-      {{"areaCodenum", 64},
-       {"areaCell", "AreaGridViewCell"},
-       {"areaSubCell", "ProjectDetailsCell"},
-       {"style", 1},
-       {"hcount", 2},
-       {"cellsize", "{150,150}"},
-       {"cellpadding", "{7.2,5.9}"},
-       {"size_ratio", "{150,150}"}},
+      entry(12, "AreaGridViewCell", "ZEVO_Theater_GridView_Cell", 1, 3, "{99,156}", "{6,7}"),
+      entry(16, "AreaTableViewCell", "ChannelCell", 0, 1, "{320,86}", "{0,0}"),
+      entry(63, "AreaTableViewCell", "ChannelCell", 0, 1, "{320,86}", "{0,0}"),
+      entry(64, "AreaGridViewCell", "ProjectDetailsCell", 1, 2, "{150,150}", "{7.2,5.9}"),
   });
   return table;
 }
