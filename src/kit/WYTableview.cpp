@@ -51,7 +51,9 @@ std::shared_ptr<ui::TableViewCell> WYTableview::cellForRowAtIndexPath(ui::TableV
 
 void WYTableview::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
   rowDex_ = path.row;
+  // The red mark is on its new row by the time the delegate hears of it.
   reloadData();
+  layoutIfNeeded();
   if (auto d = ZVdelegate.lock()) d->ZVTableViewDidSelectRowAtIndexPath(*this, path);
 }
 

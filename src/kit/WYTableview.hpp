@@ -56,6 +56,9 @@ class WYTableview : public ui::TableView, public ui::TableViewDataSource, public
   void animateTableView();
   void displayAnimateTableView();
 
+  // The list's own questions and those it answers as its data source share names.
+  using ui::TableView::cellForRowAtIndexPath;
+  using ui::TableView::numberOfRowsInSection;
   int numberOfRowsInSection(ui::TableView&, int) override { return static_cast<int>(titles_.size()); }
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
                                                            const ui::IndexPath& path) override;

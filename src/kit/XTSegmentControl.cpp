@@ -92,12 +92,14 @@ void XTSegmentControl::selectIndex(int index) {
   // Only titles that exist can be selected.
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   addRedLine();
+  // The line goes under the title even when it is already the current one: a paging view that
+  // went past a title moved the index on and left the line part of the way.
+  if (lineView_ && lineView_->frame() != lineRect(index)) {
+    const ui::Rect to = lineRect(index);
+    auto line = lineView_;
+    ui::View::animate(kAnimation, [line, to] { line->setFrame(to); });
+  }
   if (index != currentIndex_) {
-    if (lineView_) {
-      const ui::Rect to = lineRect(index);
-      auto line = lineView_;
-      ui::View::animate(kAnimation, [line, to] { line->setFrame(to); });
-    }
     if (style_ == Highlight) {
       items_[static_cast<std::size_t>(currentIndex_)]->titleLabel()->setHighlighted(false);
       items_[static_cast<std::size_t>(index)]->titleLabel()->setHighlighted(true);
