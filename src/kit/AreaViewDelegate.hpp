@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Geometry.hpp"
+
+class MediaInfo;
+class MediaSectionInfo;
+
+// What the area rows ask of their list's data source: the layout of a section, chosen by its
+// area code, and its items.
+class AreaViewDelegate {
+ public:
+  virtual ~AreaViewDelegate() = default;
+  virtual long areaViewStyle(const MediaSectionInfo& section) = 0;
+  virtual ui::Size areaViewCellSize(const MediaSectionInfo& section) = 0;
+  virtual void didSelectAreaViewCell(const std::shared_ptr<MediaInfo>& item) = 0;
+  virtual std::string areaViewCellName(const MediaSectionInfo& section) = 0;
+  virtual std::size_t areaViewCellsNumber(const MediaSectionInfo& section) = 0;
+  // Null past the end.
+  virtual std::shared_ptr<MediaInfo> itemofIndex(std::size_t index, const MediaSectionInfo& section) = 0;
+  virtual float areaViewHeight(const MediaSectionInfo& section) = 0;
+  virtual std::string areaViewSubCellName(const MediaSectionInfo&) { return {}; }
+  virtual ui::Size areaViewCellPaddingSize(const MediaSectionInfo&) { return {}; }
+};
