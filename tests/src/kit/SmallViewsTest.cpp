@@ -122,6 +122,12 @@ TEST_F(SmallViewsTest, AnimatedProgressStepsToItsTargetWithOneTimer) {
   advance(ZEVOProgressView::kStepInterval * 50);
   EXPECT_EQ(progress->progress(), 0.1);
   EXPECT_FALSE(progress->progressTimer());
+
+  // A target past the bar's end stops at the end instead of stepping for ever.
+  progress->setProgress(1.5, true);
+  advance(ZEVOProgressView::kStepInterval * 100);
+  EXPECT_EQ(progress->progress(), 1.0);
+  EXPECT_FALSE(progress->progressTimer());
 }
 
 TEST_F(SmallViewsTest, ProgressTimerDoesNotOutliveItsView) {
