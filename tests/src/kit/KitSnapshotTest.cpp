@@ -4,14 +4,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "src/kit/AttributedLabel.hpp"
 #include "src/kit/BPAlertManager.hpp"
 #include "src/kit/BPSecureAlertView.hpp"
+#include "src/kit/BPTabSegmentControl.hpp"
+#include "src/kit/CustomerProgressView.hpp"
 #include "src/kit/SearchView.hpp"
 #include "src/kit/SlideMenu.hpp"
+#include "src/kit/XTSegmentControl.hpp"
+#include "src/kit/ZEVOProgressView.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
@@ -79,6 +85,60 @@ TEST_F(KitSnapshotTest, TagSearchView) {
   search->setTags({"热播剧", "电影", "综艺", "动漫", "纪录片", "少儿", "体育直播", "新闻", "音乐"});
   owner->view()->addSubview(search);
   write("kit-tag-search");
+}
+
+TEST_F(KitSnapshotTest, SegmentControlsInEachStyle) {
+  window()->setBackgroundColor(ui::Color::fromWhite(0.94));
+  const std::vector<std::string> titles = {"推荐", "电视剧", "电影", "综艺",
+                                           "动漫", "纪录片", "少儿", "体育"};
+  auto underline = ui::make<XTSegmentControl>(ui::Rect{0, 40, 320, 40}, titles, XTSegmentControl::Underline);
+  underline->setBackgroundColor(ui::Color::white());
+  window()->addSubview(underline);
+  underline->selectIndex(2);
+
+  auto highlight = ui::make<XTScreenSegmentControl>(ui::Rect{0, 100, 320, 30},
+                                                    std::vector<std::string>{"全部", "动作", "喜剧", "爱情"},
+                                                    XTSegmentControl::Highlight);
+  highlight->setBackgroundColor(ui::Color::white());
+  window()->addSubview(highlight);
+  highlight->selectIndex(1);
+
+  auto tabs = ui::make<BPTabSegmentControl>(ui::Rect{0, 150, 320, BPTabSegmentControl::defaultHeight()},
+                                            std::vector<std::string>{"产品介绍", "使用指导", "常见问题"});
+  window()->addSubview(tabs);
+  tabs->layoutIfNeeded();
+  tabs->selectAtIndex(1);
+
+  auto bar = ui::make<CustomerProgressView>(ui::Rect{20, 220, 280, 4});
+  bar->setTrackColor(ui::Color::lightGray());
+  bar->setProgressColor(ui::Color::red());
+  bar->setProgress(0.6);
+  window()->addSubview(bar);
+
+  auto player = ui::make<ZEVOProgressView>();
+  player->setFrame({20, 240, 280, 10});
+  player->setProgress(0.35);
+  window()->addSubview(player);
+  auto download = ui::make<ZEVOProgressView>();
+  download->setProgressType(ZEVOProgressView::DownloadLook);
+  download->setFrame({20, 260, 280, 10});
+  download->setProgress(0.7);
+  window()->addSubview(download);
+  finishAnimations();
+  write("segment_controls");
+}
+
+TEST_F(KitSnapshotTest, AttributedLabel) {
+  window()->setBackgroundColor(ui::Color::fromWhite(0.94));
+  auto label = ui::make<AttributedLabel>(ui::Rect{20, 60, 280, 30});
+  label->setText("会员专享价 ¥19.9 原价¥29.9");
+  label->setColor(ui::Color::red(), 6, 5);
+  label->setFont(ui::Font::boldSystem(20), 6, 5);
+  label->setColor(ui::Color::gray(), 12, 7);
+  label->setStyle(1, 12, 7);
+  window()->addSubview(label);
+  finishAnimations();
+  write("attributed_label");
 }
 
 }  // namespace
