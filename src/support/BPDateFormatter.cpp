@@ -50,9 +50,9 @@ std::optional<long long> exactServerStamp(const std::string& text) {
   if (!digits(text, 0, 4, y) || !digits(text, 5, 2, mo) || !digits(text, 8, 2, d) ||
       !digits(text, 11, 2, h) || !digits(text, 14, 2, mi) || !digits(text, 17, 2, s))
     return std::nullopt;
-  // Old stamps (local mean times, the calendar reform) and those beyond the range of a time
-  // point are left to the formatter.
-  if (y < 1970 || y > 2200 || mo < 1 || mo > 12 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+  // Old stamps (local mean times, the calendar reform) and late ones, whose moments the
+  // formatter rounds, are left to it.
+  if (y < 1970 || y > 2100 || mo < 1 || mo > 12 || h > 23 || mi > 59 || s > 59) return std::nullopt;
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   const int monthDays = kDays[mo - 1] + (mo == 2 && leap ? 1 : 0);
