@@ -14,15 +14,17 @@ std::shared_ptr<MediaAreaItem> MediaAreaItem::initWithDictionary(const fnd::Json
   return area;
 }
 
-void MediaAreaItem::setupWithDictionary(const fnd::Json& d) {
-  BPBaseDataModel::setupWithDictionary(d);
-  if (!record::isDictionary(d)) return;
+void MediaAreaItem::setupWithDictionary(const fnd::Json& given) {
+  BPBaseDataModel::setupWithDictionary(given);
+  if (!record::isDictionary(given)) return;
+  const fnd::Json& d = dictionaryValue();
   areaCode_ = record::integer(d, "areaCode");
   areaName_ = record::string(d, "areaName");
   const fnd::Json& sections = record::at(d, "data");
   if (!record::isArray(sections)) return;
   for (const auto& element : sections) {
-    auto section = MediaSectionItem::initWithDictionary(element);
+    auto section = std::make_shared<MediaSectionItem>();
+    setupMember(*section, element);
     if (section->data() && section->data()->autoRecommend() != 0) continue;
     data_.push_back(std::move(section));
   }

@@ -11,15 +11,16 @@ std::shared_ptr<MediaCategoryItem> MediaCategoryItem::initWithDictionary(const f
   return category;
 }
 
-void MediaCategoryItem::setupWithDictionary(const fnd::Json& d) {
-  BPBaseDataModel::setupWithDictionary(d);
-  if (!record::isDictionary(d)) return;
+void MediaCategoryItem::setupWithDictionary(const fnd::Json& given) {
+  BPBaseDataModel::setupWithDictionary(given);
+  if (!record::isDictionary(given)) return;
+  const fnd::Json& d = dictionaryValue();
   categoryname_ = record::string(d, "categoryname");
   const fnd::Json& more = record::at(d, "more");
   if (record::isDictionary(more)) {
     more_ = std::make_shared<MediaMore>();
     more_->setSectionItemInfo(sectionItemInfo_);
-    more_->setupWithDictionary(more);
+    setupMember(*more_, more);
   }
   const fnd::Json& children = record::at(d, "children");
   if (record::isArray(children)) {
@@ -28,7 +29,7 @@ void MediaCategoryItem::setupWithDictionary(const fnd::Json& d) {
     for (const auto& element : children) {
       auto child = std::make_shared<MediaChildItem>();
       child->setSectionItemInfo(sectionItemInfo_);
-      child->setupWithDictionary(element);
+      setupMember(*child, element);
       made.push_back(std::move(child));
     }
     children_ = std::move(made);

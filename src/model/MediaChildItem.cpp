@@ -10,9 +10,10 @@ std::shared_ptr<MediaChildItem> MediaChildItem::initWithDictionary(const fnd::Js
   return child;
 }
 
-void MediaChildItem::setupWithDictionary(const fnd::Json& d) {
-  BPBaseDataModel::setupWithDictionary(d);
-  if (!record::isDictionary(d)) return;
+void MediaChildItem::setupWithDictionary(const fnd::Json& given) {
+  BPBaseDataModel::setupWithDictionary(given);
+  if (!record::isDictionary(given)) return;
+  const fnd::Json& d = dictionaryValue();
   index_ = record::integer(d, "index");
   const fnd::Json& items = record::at(d, "data");
   if (!record::isArray(items)) return;
@@ -23,7 +24,7 @@ void MediaChildItem::setupWithDictionary(const fnd::Json& d) {
   for (const auto& element : items) {
     auto item = std::make_shared<MediaItem>();
     item->setSectionItemInfo(sectionItemInfo_);
-    item->setupWithDictionary(element);
+    setupMember(*item, element);
     item->setItemAttribute(std::make_shared<AreaItemAttribute>(areaCode, true));
     made.push_back(std::move(item));
   }

@@ -6,12 +6,14 @@ std::shared_ptr<MediaSectionItem> MediaSectionItem::initWithDictionary(const fnd
   return section;
 }
 
-void MediaSectionItem::setupWithDictionary(const fnd::Json& d) {
-  BPBaseDataModel::setupWithDictionary(d);
-  if (!record::isDictionary(d)) return;
+void MediaSectionItem::setupWithDictionary(const fnd::Json& given) {
+  BPBaseDataModel::setupWithDictionary(given);
+  if (!record::isDictionary(given)) return;
+  const fnd::Json& d = dictionaryValue();
   index_ = record::integer(d, "index");
   path_ = record::string(d, "path");
-  data_ = MediaSectionItemData::initWithDictionary(record::at(d, "data"));
+  data_ = std::make_shared<MediaSectionItemData>();
+  setupMember(*data_, record::at(d, "data"));
 }
 
 MediaSectionInsets MediaSectionItem::margin() const {

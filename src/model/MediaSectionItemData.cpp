@@ -9,15 +9,15 @@ bool nonEmpty(const std::optional<std::string>& text) {
 }
 
 // One record per element, each pointing back to the section before it reads its element.
-template <class Record>
+template <class Record, class Setup>
 void appendRecords(const fnd::Json& array, const std::weak_ptr<MediaSectionItemData>& section,
-                   std::vector<std::shared_ptr<Record>>& into) {
+                   std::vector<std::shared_ptr<Record>>& into, const Setup& setup) {
   if (!record::isArray(array)) return;
   into.reserve(into.size() + array.size());
   for (const auto& element : array) {
     auto made = std::make_shared<Record>();
     made->setSectionItemInfo(section);
-    made->setupWithDictionary(element);
+    setup(*made, element);
     into.push_back(std::move(made));
   }
 }
@@ -30,32 +30,46 @@ std::shared_ptr<MediaSectionItemData> MediaSectionItemData::initWithDictionary(c
   return data;
 }
 
-void MediaSectionItemData::setupWithDictionary(const fnd::Json& d) {
-  BPBaseDataModel::setupWithDictionary(d);
-  if (!record::isDictionary(d)) return;
+void MediaSectionItemData::setupWithDictionary(const fnd::Json& given) {
+  BPBaseDataModel::setupWithDictionary(given);
+  if (!record::isDictionary(given)) return;
+  const fnd::Json& d = dictionaryValue();
   std::weak_ptr<MediaSectionItemData> me = self<MediaSectionItemData>();
+  // Members read nodes of the kept dictionary and share its tree.
+  auto member = [this](BPBaseDataModel& made, const fnd::Json& node) { setupMember(made, node); };
   areaCode_ = record::integer(d, "areaCode");
-  appendRecords(record::at(d, "categorys"), me, categorys_);
+  appendRecords(record::at(d, "categorys"), me, categorys_, member);
   title_ = record::string(d, "title");
-  addObjectsToData(record::at(d, "data"));
+  appendItems(record::at(d, "data"), member);
   const fnd::Json& label = record::at(d, "label");
-  if (record::isDictionary(label)) label_ = MediaLabelItem::initWithDictionary(label);
+  if (record::isDictionary(label)) {
+    label_ = std::make_shared<MediaLabelItem>();
+    setupMember(*label_, label);
+  }
   const fnd::Json& more = record::at(d, "more");
-  if (record::isDictionary(more)) more_ = MediaMore::initWithDictionary(more);
-  appendRecords(record::at(d, "children"), me, children_);
-  appendRecords(record::at(d, "tabs"), me, tabs_);
+  if (record::isDictionary(more)) {
+    more_ = std::make_shared<MediaMore>();
+    setupMember(*more_, more);
+  }
+  appendRecords(record::at(d, "children"), me, children_, member);
+  appendRecords(record::at(d, "tabs"), me, tabs_, member);
   autoRecommend_ = record::integer(d, "autoRecommend");
   recommendParam_ = record::string(d, "recommendParam");
 }
 
 void MediaSectionItemData::addObjectsToData(const fnd::Json& array) {
+  appendItems(array, [](BPBaseDataModel& made, const fnd::Json& node) { made.setupWithDictionary(node); });
+}
+
+template <class Setup>
+void MediaSectionItemData::appendItems(const fnd::Json& array, const Setup& setup) {
   if (!record::isArray(array)) return;
   std::weak_ptr<MediaSectionItemData> me = self<MediaSectionItemData>();
   data_.reserve(data_.size() + array.size());
   for (const auto& element : array) {
     auto item = std::make_shared<MediaItem>();
     item->setSectionItemInfo(me);
-    item->setupWithDictionary(element);
+    setup(*item, element);
     item->setItemAttribute(std::make_shared<AreaItemAttribute>(areaCode_, false));
     data_.push_back(std::move(item));
   }

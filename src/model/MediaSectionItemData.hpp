@@ -64,6 +64,10 @@ class MediaSectionItemData : public BPBaseDataModel {
   void setMore(std::shared_ptr<MediaMore> v) { more_ = std::move(v); }
 
  private:
+  // Items for the elements of an array, each set up by `setup`.
+  template <class Setup>
+  void appendItems(const fnd::Json& array, const Setup& setup);
+
   long total_ = 0;
   long areaCode_ = 0;
   std::vector<std::shared_ptr<MediaCategoryItem>> categorys_;

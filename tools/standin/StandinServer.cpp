@@ -1,9 +1,12 @@
 #include "tools/standin/StandinServer.hpp"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 
@@ -65,6 +68,63 @@ void cutAfter(httplib::Response& res, std::size_t keep) {
                              if (offset >= sent) return false;
                              sink.write(body->data() + offset, sent - offset);
                              return true;
+                           });
+}
+
+// A regular file opened for serving, with what stat said of it when it was opened.
+class DiskFile {
+ public:
+  static std::shared_ptr<const DiskFile> open(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    auto file = std::shared_ptr<DiskFile>(new DiskFile(fd));
+    if (::fstat(fd, &file->info_) != 0 || !S_ISREG(file->info_.st_mode)) return nullptr;
+    return file;
+  }
+  ~DiskFile() { ::close(fd_); }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  const struct stat& info() const { return info_; }
+  // Up to `length` bytes from `offset`; fewer only at the end of the file or on an error.
+  std::size_t read(char* into, std::size_t offset, std::size_t length) const {
+    std::size_t done = 0;
+    while (done < length) {
+      const ssize_t n = ::pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+  std::optional<std::string> readAll() const {
+    std::string bytes(static_cast<std::size_t>(info_.st_size), '\0');
+    if (read(bytes.data(), 0, bytes.size()) != bytes.size()) return std::nullopt;
+    return bytes;
+  }
+
+ private:
+  explicit DiskFile(int fd) : fd_(fd) {}
+  int fd_;
+  struct stat info_ {};
+};
+
+// Sends `length` bytes of the file from `first`, read in large pieces as the socket takes them.
+void streamFrom(httplib::Response& res, std::shared_ptr<const DiskFile> file, std::size_t first,
+                std::size_t length, const std::string& type) {
+  static constexpr std::size_t kPiece = 1 << 20;
+  if (length == 0) {
+    res.set_content(std::string(), type);
+    return;
+  }
+  res.set_content_provider(length, type,
+                           [file, first, length](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                             if (offset >= length) return false;
+                             thread_local std::string buffer;
+                             buffer.resize(std::min(kPiece, length - offset));
+                             const std::size_t got = file->read(buffer.data(), first + offset, buffer.size());
+                             if (got == 0) return false;  // the file shrank under the reply
+                             return sink.write(buffer.data(), got);
                            });
 }
 
@@ -253,6 +313,8 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
     res.set_content(*fault->body, mimeType(req.path));
   } else {
     std::shared_ptr<const std::string> bytes;
+    // A file on disk is streamed from it, unless a fault has to cut or hold back its body.
+    std::shared_ptr<const DiskFile> disk;
     // Validators of the file's version, so that a client resuming with If-Range gets the rest
     // of the same version only.
     std::string etag, lastModified;
@@ -263,6 +325,7 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
         etag = "\"g" + std::to_string(generatedVersions_[req.path]) + "\"";
       }
     }
+    std::size_t size = bytes ? bytes->size() : 0;
     if (!bytes) {
       auto file = resolveInside(state_.dataDir(), req.path);
       if (!file) {
@@ -271,29 +334,35 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
         res.set_content(dumpReply(errorReply(code::kRefusedPath, "path refused")), kJsonType);
         return;
       }
-      std::error_code ec;
-      auto content = std::filesystem::is_regular_file(*file, ec)
-                         ? fnd::readFile(*file)
-                         : fnd::Result<std::string>(fnd::failure(1, ""));
-      if (!content) {
+      auto notFound = [&] {
         log(req.method + " " + req.path + " 404");
         res.status = 404;
         res.set_content(dumpReply(errorReply(code::kNoContent, "no file at " + req.path)), kJsonType);
+      };
+      disk = DiskFile::open(*file);
+      if (!disk) {
+        notFound();
         return;
       }
-      bytes = std::make_shared<const std::string>(std::move(*content));
-      struct stat info {};
-      if (::stat(file->c_str(), &info) == 0) {
-        etag = "\"" + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
-               std::to_string(info.st_mtim.tv_nsec) + "\"";
-        char date[64];
-        struct tm utc {};
-        if (::gmtime_r(&info.st_mtim.tv_sec, &utc) &&
-            std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc))
-          lastModified = date;
+      const struct stat info = disk->info();
+      size = static_cast<std::size_t>(info.st_size);
+      if (fault) {
+        auto content = disk->readAll();
+        disk.reset();
+        if (!content) {
+          notFound();
+          return;
+        }
+        bytes = std::make_shared<const std::string>(std::move(*content));
       }
+      etag = "\"" + std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
+             std::to_string(info.st_mtim.tv_nsec) + "\"";
+      char date[64];
+      struct tm utc {};
+      if (::gmtime_r(&info.st_mtim.tv_sec, &utc) &&
+          std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &utc))
+        lastModified = date;
     }
-    const std::size_t size = bytes->size();
     res.set_header("Accept-Ranges", "bytes");
     if (!etag.empty()) res.set_header("ETag", etag);
     if (!lastModified.empty()) res.set_header("Last-Modified", lastModified);
@@ -302,16 +371,25 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
     const bool sameVersion = ifRange.empty() || (!etag.empty() && ifRange == etag) ||
                              (!lastModified.empty() && ifRange == lastModified);
     ByteRange range = ByteRange::resolve(sameVersion ? req.get_header_value("Range") : std::string(), size);
+    auto send = [&](std::size_t first, std::size_t length) {
+      if (disk) {
+        streamFrom(res, disk, first, length, mimeType(req.path));
+      } else if (first == 0 && length == bytes->size()) {
+        res.set_content(*bytes, mimeType(req.path));
+      } else {
+        res.set_content(bytes->substr(first, length), mimeType(req.path));
+      }
+    };
     switch (range.kind) {
       case ByteRange::Kind::Whole:
         res.status = 200;
-        res.set_content(*bytes, mimeType(req.path));
+        send(0, size);
         break;
       case ByteRange::Kind::Part:
         res.status = 206;
         res.set_header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
                                             std::to_string(range.last) + "/" + std::to_string(size));
-        res.set_content(bytes->substr(range.first, range.last - range.first + 1), mimeType(req.path));
+        send(range.first, range.last - range.first + 1);
         break;
       case ByteRange::Kind::Unsatisfiable:
         res.status = 416;

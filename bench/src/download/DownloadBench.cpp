@@ -1,15 +1,23 @@
-// Downloading one large generated file from the loopback stand-in service: with the transfer
-// engine alone, through the downloads manager (which also writes the store as blocks come in),
-// and with the curl program on the same file in the same run. Compare bytes_per_second.
+// Downloading one large file from the loopback stand-in service, which streams it from disk:
+// with the transfer engine alone, through the downloads manager (which also writes the store as
+// blocks come in), and with the curl program on the same file. BM_DownloadAgainstCurl takes the
+// three in turn within each iteration, curl timed by its own transfer time, and reports the
+// medians and the ratios curl/engine and curl/manager (1 or more: the client is at least as
+// fast). Argument 1 resumes the second half of the file after a cut. Every finished file is
+// checked for its size and checksum; deleting files is left out of the timing.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -20,40 +28,77 @@
 #include "src/model/DownLoadInfo.hpp"
 #include "tools/standin/StandinServer.hpp"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kFileSize = 64 * 1024 * 1024;
 constexpr const char* kFilePath = "/media/large.3gp";
 
-// One stand-in and one application home for the whole run.
+std::uint64_t checksum(const char* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
+  for (std::size_t i = 0; i < size; ++i)
+    hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+  return hash;
+}
+
+std::uint64_t checksumOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> buffer(1 << 20);
+  std::uint64_t hash = 1469598103934665603ull;
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    hash = checksum(buffer.data(), static_cast<std::size_t>(in.gcount()), hash);
+  }
+  return hash;
+}
+
+// One stand-in and one application home for the whole run; the file lies in the stand-in's
+// data folder.
 struct Setting {
   fs::path home;
   fs::path data;
   std::unique_ptr<standin::StandinServer> server;
   std::string url;
+  std::string firstHalf;
+  std::uint64_t sum = 0;
 
   Setting() {
     fnd::RunLoop::main();
     home = fs::temp_directory_path() / ("zevo-download-bench-" + std::to_string(::getpid()));
     data = home / "standin";
-    fs::create_directories(data);
+    fs::create_directories(data / "media");
     fnd::AppHome::setUp(home, ZEVO_BUNDLE_DIR);
     server = std::make_unique<standin::StandinServer>(standin::Settings{"bench", "bench-secret", "|"}, data);
     if (!server->start(0)) std::abort();
     std::string body(kFileSize, '\0');
     std::mt19937 random(3);
     for (auto& c : body) c = static_cast<char>(random() & 0xff);
-    server->addGeneratedFile(kFilePath, std::move(body));
+    sum = checksum(body.data(), body.size());
+    std::ofstream(data / "media" / "large.3gp", std::ios::binary).write(body.data(), kFileSize);
+    firstHalf = body.substr(0, kFileSize / 2);
     url = server->baseUrl() + kFilePath;
   }
   ~Setting() {
     server->stop();
     std::error_code ec;
     fs::remove_all(home, ec);
+  }
+
+  // A fresh place for a download: nothing, or the first half of the file after a cut.
+  void prepare(const fs::path& file, bool half) const {
+    std::error_code ec;
+    fs::remove(file, ec);
+    fs::remove(BreakpointsDownLoadOperation::versionFileOf(file), ec);
+    if (half) {
+      fs::create_directories(file.parent_path(), ec);
+      std::ofstream(file, std::ios::binary)
+          .write(firstHalf.data(), static_cast<std::streamsize>(firstHalf.size()));
+    }
+  }
+  bool intact(const fs::path& file) const {
+    std::error_code ec;
+    return fs::file_size(file, ec) == kFileSize && checksumOf(file) == sum;
   }
 };
 
@@ -62,68 +107,104 @@ Setting& setting() {
   return s;
 }
 
-void BM_EngineDownload(benchmark::State& state) {
-  Setting& s = setting();
-  DownloadEngine engine;
-  const fs::path temp = s.home / "engine.temp";
-  for (auto _ : state) {
-    fs::remove(temp);
-    bool done = false, failed = false;
-    auto operation = BreakpointsDownLoadOperation::operationWithURLString(s.url, std::nullopt, "GET", temp,
-                                                                          s.home / "engine.3gp", false);
-    operation->addCompletionHandler([&] { done = true; });
-    operation->addErrorHandler([&](const ServiceError&) { done = failed = true; });
-    engine.enqueueOperation(operation);
-    fnd::RunLoop::main().runUntil([&] { return done; }, 120);
-    if (failed || fs::file_size(temp) != kFileSize) state.SkipWithError("the download failed");
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFileSize);
+double seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
-BENCHMARK(BM_EngineDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_ManagerDownload(benchmark::State& state) {
-  Setting& s = setting();
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The engine alone; the seconds from enqueueing to the end, or a negative figure on failure.
+double engineRun(Setting& s, DownloadEngine& engine, bool half) {
+  const fs::path temp = s.home / "engine.temp", done = s.home / "engine.3gp";
+  s.prepare(temp, half);
+  std::error_code ec;
+  fs::remove(done, ec);
+  bool finished = false, failed = false;
+  const auto start = Clock::now();
+  auto operation =
+      BreakpointsDownLoadOperation::operationWithURLString(s.url, std::nullopt, "GET", temp, done, false);
+  operation->addCompletionHandler([&] { finished = true; });
+  operation->addErrorHandler([&](const ServiceError&) { finished = failed = true; });
+  engine.enqueueOperation(operation);
+  fnd::RunLoop::main().runUntil([&] { return finished; }, 120);
+  const double took = seconds(Clock::now() - start);
+  if (failed || !finished || !(s.intact(temp) || s.intact(done))) return -1;
+  return took;
+}
+
+// The downloads manager, store and all; the finished file is deleted after the timing.
+double managerRun(Setting& s, int round, bool half) {
   auto manager = DownLoadManager::sharedInstance();
+  const std::string id = "bench" + std::to_string(round);
+  auto info = std::make_shared<DownLoadInfo>();
+  info->setContentID(id);
+  info->setUrl(s.url);
+  info->setFilePath(id + "zove.3gp");
+  info->setCachePath(id + ".temp");
+  s.prepare(DownLoadManager::rootCacheDirectory() / (id + ".temp"), half);
+  bool finished = false, failed = false;
+  info->setFinishBlock([&] { finished = true; });
+  info->setFailedBlock([&](const ServiceError&) { finished = failed = true; });
+  const auto start = Clock::now();
+  manager->startDownload(info);
+  fnd::RunLoop::main().runUntil([&] { return finished; }, 120);
+  const double took = seconds(Clock::now() - start);
+  const bool ok = !failed && finished && info->filePath() && s.intact(*info->filePath());
+  manager->deleteDownLoadItem(info, nullptr, nullptr);
+  return ok ? took : -1;
+}
+
+// The curl program, by its own transfer time (without starting and ending its process).
+double curlRun(Setting& s, bool half) {
+  const fs::path file = s.home / "curl.3gp";
+  s.prepare(file, half);
+  const std::string command = "curl -sS -f " + std::string(half ? "-C - " : "") + "-o '" + file.string() +
+                              "' -w '%{time_total}' '" + s.url + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char out[64] = {};
+  const std::size_t got = std::fread(out, 1, sizeof out - 1, pipe);
+  const int status = ::pclose(pipe);
+  if (got == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !s.intact(file)) return -1;
+  return std::atof(out);
+}
+
+void BM_DownloadAgainstCurl(benchmark::State& state) {
+  Setting& s = setting();
+  const bool half = state.range(0) != 0;
+  DownloadEngine engine;
+  std::vector<double> curl, eng, man;
   int round = 0;
   for (auto _ : state) {
-    std::string id = "bench" + std::to_string(round++);
-    auto info = std::make_shared<DownLoadInfo>();
-    info->setContentID(id);
-    info->setUrl(s.url);
-    info->setFilePath(id + "zove.3gp");
-    info->setCachePath(id + ".temp");
-    bool done = false, failed = false;
-    info->setFinishBlock([&] { done = true; });
-    info->setFailedBlock([&](const ServiceError&) { done = failed = true; });
-    manager->startDownload(info);
-    fnd::RunLoop::main().runUntil([&] { return done; }, 120);
-    if (failed) state.SkipWithError("the download failed");
-    state.PauseTiming();
-    manager->deleteDownLoadItem(info, nullptr, nullptr);
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFileSize);
-}
-BENCHMARK(BM_ManagerDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The curl program on the same file, as the yardstick.
-void BM_CurlProgram(benchmark::State& state) {
-  Setting& s = setting();
-  std::string program = "curl", quiet = "-sS", fail = "-f", output = "-o",
-              file = (s.home / "curl.3gp").string(), url = s.url;
-  char* argv[] = {program.data(), quiet.data(), fail.data(), output.data(), file.data(), url.data(), nullptr};
-  for (auto _ : state) {
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, "curl", nullptr, nullptr, argv, environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        fs::file_size(file) != kFileSize) {
-      state.SkipWithError("curl failed");
+    const double c = curlRun(s, half), e = engineRun(s, engine, half), m = managerRun(s, round++, half);
+    if (c < 0 || e < 0 || m < 0) {
+      state.SkipWithError(c < 0 ? "curl failed" : e < 0 ? "the engine failed" : "the manager failed");
       break;
     }
+    curl.push_back(c);
+    eng.push_back(e);
+    man.push_back(m);
+    state.SetIterationTime(c + e + m);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFileSize);
+  const double bytes = static_cast<double>(half ? kFileSize - kFileSize / 2 : kFileSize);
+  const double c = median(curl), e = median(eng), m = median(man);
+  state.counters["curl_ms"] = c * 1000;
+  state.counters["engine_ms"] = e * 1000;
+  state.counters["manager_ms"] = m * 1000;
+  state.counters["curl_MiBps"] = c > 0 ? bytes / c / (1 << 20) : 0;
+  state.counters["engine_MiBps"] = e > 0 ? bytes / e / (1 << 20) : 0;
+  state.counters["manager_MiBps"] = m > 0 ? bytes / m / (1 << 20) : 0;
+  state.counters["curl_over_engine"] = e > 0 ? c / e : 0;
+  state.counters["curl_over_manager"] = m > 0 ? c / m : 0;
 }
-BENCHMARK(BM_CurlProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DownloadAgainstCurl)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 }  // namespace

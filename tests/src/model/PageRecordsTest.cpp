@@ -125,6 +125,41 @@ TEST_F(PageRecordsTest, SettingUpAgainRefreshesFieldsAndAppendsLists) {
   EXPECT_EQ(section->data()->areaCode(), 0);
 }
 
+// Records built over a shared reply point into it and keep it alive; records given a
+// dictionary without its reply keep their own copy. Either way each answers its own dictionary
+// after everything the caller held is gone.
+TEST_F(PageRecordsTest, RecordsAnswerTheirDictionaryAfterTheReplyIsGone) {
+  const char* reply = R"({"areaCode": 9, "data": [{"index": 2, "data": {"areaCode": 65,
+      "data": [{"title": "a"}], "tabs": [{"name": "t", "data": [{"title": "b"}]}],
+      "categorys": [{"categoryname": "c", "more": {"title": "m"}}]}}]})";
+  auto shared = std::make_shared<MediaAreaItem>();
+  auto borrowed = std::make_shared<MediaAreaItem>();
+  {
+    auto tree = std::make_shared<const fnd::Json>(json(reply));
+    BPBaseDataModel::setupSharing(*shared, tree, *tree);
+    EXPECT_EQ(&shared->dictionaryValue(), tree.get());
+    const fnd::Json copy = json(reply);
+    borrowed->setupWithDictionary(copy);
+    EXPECT_NE(&borrowed->dictionaryValue(), &copy);
+  }
+  for (const auto& page : {shared, borrowed}) {
+    ASSERT_EQ(page->numberOfSections(), 1u);
+    auto data = page->sectionItemAtIndex(0)->data();
+    EXPECT_EQ(page->sectionItemAtIndex(0)->dictionaryValue().value("index", 0), 2);
+    EXPECT_EQ(data->dictionaryValue().value("areaCode", 0), 65);
+    EXPECT_EQ(data->data()[0]->dictionaryValue(), json(R"({"title": "a"})"));
+    EXPECT_EQ(data->tabs()[0]->data()[0]->description(), R"({"title":"b"})");
+    EXPECT_EQ(data->categorys()[0]->more()->dictionaryValue(), json(R"({"title": "m"})"));
+    // Items added later from a passing array keep copies of their own.
+    data->addObjectsToData(json(R"([{"title": "later"}])"));
+    EXPECT_EQ(data->data().back()->dictionaryValue(), json(R"({"title": "later"})"));
+  }
+  // A record set up again from an unusable value keeps the tree it had.
+  auto item = shared->sectionItemAtIndex(0)->data()->data()[0];
+  item->setupWithDictionary(json("{}"));
+  EXPECT_EQ(item->dictionaryValue(), json(R"({"title": "a"})"));
+}
+
 TEST_F(PageRecordsTest, PagesAppendToOneSectionWithItsAreaCode) {
   auto data = std::make_shared<MediaSectionItemData>();
   data->setTotal(40);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Dates.hpp"
 #include "src/support/BPDateFormatter.hpp"
 #include "src/support/BPDateRange.hpp"
 #include "src/support/NSDateAddition.hpp"
@@ -53,6 +54,70 @@ TEST_F(DateFormattingTest, TextsThatDoNotFitTheStyleAreRefused) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(BPDateFormatter::dateFromString(c.text, c.style), std::nullopt);
   }
+}
+
+// Service stamps in their exact form are read without the full formatter; every stamp must
+// come out as the formatter reads it, in zones with and without summer time, near their clock
+// changes and far from them.
+TEST_F(DateFormattingTest, ServiceStampsReadAsTheFullFormatterReadsThem) {
+  const std::vector<std::string> stamps = {
+      "2015-03-02 20:30:05",
+      "1970-01-01 00:00:00",
+      "2000-02-29 23:59:59",
+      "2024-12-31 00:00:01",
+      "2100-12-31 23:59:59",
+      "1700-03-01 12:00:00",
+      "1969-12-31 23:59:59",
+      "2200-12-31 23:59:59",
+      // Not real moments, or not the exact form: the full formatter decides.
+      "2026-02-30 10:00:00",
+      "2025-02-29 10:00:00",
+      "2026-13-01 10:00:00",
+      "2026-00-10 10:00:00",
+      "2026-04-31 10:00:00",
+      "2026-01-05 24:00:00",
+      "2026-01-05 10:60:00",
+      "2026-12-31 23:59:60",
+      "2026-1-5 1:2:3",
+      "2026-01-05 10:00:00 ",
+      " 2026-01-05 10:00:00",
+      "2026-01-05 10:00:00Z",
+      "2026-01-05T10:00:00",
+      "２０２６-01-05 10:00:00",
+      "+2026-01-05 10:00:00",
+      "2026-01-05 10:00",
+      // Around the clock changes of New York and London in 2026.
+      "2026-03-08 01:59:59",
+      "2026-03-08 02:30:00",
+      "2026-03-08 03:00:00",
+      "2026-11-01 01:30:00",
+      "2026-03-07 02:30:00",
+      "2026-03-09 02:30:00",
+      "2026-10-31 01:30:00",
+      "2026-11-02 01:30:00",
+      "2026-03-29 01:30:00",
+      "2026-10-25 01:30:00",
+      "2026-07-01 12:00:00",
+      "1991-04-14 02:30:00",
+  };
+  for (const char* zone : {"Asia/Shanghai", "America/New_York", "Europe/London", "UTC"}) {
+    zt::setDeviceTimeZone(zone);
+    for (int round = 0; round < 2; ++round) {  // the second round reads with what the first kept
+      for (const auto& stamp : stamps) {
+        SCOPED_TRACE(std::string(zone) + " " + stamp);
+        EXPECT_EQ(BPDateFormatter::dateFromString(stamp, 0),
+                  fnd::DateFormat::parse(stamp, "yyyy-MM-dd HH:mm:ss", zone));
+      }
+    }
+  }
+  // A few known answers, so that both readings cannot be wrong together.
+  zt::setDeviceTimeZone("America/New_York");
+  EXPECT_EQ(BPDateFormatter::dateFromString("2026-07-01 12:00:00", 0),
+            fnd::TimePoint(std::chrono::seconds(1782921600)));
+  EXPECT_EQ(BPDateFormatter::dateFromString("2026-02-30 10:00:00", 0), std::nullopt);
+  zt::setDeviceTimeZone("Asia/Shanghai");
+  EXPECT_EQ(BPDateFormatter::dateFromString("2026-07-01 12:00:00", 0),
+            fnd::TimePoint(std::chrono::seconds(1782878400)));
 }
 
 TEST_F(DateFormattingTest, StylesWithoutAPatternGiveNothing) {
