@@ -1,6 +1,7 @@
 #include "platform/foundation/RunLoop.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fnd {
 
@@ -26,7 +27,10 @@ TimerRef RunLoop::after(double seconds, std::function<void()> task, TimerMode mo
 TimerRef RunLoop::schedule(double interval, bool repeats, std::function<void()> action, TimerMode mode) {
   auto timer = std::make_shared<Timer>();
   timer->action_ = std::move(action);
-  timer->interval_ = std::max(0.0, interval);
+  // A century stands for never: beyond some hundreds of years the clock's arithmetic overflows
+  // and the timer would fire at once, and for a repeating one, on every turn.
+  constexpr double kNever = 100.0 * 365 * 24 * 3600;
+  timer->interval_ = std::clamp(std::isnan(interval) ? 0.0 : interval, 0.0, kNever);
   timer->repeats_ = repeats && interval > 0;
   timer->mode_ = mode;
   timer->due_ = Clock::now() + std::chrono::duration_cast<TimePoint::duration>(Seconds(timer->interval_));

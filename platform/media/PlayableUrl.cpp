@@ -39,7 +39,8 @@ fnd::Result<std::string> checkPlayableUrl(const std::string& url,
   std::string low = lower(url);
   for (const char* scheme : {"http://", "https://"}) {
     std::string s = scheme;
-    if (low.compare(0, s.size(), s) == 0 && url.size() > s.size()) return url;
+    // The engine knows its protocols by their lower-case names only.
+    if (low.compare(0, s.size(), s) == 0 && url.size() > s.size()) return s + url.substr(s.size());
   }
   std::string path;
   if (low.compare(0, 7, "file://") == 0) {

@@ -1,5 +1,7 @@
 #include "platform/ui/LocalNotification.hpp"
 
+#include <cmath>
+
 namespace ui {
 
 fnd::Json toJson(const LocalNotification& n) {
@@ -16,7 +18,13 @@ fnd::Json toJson(const LocalNotification& n) {
 LocalNotificationRef localNotificationFromJson(const fnd::Json& json) {
   if (!json.is_object()) return nullptr;
   auto n = std::make_shared<LocalNotification>();
-  if (auto date = fnd::json::number(json, "fireDate")) n->fireDate = fnd::fromSeconds(*date);
+  if (auto date = fnd::json::number(json, "fireDate")) {
+    // A date the clock cannot hold (with room to count a delay to it) is a damaged record.
+    const double kLimit =
+        std::chrono::duration_cast<fnd::Seconds>(fnd::TimePoint::duration::max()).count() / 2;
+    if (!(std::abs(*date) < kLimit)) return nullptr;
+    n->fireDate = fnd::fromSeconds(*date);
+  }
   n->timeZone = fnd::json::string(json, "timeZone").value_or("");
   n->alertBody = fnd::json::string(json, "alertBody").value_or("");
   n->alertAction = fnd::json::string(json, "alertAction").value_or("");

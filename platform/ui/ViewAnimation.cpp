@@ -18,6 +18,7 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
   std::vector<std::pair<std::weak_ptr<View>, View::Animated>> members;
   int moving = 0;  // the properties still moving
   bool interrupted = false;
+  bool begun = false;  // its block has returned and it holds its completion
   bool done = false;
   std::weak_ptr<fnd::Timer> timer;
 
@@ -74,6 +75,7 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
   }
 
   void begin() {
+    begun = true;
     live().push_back(shared_from_this());
     if (options.repeat) return;
     double total = duration * (options.autoreverse ? 2 : 1) + options.delay;
@@ -101,10 +103,11 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
     for (auto tracks = std::move(view.tracks_); auto& t : tracks) t.group->lose();
   }
 
-  // A property was taken over by a later change, or its view went away.
+  // A property was taken over by a later change, or its view went away. Inside its own block
+  // (a nested animation) the group ends only once the block has returned.
   void lose() {
     interrupted = true;
-    if (--moving == 0) end(false, true);
+    if (--moving == 0 && begun) end(false, true);
   }
 
   void end(bool finished, bool later) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,20 @@ TEST_F(RunLoopTest, TimersFireInOrderOfFireDateOnTheManualClock) {
   rep->invalidate();
   advance(5);
   EXPECT_EQ(fired.size(), 6u);
+}
+
+TEST_F(RunLoopTest, ADelayBeyondWhatTheClockHoldsMeansNeverNotNow) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  int fired = 0;
+  // Such numbers come from a reply or a damaged file, not from code.
+  for (double delay : {1e12, 1e300, std::numeric_limits<double>::infinity()}) {
+    loop.after(delay, [&] { ++fired; });
+    loop.schedule(delay, true, [&] { ++fired; });
+  }
+  advance(3600);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(loop.pendingTimerCount(), 6u);
 }
 
 TEST_F(RunLoopTest, DefaultModeTimersWaitWhileTracking) {

@@ -100,6 +100,19 @@ TEST_F(MediaTest, AStallPausesForGoodAndARefillOnlyReportsLikelyToKeepUp) {
   EXPECT_EQ(player->rate(), 1.0f);
 }
 
+TEST_F(MediaTest, AnAddressWithItsSchemeInCapitalsOpensAndIsBufferedOverTheNetwork) {
+  server->faults().add({.file = standin::media::kLongClip, .stallAfterBytes = 60000, .stallSeconds = 60});
+  Reports reports;
+  auto player = open("HtTp" + url(standin::media::kLongClip).substr(4), reports);
+  auto item = player->currentItem();
+  ASSERT_EQ(item->status(), ItemStatus::ReadyToPlay);
+  ASSERT_TRUE(runUntil([&] { return !item->loadedTimeRanges().empty(); }, 5));
+  const auto& range = item->loadedTimeRanges().back();
+  EXPECT_LT(range.start.toSeconds() + range.duration.toSeconds(), item->duration().toSeconds() - 1)
+      << "only what has come is loaded";
+  server->releaseStalls();
+}
+
 TEST_F(MediaTest, AnItemThatCannotOpenFailsOnceAndSaysNothingMore) {
   server->addGeneratedFile("/media/garbage.mp4", std::string(50000, '\x5a'));
   struct Case {

@@ -188,6 +188,26 @@ TEST_F(AnimationTest, DelayRepeatAndAutoreverse) {
   EXPECT_EQ(pulses, 1);
 }
 
+TEST_F(AnimationTest, AnAnimationNestedInsideAnotherTakesOverItsPropertyAndBothCompleteOnce) {
+  std::vector<std::string> events;
+  View::animate(
+      1.0, linear(),
+      [&] {
+        view->setAlpha(0.5);
+        View::animate(
+            0.5, linear(), [&] { view->setAlpha(0); },
+            [&](bool finished) { events.push_back(finished ? "inner" : "inner-cut"); });
+      },
+      [&](bool finished) { events.push_back(finished ? "outer" : "outer-cut"); });
+  settle();
+  EXPECT_EQ(events, std::vector<std::string>{"outer-cut"});
+  EXPECT_EQ(View::runningAnimationCount(), 1);
+  advance(0.5);
+  advance(1.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"outer-cut", "inner"}));
+  EXPECT_EQ(View::runningAnimationCount(), 0);
+}
+
 TEST_F(AnimationTest, NothingToMoveCompletesOnTheNextTurnInOrder) {
   std::vector<std::string> events;
   View::animate(0.3, {}, [&](bool f) { events.push_back(f ? "empty" : "?"); });

@@ -166,6 +166,14 @@ TEST_F(ApplicationTest, RemindersOutliveTheProcessAndOneThatCameDueIsCarriedAtLa
   auto restored = app.restoreLocalNotifications();
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->alertBody, "");
+  // A date no clock can hold is damage too, not a reminder that came due long ago.
+  app.reset();
+  ASSERT_TRUE(fnd::writeFileAtomic(Application::scheduledNotificationsFile(),
+                                   "[{\"fireDate\": 1e300, \"alertBody\": \"far\"},"
+                                   " {\"fireDate\": -1e300, \"alertBody\": \"far\"}, {\"fireDate\": 1e10}]"));
+  EXPECT_FALSE(app.restoreLocalNotifications());
+  EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+  EXPECT_TRUE(app.deliveredLocalNotifications().empty());
 }
 
 TEST_F(ApplicationTest, IncomingAndOutgoingURLs) {
