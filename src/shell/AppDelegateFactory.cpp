@@ -3,5 +3,5 @@
 #include "src/shell/ZEVO_AppDelegate.hpp"
 
 std::shared_ptr<ui::ApplicationDelegate> makeAppDelegate() {
-  return std::make_shared<ZEVO_AppDelegate>();
+  return ZEVO_AppDelegate::make();
 }

@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ScreenSnapshot.hpp"
+#include "platform/foundation/PropertyList.hpp"
+#include "platform/render/Bitmap.hpp"
+#include "platform/ui/AlertView.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/TabBarController.hpp"
+#include "platform/ui/TabBarItem.hpp"
+#include "platform/ui/Window.hpp"
+#include "src/datacenter/DataCenter.hpp"
+#include "src/service/ZEVO_API.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
+#include "src/shell/AppDelegateFactory.hpp"
+#include "tests/support/AppTest.hpp"
+#include "tools/standin/StandinServer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The host's start as main() makes it (the shell's delegate from its factory, the launch, the
+// snapshot once start-up settled), against a stand-in named by the bundle's configuration.
+class StartUpHostTest : public zt::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
+    ASSERT_TRUE(settings.ok());
+    server_ =
+        std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
+    ASSERT_TRUE(server_->start(0).ok());
+    // A bundle like the built one whose configuration names this stand-in.
+    fs::path bundle = zt::makeTempDir("zevo-bundle");
+    fs::copy(zt::builtBundle(), bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto config = fnd::plist::readFile(bundle / "config.plist");
+    ASSERT_TRUE(config.ok());
+    (*config)["netserver"] = server_->baseUrl();
+    ASSERT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
+    useBundle(bundle);
+    reset();
+  }
+  void TearDown() override {
+    reset();
+    server_.reset();
+    AppTest::TearDown();
+  }
+  static void reset() {
+    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
+    ZEVO_DataManager::sharedDataManager().setTimeOut(5);
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
+    ZEVO_API::resetService();
+    DataCenter::resetSharedDataCenter();
+    ui::Application::shared().reset();
+    ui::AlertView::reset();
+  }
+
+  std::unique_ptr<standin::StandinServer> server_;
+};
+
+TEST_F(StartUpHostTest, ShowsTheThreeTabRootAfterTheDeviceLogIn) {
+  ui::Application& app = ui::Application::shared();
+  app.setDelegate(makeAppDelegate());
+  ASSERT_TRUE(app.launch());
+  fs::path shot = home() / "root.png";
+  ASSERT_TRUE(writeScreenSnapshotWhenSettled(shot).ok());
+
+  auto entries = server_->journal().entries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front().f, "mobilelogin_v2");
+  EXPECT_EQ(entries.front().refusal, 0);
+  auto root = std::dynamic_pointer_cast<ui::TabBarController>(app.keyWindow()->rootViewController());
+  ASSERT_TRUE(root);
+  std::vector<std::string> titles;
+  for (const auto& item : root->tabBar()->items()) titles.push_back(item->title());
+  EXPECT_EQ(titles, (std::vector<std::string>{"首页", "直播", "我的"}));
+  EXPECT_EQ(root->selectedIndex(), 0);
+
+  // The picture shows the bar: light grey, the first tab's picture in the selected colour and
+  // the others in grey.
+  auto picture = render::Bitmap::readPng(shot);
+  ASSERT_TRUE(picture);
+  int width = picture->width(), height = picture->height();
+  auto bar = picture->pixel(2, height - 4);
+  EXPECT_EQ(bar.r, 243);
+  EXPECT_EQ(bar.b, 243);
+  int selected[3] = {0, 0, 0}, plain[3] = {0, 0, 0};
+  for (int y = height - 98; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      auto p = picture->pixel(x, y);
+      int tab = x * 3 / width;
+      if (p.r > 200 && p.g < 40 && p.b > 50 && p.b < 110) ++selected[tab];
+      if (p.r < 160 && p.r > 110 && p.g == p.r && p.b == p.r) ++plain[tab];
+    }
+  }
+  EXPECT_GT(selected[0], 200);
+  EXPECT_EQ(selected[1] + selected[2], 0);
+  EXPECT_GT(plain[1], 200);
+  EXPECT_GT(plain[2], 200);
+}
+
+}  // namespace
