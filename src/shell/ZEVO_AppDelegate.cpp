@@ -16,6 +16,8 @@
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/TabRootPlaceholder.hpp"
+#include "src/detail/ShareSettings.hpp"
+#include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 
 namespace {
@@ -68,6 +70,7 @@ struct ZEVO_AppDelegate::Answer {
 
 std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::make() {
   registerTabRootPlaceholders();
+  VCAirPort::install();
   return std::shared_ptr<ZEVO_AppDelegate>(new ZEVO_AppDelegate());
 }
 
@@ -91,6 +94,7 @@ bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::Launch
   // The outside services know the program by these; their URL schemes come from them too.
   weChatAppId_ = setting(kWeChatAppIdSetting).value_or("");
   weiboAppKey_ = setting(kWeiboAppKeySetting).value_or("");
+  ShareSettings::registerApps();
   fnd::setUncaughtExceptionHandler(uncaughtExceptionHandler);
   window_ = std::make_shared<ui::Window>(ui::Screen::bounds());
   isfinishRequest_ = true;
