@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
     std::cerr << "zevo: the bundle has no resourcechanel.dat; no distribution channel\n";
 
   ui::Application& app = ui::Application::shared();
+  // The delegate leaves before the process-wide objects it still talks to on its way out
+  // (the notification centre outlives this scope, not the application's static object).
+  struct ReleaseDelegate {
+    ~ReleaseDelegate() { ui::Application::shared().setDelegate(nullptr); }
+  } releaseDelegate;
   app.setDelegate(makeAppDelegate());
   // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
   // answers of other programs carry codes that belong to the user.

@@ -9,6 +9,8 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/outside/WXApi.hpp"
+#include "platform/outside/WeiboSDK.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/Screen.hpp"
 #include "src/datacenter/DataCenter.hpp"
@@ -16,7 +18,6 @@
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/TabRootPlaceholder.hpp"
-#include "src/detail/ShareSettings.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 
@@ -91,10 +92,11 @@ ZEVO_AppDelegate::~ZEVO_AppDelegate() {
 }
 
 bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::LaunchOptions& options) {
-  // The outside services know the program by these; their URL schemes come from them too.
+  // The outside services know the program by these; its URL schemes come from them too.
   weChatAppId_ = setting(kWeChatAppIdSetting).value_or("");
   weiboAppKey_ = setting(kWeiboAppKeySetting).value_or("");
-  ShareSettings::registerApps();
+  outside::WXApi::registerApp(weChatAppId_);
+  outside::WeiboSDK::registerApp(weiboAppKey_);
   fnd::setUncaughtExceptionHandler(uncaughtExceptionHandler);
   window_ = std::make_shared<ui::Window>(ui::Screen::bounds());
   isfinishRequest_ = true;
