@@ -8,6 +8,7 @@
 #include "platform/ui/Pasteboard.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/detail/ShareSettings.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -44,10 +45,22 @@ class AppEventsTest : public zt::UiTest {
           ZEVO_AppDelegate::kPaymentNotification})
       observers.add(name, [this](const fnd::Notification& n) { posted.push_back(n); });
   }
+  // HUDs still counting down would outlive the test's window.
+  void hideHuds() {
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    if (auto w = window()) {
+      for (const auto& hud : ui::ProgressHUD::allHUDsForView(w)) hud->removeFromSuperview();
+    }
+    settle();
+  }
   void finish() {
     settle();
     advance(1);
     settle();
+  }
+  void TearDown() override {
+    hideHuds();
+    zt::UiTest::TearDown();
   }
   std::vector<std::string> postedNames() const {
     std::vector<std::string> names;
