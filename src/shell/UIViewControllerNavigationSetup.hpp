@@ -28,4 +28,11 @@ class UIViewControllerNavigationSetup {
                                                Style style);
   static void setupNavigationBarForBaseStyle(ui::ViewController& screen);
   static void setupNavigationBarForWhiteStyle(ui::ViewController& screen);
+
+  // The root items of a tab screen: on the right the channel list, the activities and the
+  // search (the first at the right edge), on the left the logo.
+  static void setupBarItemsForRootViewController(ui::ViewController& screen);
+  static void pushToChannelVC(ui::ViewController& screen);
+  static void pushToActivityVC(ui::ViewController& screen);
+  static void pushToSearch(ui::ViewController& screen);
 };

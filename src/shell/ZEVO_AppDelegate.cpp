@@ -18,6 +18,7 @@
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/TabRootPlaceholder.hpp"
+#include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 
 namespace {
@@ -70,6 +71,7 @@ struct ZEVO_AppDelegate::Answer {
 
 std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::make() {
   registerTabRootPlaceholders();
+  VCAirPort::install();
   return std::shared_ptr<ZEVO_AppDelegate>(new ZEVO_AppDelegate());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/kit/MainNaviViewController.hpp"
+#include "src/shell/AlixPayResult.hpp"
 #include "src/shell/NetworkMonitor.hpp"
 #include "src/shell/ZEVOTabBarController.hpp"
 
@@ -72,8 +75,35 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate,
   void alertViewDidDismiss(ui::AlertView& alert, int buttonIndex);
 
   // Events.
+  static constexpr const char* kNetworkNotification = "AppNetWorkIsIn3G";
+  static constexpr const char* kFullScreenNotification = "fullScreen";
+  static constexpr const char* kInterruptNotification = "VideoPlayerVideoIntertuptNotification";
+  static constexpr const char* kUpdateNotification = "updatef5";
+  static constexpr const char* kPaymentNotification = "kAlipaySOAutoValidation";
+  static constexpr const char* kCellularHint = "您当前正在通过移动网络访问悦瞳4G客户端";
+  static constexpr const char* kWLANHint = "您当前正在通过WLAN访问悦瞳4G客户端";
+  static constexpr const char* kNoNetworkHint = "网络已断开";
+  static constexpr const char* kExitAnimation = "exitApplication";
   virtual void reachabilityChanged(const fnd::Notification& notification);
   virtual void scheduleLocalNotification(const ui::LocalNotificationRef& notification);
+  void didReceiveLocalNotification(ui::Application& app, const ui::LocalNotificationRef& notification) override;
+  void willResignActive(ui::Application& app) override;
+  void didEnterBackground(ui::Application& app) override;
+  void willEnterForeground(ui::Application&) override {}
+  void didBecomeActive(ui::Application& app) override;
+  void willTerminate(ui::Application&) override {}
+  bool openURL(ui::Application& app, const std::string& url, const std::string& sourceApplication,
+               const fnd::Json& annotation) override;
+  // Only the payment return; answers YES.
+  bool handleOpenURL(ui::Application& app, const std::string& url) override;
+  // Posts the payment notification when the URL carries a payment result.
+  void parse(const std::string& url, ui::Application& app);
+  // The payment result of a URL whose host is exactly "safepay"; none otherwise.
+  std::optional<AlixPayResult> handleOpenURL(const std::string& url) const;
+  static AlixPayResult resultFromURL(const std::string& url);
+  // The forced update's end: the window curls down and shrinks, then the process ends.
+  void exitApplication();
+  void animationFinished(const std::string& animationID, bool finished);
 
   bool formLocalNotification() const { return formLocalNotification_; }
   void setFormLocalNotification(bool flag) { formLocalNotification_ = flag; }
@@ -133,4 +163,8 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate,
   std::string weiboAppKey_;
   std::shared_ptr<ui::AlertView> retryAlert_;
   fnd::ObserverBag observers_;
+  // Live reminders being opened, one at a time in the order they came.
+  std::deque<std::function<void()>> reminders_;
+  bool openingReminder_ = false;
+  void openNextReminder();
 };

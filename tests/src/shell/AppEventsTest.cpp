@@ -1,0 +1,349 @@
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include "platform/foundation/Files.hpp"
+#include "platform/foundation/PropertyList.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/Pasteboard.hpp"
+#include "platform/ui/ProgressHUD.hpp"
+#include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/detail/ShareSettings.hpp"
+#include "src/model/LiveMediaInfo.hpp"
+#include "src/shell/AirPortScreens.hpp"
+#include "src/shell/ZEVO_AppDelegate.hpp"
+#include "src/shell/rotateNaviViewController.hpp"
+#include "tests/support/ui/UiTest.hpp"
+
+namespace sht {
+namespace {
+
+// The application's delegate with a tab root, not launched (the application is inactive).
+class AppEventsTest : public zt::UiTest {
+ protected:
+  void SetUp() override {
+    zt::UiTest::SetUp();
+    useManualClock();
+    DataCenter::resetSharedDataCenter();
+    auto config = fnd::plist::readFile(zt::builtBundle() / "config.plist");
+    ASSERT_TRUE(config.ok());
+    DataCenter::sharedDataCenter().setConfigDic(*config);
+    delegate = ZEVO_AppDelegate::make();
+    ui::Application::shared().setDelegate(delegate);
+    delegate->setWindow(window());
+    root = std::make_shared<ZEVO_BaseViewController>();
+    stack = ui::make<rotateNaviViewController>(root);
+    auto tabs = std::make_shared<ZEVOTabBarController>();
+    tabs->setViewControllers({stack});
+    window()->setRootViewController(tabs);
+    delegate->setTabBarController(tabs);
+    settle();
+    for (const char* name :
+         {ZEVO_AppDelegate::kNetworkNotification, ZEVO_AppDelegate::kFullScreenNotification,
+          ZEVO_AppDelegate::kInterruptNotification, ZEVO_AppDelegate::kUpdateNotification,
+          ZEVO_AppDelegate::kPaymentNotification})
+      observers.add(name, [this](const fnd::Notification& n) { posted.push_back(n); });
+  }
+  // HUDs still counting down would outlive the test's window.
+  void hideHuds() {
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    if (auto w = window()) {
+      for (const auto& hud : ui::ProgressHUD::allHUDsForView(w)) hud->removeFromSuperview();
+    }
+    settle();
+  }
+  void finish() {
+    settle();
+    advance(1);
+    settle();
+  }
+  void TearDown() override {
+    hideHuds();
+    zt::UiTest::TearDown();
+  }
+  std::vector<std::string> postedNames() const {
+    std::vector<std::string> names;
+    for (const auto& n : posted) names.push_back(n.name);
+    return names;
+  }
+  std::string hudText() {
+    auto huds = ui::ProgressHUD::allHUDsForView(window());
+    return huds.empty() ? "" : huds.back()->labelText();
+  }
+
+  std::shared_ptr<ZEVO_AppDelegate> delegate;
+  std::shared_ptr<ZEVO_BaseViewController> root;
+  std::shared_ptr<rotateNaviViewController> stack;
+  std::vector<fnd::Notification> posted;
+  fnd::ObserverBag observers;
+};
+
+TEST_F(AppEventsTest, NetworkChangesGiveAHintAndTheNotification) {
+  struct Step {
+    int status;
+    const char* hint;  // empty: none
+  };
+  const Step steps[] = {
+      {2, ""},                                // none → WLAN
+      {3, ZEVO_AppDelegate::kCellularHint},   // WLAN → cellular
+      {4, ""},                                // cellular → cellular
+      {2, ZEVO_AppDelegate::kWLANHint},       // cellular → WLAN
+      {0, ZEVO_AppDelegate::kNoNetworkHint},  // WLAN → none
+      {0, ZEVO_AppDelegate::kNoNetworkHint},  // none again
+      {1, ZEVO_AppDelegate::kCellularHint},   // none → cellular
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.status);
+    advance(3);
+    posted.clear();
+    int oldSeen = -1;
+    fnd::ObserverBag watch;
+    watch.add(ZEVO_AppDelegate::kNetworkNotification,
+              [&](const fnd::Notification&) { oldSeen = delegate->oldStatus(); });
+    int previous = delegate->currentStatus();
+    delegate->reachabilityChanged(fnd::Notification{"kNetworkReachabilityChangedNotification", step.status});
+    EXPECT_EQ(hudText(), step.hint);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(posted[0].object), step.status);
+    EXPECT_EQ(oldSeen, previous) << "observers read the previous status from oldStatus";
+    EXPECT_EQ(delegate->oldStatus(), step.status);
+  }
+  advance(2.1);
+  EXPECT_EQ(hudText(), "") << "hints go after 2.0 s";
+}
+
+fnd::Json reminderInfo(const std::string& freeLiveId, const std::string& title) {
+  return {{"freeLiveId", freeLiveId},
+          {"title", title},
+          {"liveId", "L-" + freeLiveId},
+          {"cover", "c.jpg"},
+          {"contenProvider", "p"},
+          {"productId", "110"},
+          {"startTime", "2026-12-17 20:00:00"},
+          {"endTime", "2026-12-17 21:00:00"}};
+}
+
+ui::LocalNotificationRef reminder(fnd::Json info) {
+  auto n = std::make_shared<ui::LocalNotification>();
+  n->fireDate = fnd::Clock::now() + std::chrono::seconds(60);
+  n->alertBody = "开播了";
+  n->userInfo = std::move(info);
+  return n;
+}
+
+TEST_F(AppEventsTest, RemindersOpenTheLiveDetailOnTheSelectedTabOneAfterAnother) {
+  auto& app = ui::Application::shared();
+  auto first = reminder(reminderInfo("F1", "新闻联播"));
+  auto second = reminder(reminderInfo("F2", "天气预报"));
+  app.scheduleLocalNotification(first);
+  app.scheduleLocalNotification(second);
+  app.openNotification(first);
+  app.resignActive();
+  app.openNotification(second);
+  finish();
+
+  ASSERT_EQ(stack->viewControllers().size(), 3u) << "the second detail opens on top of the first";
+  for (int i : {1, 2}) {
+    auto detail = std::dynamic_pointer_cast<AirPortPlayPlaceholderScreen>(stack->viewControllers()[i]);
+    ASSERT_TRUE(detail);
+    auto ticket = detail->ticket();
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->url(), i == 1 ? "F1" : "F2");
+    EXPECT_EQ(ticket->playtype(), 0u);
+    EXPECT_EQ(ticket->clickProgram(), "1");
+    EXPECT_EQ(ticket->title(), i == 1 ? "新闻联播" : "天气预报");
+    auto record = std::dynamic_pointer_cast<LiveMediaInfo>(ticket->mediaInfo());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->liveId(), i == 1 ? "L-F1" : "L-F2");
+    EXPECT_EQ(record->pic_url(), "c.jpg");
+    EXPECT_EQ(record->productID(), "110");
+  }
+  EXPECT_TRUE(app.scheduledLocalNotifications().empty()) << "handled reminders are cancelled";
+  auto names = postedNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "fullScreen"), 2);
+}
+
+TEST_F(AppEventsTest, RemindersThatOpenNothing) {
+  auto& app = ui::Application::shared();
+  // Active: nothing opens and the reminder stays.
+  app.becomeActive();
+  auto active = reminder(reminderInfo("F1", "A"));
+  app.scheduleLocalNotification(active);
+  delegate->scheduleLocalNotification(active);
+  EXPECT_EQ(app.scheduledLocalNotifications().size(), 1u);
+  app.resignActive();
+  // Without user information: cancelled, nothing opened.
+  delegate->scheduleLocalNotification(active);
+  auto empty = reminder(nullptr);
+  app.scheduleLocalNotification(empty);
+  delegate->scheduleLocalNotification(empty);
+  delegate->scheduleLocalNotification(nullptr);
+  EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+  // Without a tab root (the device log-in is still refused): nothing opens, later ones still can.
+  delegate->setTabBarController(nullptr);
+  delegate->scheduleLocalNotification(reminder(reminderInfo("F2", "B")));
+  finish();
+  EXPECT_EQ(stack->viewControllers().size(), 2u) << "only the one with information and a root opened";
+}
+
+// A screen with a panel over the window opens the reminder only once it has hidden the panel.
+class PanelScreen : public ZEVO_BaseViewController, public AirPortPanelScreen {
+ public:
+  void dismissViewFromWindow(std::function<void()> done) override { pending = std::move(done); }
+  std::function<void()> pending;
+};
+
+TEST_F(AppEventsTest, APanelIsHiddenBeforeTheReminderOpensAndLaterRemindersWait) {
+  auto panel = std::make_shared<PanelScreen>();
+  stack->pushViewController(panel, false);
+  finish();
+  delegate->scheduleLocalNotification(reminder(reminderInfo("F1", "A")));
+  delegate->scheduleLocalNotification(reminder(reminderInfo("F2", "B")));
+  finish();
+  EXPECT_EQ(stack->topViewController(), panel);
+  ASSERT_TRUE(panel->pending);
+  auto done = std::move(panel->pending);
+  done();
+  finish();
+  ASSERT_EQ(stack->viewControllers().size(), 4u);
+  EXPECT_EQ(std::dynamic_pointer_cast<ZEVO_BaseViewController>(stack->viewControllers()[2])->ticket()->url(),
+            "F1");
+  EXPECT_EQ(std::dynamic_pointer_cast<ZEVO_BaseViewController>(stack->viewControllers()[3])->ticket()->url(),
+            "F2");
+}
+
+TEST_F(AppEventsTest, LifeCycleNotificationsHoldBackDuringAPurchaseAndTheBackgroundEmptiesThePasteboard) {
+  auto& app = ui::Application::shared();
+  auto& defaults = fnd::UserDefaults::standard();
+  for (bool purchasing : {false, true}) {
+    SCOPED_TRACE(purchasing);
+    defaults.setBool(ZEVO_AppDelegate::kIapPurchasingKey, purchasing);
+    posted.clear();
+    app.becomeActive();
+    app.resignActive();
+    if (purchasing) {
+      EXPECT_EQ(postedNames(), std::vector<std::string>{"updatef5"});
+    } else {
+      ASSERT_EQ(postedNames(), (std::vector<std::string>{"updatef5", "VideoPlayerVideoIntertuptNotification",
+                                                         "VideoPlayerVideoIntertuptNotification"}));
+      EXPECT_TRUE(std::any_cast<bool>(posted[1].object));
+      EXPECT_FALSE(std::any_cast<bool>(posted[2].object));
+    }
+  }
+  defaults.setBool(ZEVO_AppDelegate::kIapPurchasingKey, false);
+  delegate->setFormLocalNotification(true);
+  posted.clear();
+  app.becomeActive();
+  app.resignActive();
+  EXPECT_EQ(posted.size(), 2u) << "resigning while a reminder is handled posts nothing";
+
+  ui::Pasteboard::general().setString("从别的程序复制");
+  app.becomeActive();
+  app.enterBackground();
+  EXPECT_TRUE(ui::Pasteboard::general().items().empty());
+  EXPECT_FALSE(ui::Pasteboard::general().string());
+}
+
+// Signs the payment result's part with the test key of the payment service.
+std::string signWithTestKey(const std::string& text) {
+  auto pem = fnd::readFile(zt::fixture("payment/payment_service_key.pem"));
+  EXPECT_TRUE(pem);
+  BIO* bio = BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+  BIO_free(bio);
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  std::size_t length = 0;
+  EVP_DigestSignInit(ctx, nullptr, EVP_sha1(), nullptr, key);
+  EVP_DigestSignUpdate(ctx, text.data(), text.size());
+  EVP_DigestSignFinal(ctx, nullptr, &length);
+  std::string signature(length, '\0');
+  EVP_DigestSignFinal(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length);
+  EVP_MD_CTX_free(ctx);
+  EVP_PKEY_free(key);
+  return fnd::base64Encode(signature.substr(0, length));
+}
+
+std::string percentEncoded(const std::string& text) {
+  std::string out;
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : text) {
+    if (std::isalnum(c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+// A payment return URL with the status and a result whose signature is `sign`.
+std::string paymentURL(const std::string& host, int status, const std::string& signedPart,
+                       const std::string& sign) {
+  std::string result = "resultStatus={" + std::to_string(status) + "};memo={};result={" + signedPart +
+                       "&sign_type=\"RSA\"&sign=\"" + percentEncoded(sign) + "\"}";
+  return "ZEVOzevo://" + host + "/?" + percentEncoded(result);
+}
+
+TEST_F(AppEventsTest, IncomingURLsGoToWeiboThenWeChatAndPaymentsCountOnlyWhenSigned) {
+  ShareSettings::registerApps();
+  auto settings = ShareSettings::current();
+  auto& app = ui::Application::shared();
+  const std::string order = "partner=\"2088\"&out_trade_no=\"T1\"&total_fee=\"1.00\"&success=\"true\"";
+  const std::string good = signWithTestKey(order);
+  struct Case {
+    const char* name;
+    std::string url;
+    bool answer;
+    const char* result;  // null: no payment notification
+  };
+  const Case cases[] = {
+      {"weibo answer", "wb" + settings.weiboAppKey + "://response?statusCode=0", true, nullptr},
+      {"wechat answer", settings.wechatAppId + "://share?errCode=0", true, nullptr},
+      {"foreign", "other://share?errCode=0", false, nullptr},
+      {"signed payment", paymentURL("safepay", 9000, order, good), false, "1"},
+      {"unsigned payment",
+       "ZEVOzevo://safepay/?" + percentEncoded("resultStatus={9000};memo={};result={" + order + "}"), false,
+       "0"},
+      {"forged amount",
+       paymentURL("safepay", 9000, "partner=\"2088\"&out_trade_no=\"T1\"&total_fee=\"0.01\"&success=\"true\"",
+                  good),
+       false, "0"},
+      {"forged signature", paymentURL("safepay", 9000, order, fnd::base64Encode(std::string(128, 'x'))),
+       false, "0"},
+      {"cancelled", paymentURL("safepay", 6001, order, good), false, "0"},
+      {"unreadable", "ZEVOzevo://safepay/?%zz", false, "0"},
+      {"host only begins with safepay", paymentURL("safepayx", 9000, order, good), false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    EXPECT_EQ(app.deliverURL(c.url, "com.outside.app"), c.answer);
+    if (!c.result) {
+      EXPECT_TRUE(posted.empty());
+      continue;
+    }
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].name, ZEVO_AppDelegate::kPaymentNotification);
+    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", c.result}}));
+  }
+  posted.clear();
+  EXPECT_TRUE(delegate->handleOpenURL(app, paymentURL("safepay", 9000, order, good)));
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].userInfo["result"], "1");
+}
+
+TEST_F(AppEventsTest, ExitCurlsTheWindowAwayThenEndsTheProcess) {
+  delegate->exitApplication();
+  EXPECT_EQ(window()->bounds().size.width, 0);
+  EXPECT_FALSE(ui::Application::shared().exitStatus());
+  advance(0.6);
+  settle();
+  EXPECT_EQ(ui::Application::shared().exitStatus(), 0);
+  delegate->animationFinished("other", true);
+}
+
+}  // namespace
+}  // namespace sht
