@@ -111,6 +111,7 @@ TEST_F(AppEventsTest, NetworkChangesGiveAHintAndTheNotification) {
   }
   advance(2.1);
   EXPECT_EQ(hudText(), "") << "hints go after 2.0 s";
+  advance(1);  // let the last fade end, so nothing of the HUD outlives the test
 }
 
 fnd::Json reminderInfo(const std::string& freeLiveId, const std::string& title) {
