@@ -153,11 +153,12 @@ void ProgressHUD::hide(bool animated) {
   if (hideTimer_) hideTimer_->invalidate();
   if (!showing_) return;
   showing_ = false;
-  auto keep = std::static_pointer_cast<ProgressHUD>(shared_from_this());
+  // The fade holds the block, not the HUD: the HUD's running animation holds the fade, so
+  // holding the HUD from there would keep both alive for good if the fade never ends.
   View::animate(
       animated ? 0.3 : 0, [this] { setAlpha(0); },
-      [keep](bool) {
-        if (keep->completionBlock) keep->completionBlock();
+      [done = completionBlock](bool) {
+        if (done) done();
       });
   if (removeFromSuperViewOnHide) removeFromSuperview();
 }
