@@ -1,3 +1,4 @@
+#include "src/support/NSStringAddition.hpp"
 #include "src/shell/AlixPayResult.hpp"
 
 #include <openssl/evp.h>
@@ -31,22 +32,6 @@ std::map<std::string, std::string> fields(const std::string& text) {
     out[key] = text.substr(open + 2, j - 1 - (open + 2));
     i = j;
     if (i < text.size() && text[i] == ';') ++i;
-  }
-  return out;
-}
-
-std::optional<std::string> percentDecoded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-        !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
-      return std::nullopt;
-    out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-    i += 2;
   }
   return out;
 }
@@ -85,7 +70,7 @@ AlixPayResult::AlixPayResult(const std::string& text) {
   if (sign == std::string::npos) return;
   std::string value = body.substr(sign + 6);
   value = unquoted(value.substr(0, value.find('&')));
-  auto decoded = percentDecoded(value);
+  auto decoded = NSStringAddition::URLDecodedString(value);
   if (!decoded) return;
   auto bytes = fnd::base64Decode(*decoded);
   if (bytes.ok() && !bytes->empty()) signature_ = *bytes;

@@ -5,6 +5,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Pasteboard.hpp"
+#include "src/support/NSStringAddition.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/detail/SinaWeiboActivityHandler.hpp"
@@ -27,22 +28,6 @@ Text textOf(const fnd::Json& info, const char* key) {
 
 bool purchasing() {
   return fnd::UserDefaults::standard().boolForKey(ZEVO_AppDelegate::kIapPurchasingKey);
-}
-
-std::optional<std::string> percentDecoded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-        !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
-      return std::nullopt;
-    out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-    i += 2;
-  }
-  return out;
 }
 
 // The host of an absolute URL, as it is written.
@@ -200,7 +185,7 @@ AlixPayResult ZEVO_AppDelegate::resultFromURL(const std::string& url) {
   auto question = url.find('?');
   std::string query = question == std::string::npos ? "" : url.substr(question + 1);
   query = query.substr(0, query.find('#'));
-  return AlixPayResult(percentDecoded(query).value_or(""));
+  return AlixPayResult(NSStringAddition::URLDecodedString(query).value_or(""));
 }
 
 void ZEVO_AppDelegate::exitApplication() {
