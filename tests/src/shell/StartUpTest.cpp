@@ -195,6 +195,24 @@ TEST_F(StartUpFixture, RetryAfterARefusalAsksUntilAcceptedAndNeverWritesTheImage
   EXPECT_EQ(std::count(logins.begin(), logins.end(), "mobilelogin_v2"), 3);
 }
 
+// A retry that cannot reach the service goes on to the root, as a launch without network does,
+// without a token and with the launch's image base.
+TEST_F(StartUpFixture, ARetryWithoutNetworkGoesOnWithoutAToken) {
+  answerDeviceLogin({{"imghost", "http://first.zevo.test"}, {"code", 917}});
+  auto delegate = launch();
+  ASSERT_TRUE(delegate->token());
+  ASSERT_TRUE(ui::AlertView::visibleAlert());
+  server->faults().add({.ac = "login", .f = "mobilelogin_v2", .closeAfterBytes = 0});
+  ASSERT_TRUE(zt::tapAlertButton("再次获取"));
+  ASSERT_TRUE(runUntil([&] { return delegate->tabBarController() != nullptr; }));
+  settle();
+  EXPECT_FALSE(delegate->token());
+  EXPECT_EQ(stored("ZEVO4G"), netserver());
+  EXPECT_EQ(stored("ZEVO4G_img"), "http://first.zevo.test/");
+  EXPECT_EQ(tabTitles(*delegate), kTabs);
+  EXPECT_FALSE(ui::AlertView::visibleAlert());
+}
+
 TEST_F(StartUpFixture, TheFirstRunOfEachVersionTurnsTheSettingsOnOnce) {
   auto& defaults = fnd::UserDefaults::standard();
   const char* settings[] = {"AUTO_PLAY_NEXT", "PUSH_SWITCH", "NOTIFY_CHANGE_TO_3G", "NOTIFY_LIVE"};
