@@ -141,34 +141,36 @@ int runHost(const fs::path& bundle, const fs::path& home, std::optional<rlim_t> 
 // The first start of a new version ends before its settings reach the disk: the next start
 // still turns them on.
 TEST_F(StartUpHostTest, AFirstRunCutShortIsDoneAgainAtTheNextStart) {
-  const std::string base = server_->baseUrl();
   const std::string version = fnd::AppHome::infoDictionary()["CFBundleVersion"];
   const char* settings[] = {"AUTO_PLAY_NEXT", "PUSH_SWITCH", "NOTIFY_CHANGE_TO_3G", "NOTIFY_LIVE"};
-  // An update from an earlier version, before these settings existed; the device log-in will
-  // write the same bases again.
-  fnd::Json before = {{"ZEVO4G", base + "/cpms"},
-                      {"ZEVO4G_img", base + "/"},
-                      {"IsIapPurChaseing", true},
-                      {"RStore", false},
-                      {"1.9.0.0", true}};
   fs::path home = zt::makeTempDir("zevo-home");
   fs::path file = home / "Library/Preferences/defaults.json";
-  fs::create_directories(file.parent_path());
+  auto read = [&] {
+    auto parsed = fnd::json::parse(fnd::readFile(file).valueOr(""));
+    return parsed && parsed->is_object() ? *parsed : fnd::Json::object();
+  };
+  // A whole start writes every value a start writes; then the home is made that of an update
+  // from an earlier version, before these settings existed, with a purchase left marked.
+  ASSERT_EQ(runHost(bundle(), home, std::nullopt), 0);
+  fnd::Json before = read();
+  ASSERT_EQ(before[version], true);
+  before.erase(version);
+  for (const char* key : settings) before.erase(key);
+  before["IsIapPurChaseing"] = true;
+  before["1.9.0.0"] = true;
   ASSERT_TRUE(fnd::writeFileAtomic(file, fnd::json::dump(before), fs::perms(0600)).ok());
+
   // Room for the start's writes up to the version's own mark, and not a byte more.
   fnd::Json marked = before;
   marked["IsIapPurChaseing"] = false;
   marked[version] = true;
   runHost(bundle(), home, fnd::json::dump(marked).size());
-  auto cut = fnd::json::parse(fnd::readFile(file).valueOr(""));
-  ASSERT_TRUE(cut && cut->is_object());
-  ASSERT_EQ((*cut)["IsIapPurChaseing"], false) << "the start got as far as its defaults";
+  ASSERT_EQ(read()["IsIapPurChaseing"], false) << "the start got as far as its defaults";
 
   EXPECT_EQ(runHost(bundle(), home, std::nullopt), 0);
-  auto after = fnd::json::parse(fnd::readFile(file).valueOr(""));
-  ASSERT_TRUE(after && after->is_object());
-  EXPECT_EQ((*after)[version], true);
-  for (const char* key : settings) EXPECT_EQ((*after)[key], true) << key;
+  fnd::Json after = read();
+  EXPECT_EQ(after[version], true);
+  for (const char* key : settings) EXPECT_EQ(after[key], true) << key;
   fs::remove_all(home);
 }
 
