@@ -164,8 +164,9 @@ bool ZEVO_AppDelegate::takeDeviceLoginReply(const std::optional<std::string>& bo
     if (auto it = reply.find("token"); it != reply.end() && it->is_string()) token_ = it->get<std::string>();
   }
   if (!reply.is_object()) return true;  // no reply to judge: start-up goes on
+  // Only a number (or a numeric text) other than 0 refuses the device; a null code is none.
   auto code = ServiceResponse::codeOf(reply);
-  return code && *code == 0;
+  return !code || *code == 0;
 }
 
 void ZEVO_AppDelegate::showRetryAlert() {
@@ -251,8 +252,10 @@ void ZEVO_AppDelegate::writeFirstRunDefaults() {
                             : "";
   auto& defaults = fnd::UserDefaults::standard();
   if (defaults.boolForKey(version)) return;
-  defaults.setBool(version, true);
+  // Each value reaches the disk as it is set: the version's mark goes last, so that a start
+  // ended half way through does it all again.
   for (const char* key : kFirstRunSettings) defaults.setBool(key, true);
+  defaults.setBool(version, true);
   defaults.synchronize();
 }
 

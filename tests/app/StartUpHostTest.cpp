@@ -1,8 +1,17 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScreenSnapshot.hpp"
+#include "platform/foundation/Files.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/ui/AlertView.hpp"
@@ -99,6 +108,70 @@ TEST_F(StartUpHostTest, ShowsTheThreeTabRootAfterTheDeviceLogIn) {
   EXPECT_EQ(selected[1] + selected[2], 0);
   EXPECT_GT(plain[1], 200);
   EXPECT_GT(plain[2], 200);
+}
+
+// Runs the host program on the fixture's bundle in `home` until it has written its snapshot
+// (or failed to), with files limited to `maxFileBytes` when given: a write past the limit fails
+// as on a full disk, and what the process kept only in memory is gone when it ends, as after a
+// kill. Answers the exit status.
+int runHost(const fs::path& bundle, const fs::path& home, std::optional<rlim_t> maxFileBytes) {
+  std::string app = ZEVO_APP_PATH, shot = (home / "shot.png").string();
+  std::vector<std::string> args = {app,          "--home", home.string(), "--bundle", bundle.string(),
+                                   "--snapshot", shot};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (maxFileBytes) {
+      rlimit limit{*maxFileBytes, *maxFileBytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_IGN);
+    }
+    int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The first start of a new version ends before its settings reach the disk: the next start
+// still turns them on.
+TEST_F(StartUpHostTest, AFirstRunCutShortIsDoneAgainAtTheNextStart) {
+  const std::string version = fnd::AppHome::infoDictionary()["CFBundleVersion"];
+  const char* settings[] = {"AUTO_PLAY_NEXT", "PUSH_SWITCH", "NOTIFY_CHANGE_TO_3G", "NOTIFY_LIVE"};
+  fs::path home = zt::makeTempDir("zevo-home");
+  fs::path file = home / "Library/Preferences/defaults.json";
+  auto read = [&] {
+    auto parsed = fnd::json::parse(fnd::readFile(file).valueOr(""));
+    return parsed && parsed->is_object() ? *parsed : fnd::Json::object();
+  };
+  // A whole start writes every value a start writes; then the home is made that of an update
+  // from an earlier version, before these settings existed, with a purchase left marked.
+  ASSERT_EQ(runHost(bundle(), home, std::nullopt), 0);
+  fnd::Json before = read();
+  ASSERT_EQ(before[version], true);
+  before.erase(version);
+  for (const char* key : settings) before.erase(key);
+  before["IsIapPurChaseing"] = true;
+  before["1.9.0.0"] = true;
+  ASSERT_TRUE(fnd::writeFileAtomic(file, fnd::json::dump(before), fs::perms(0600)).ok());
+
+  // Room for the start's writes up to the version's own mark, and not a byte more.
+  fnd::Json marked = before;
+  marked["IsIapPurChaseing"] = false;
+  marked[version] = true;
+  runHost(bundle(), home, fnd::json::dump(marked).size());
+  ASSERT_EQ(read()["IsIapPurChaseing"], false) << "the start got as far as its defaults";
+
+  EXPECT_EQ(runHost(bundle(), home, std::nullopt), 0);
+  fnd::Json after = read();
+  EXPECT_EQ(after[version], true);
+  for (const char* key : settings) EXPECT_EQ(after[key], true) << key;
+  fs::remove_all(home);
 }
 
 }  // namespace

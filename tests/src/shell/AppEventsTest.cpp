@@ -1,8 +1,11 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <thread>
+
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/PropertyList.hpp"
+#include "platform/foundation/Reachability.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Pasteboard.hpp"
@@ -112,6 +115,35 @@ TEST_F(AppEventsTest, NetworkChangesGiveAHintAndTheNotification) {
   advance(2.1);
   EXPECT_EQ(hudText(), "") << "hints go after 2.0 s";
   advance(1);  // let the last fade end, so nothing of the HUD outlives the test
+}
+
+// The network flapping, reported from the monitor's own thread: every change reaches the
+// delegate on the main thread, in order, and the last one is what stays.
+TEST_F(AppEventsTest, AFlappingNetworkIsFollowedChangeByChange) {
+  delegate->setTabBarController(nullptr);
+  delegate->didGetToken();  // starts watching the network
+  settle();
+  posted.clear();
+  std::vector<int> changes;
+  int last = fnd::Reachability::status();
+  for (int i = 0; i < 60; ++i) {
+    int next = (i * 7 + 3) % 5;
+    if (next != last) changes.push_back(next);
+    last = next;
+  }
+  std::thread monitor([] {
+    for (int i = 0; i < 60; ++i) fnd::Reachability::setStatus((i * 7 + 3) % 5);
+  });
+  monitor.join();
+  settle();
+  std::vector<int> seen;
+  for (const auto& n : posted)
+    if (n.name == ZEVO_AppDelegate::kNetworkNotification) seen.push_back(std::any_cast<int>(n.object));
+  EXPECT_EQ(seen, changes);
+  EXPECT_EQ(delegate->currentStatus(), last);
+  EXPECT_EQ(delegate->oldStatus(), last);
+  EXPECT_EQ(ui::ProgressHUD::allHUDsForView(window()).size(), 1u) << "one hint at a time";
+  fnd::Reachability::reset();
 }
 
 fnd::Json reminderInfo(const std::string& freeLiveId, const std::string& title) {
@@ -334,6 +366,52 @@ TEST_F(AppEventsTest, IncomingURLsGoToWeiboThenWeChatAndPaymentsCountOnlyWhenSig
   EXPECT_TRUE(delegate->handleOpenURL(app, paymentURL("safepay", 9000, order, good)));
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].userInfo["result"], "1");
+}
+
+// Malformed addresses and payment texts: no crash, no handler takes them, and a payment return
+// that cannot be read counts as not paid.
+TEST_F(AppEventsTest, MalformedURLsAndPaymentTextsAreNeverAPayment) {
+  auto& app = ui::Application::shared();
+  const std::string order = "partner=\"2088\"&out_trade_no=\"T1\"&success=\"true\"";
+  const std::string good = percentEncoded(signWithTestKey(order));
+  auto payment = [](const std::string& text) { return "ZEVOzevo://safepay/?" + percentEncoded(text); };
+  struct Case {
+    const char* name;
+    std::string url;
+    const char* result;  // null: no payment notification
+  };
+  const Case cases[] = {
+      {"empty", "", nullptr},
+      {"no scheme", "safepay/?resultStatus={9000}", nullptr},
+      {"no host", "ZEVOzevo:///?resultStatus={9000}", nullptr},
+      {"user before the host", "ZEVOzevo://x@safepay/?resultStatus={9000}", nullptr},
+      {"host in capitals", "ZEVOzevo://SAFEPAY/?resultStatus={9000}", nullptr},
+      {"no query", "ZEVOzevo://safepay", "0"},
+      {"empty query", "ZEVOzevo://safepay/?", "0"},
+      {"port and fragment", "ZEVOzevo://safepay:1/?" + percentEncoded("resultStatus={9000}") + "#x", "0"},
+      {"status unterminated", payment("resultStatus={9000"), "0"},
+      {"status not a number",
+       payment("resultStatus={9000x};result={" + order + "&sign_type=\"RSA\"&sign=\"" + good + "\"}"), "0"},
+      {"status too long", payment("resultStatus={90000000000000000000}"), "0"},
+      {"braces run deep", payment("resultStatus={9000};memo={" + std::string(100000, '{') + "}"), "0"},
+      {"sign before its type",
+       payment("resultStatus={9000};result={" + order + "&sign=\"" + good + "\"&sign_type=\"RSA\"}"), "0"},
+      {"signature not base64",
+       payment("resultStatus={9000};result={" + order + "&sign_type=\"RSA\"&sign=\"***\"}"), "0"},
+      {"bad escapes", "ZEVOzevo://safepay/?resultStatus%3D%7B9000%7D%", "0"},
+      {"nul inside", payment(std::string("resultStatus={9000}\0;result={") + order + "}"), "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    EXPECT_FALSE(delegate->openURL(app, c.url, "", nullptr));
+    if (!c.result) {
+      EXPECT_TRUE(posted.empty());
+      continue;
+    }
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", c.result}}));
+  }
 }
 
 TEST_F(AppEventsTest, ExitCurlsTheWindowAwayThenEndsTheProcess) {

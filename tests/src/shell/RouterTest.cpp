@@ -9,6 +9,7 @@
 #include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/VideoPageInfo.hpp"
+#include "src/service/ZEVO_API.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -446,6 +447,32 @@ TEST_F(InPlaceSwitchTest, AMissingRecordOrContentIdEndsWithAToast) {
     EXPECT_EQ(windowHudText(), c.toast);
     finish();
   }
+}
+
+// A logged-in user's favourites check that cannot reach the service: the switch still ends,
+// once, with the play page and the error shown, and no wait HUD left behind.
+TEST_F(InPlaceSwitchTest, AFailedFavouritesCheckEndsTheSwitchOnce) {
+  auto info = storedDownload("C7");
+  DataCenter::sharedDataCenter().setIsLogin(true);
+  ZEVO_API::setTestDomain("http://127.0.0.1:1");
+  fnd::UserDefaults::standard().setString("ZEVO4G", "http://127.0.0.1:1/cpms");
+  auto r = router();
+  r->ticket()->setUrl(info->filePath());
+  r->ticket()->setPlaytype(3);
+  int calls = 0;
+  r->ticket()->setClicktype(200);
+  r->startFly([&](const std::any&) { ++calls; });
+  ASSERT_TRUE(runUntil([&] { return calls > 0; }));
+  finish();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(root->view()).empty());
+  auto page = r->ticket()->userInfo();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->currentPlayUrl(), info->filePath());
+  EXPECT_FALSE(page->isFavorite());
+  DataCenter::sharedDataCenter().setIsLogin(false);
+  ui::AlertView::reset();
+  ZEVO_API::resetService();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/foundation/Files.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
@@ -80,6 +82,93 @@ TEST_F(StartUpFixture, DeviceLogInRepliesDecideWhatIsStoredAndShown) {
   }
 }
 
+// Replies that are not what the device log-in should answer, or that come slowly: start-up
+// still ends at the root, with what the reply could give and the fallbacks for the rest.
+TEST_F(StartUpFixture, GarbledOrSlowDeviceLogInRepliesStillEndAtTheRoot) {
+  const std::string api = "http://api.zevo.test";
+  const std::string self = netserver();
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+    std::string interfaceBase;
+    std::string imageBase;
+    std::optional<std::string> token;  // "*": the stand-in's own token
+  };
+  auto body = [](std::string text) {
+    return standin::Fault{.ac = "login", .f = "mobilelogin_v2", .body = std::move(text)};
+  };
+  const Case cases[] = {
+      {"a web page", body("<html><body>busy</body></html>"), self, kDefaultImageBase, std::nullopt},
+      {"a server error",
+       {.ac = "login", .f = "mobilelogin_v2", .status = 502, .body = "Bad Gateway"},
+       self,
+       kDefaultImageBase,
+       std::nullopt},
+      {"unfinished text", body(R"({"code":0,"token":"T1","proxy":{"apihost":"http://api)"), self,
+       kDefaultImageBase, std::nullopt},
+      {"cut off",
+       {.ac = "login", .f = "mobilelogin_v2", .closeAfterBytes = 30},
+       self,
+       kDefaultImageBase,
+       std::nullopt},
+      {"a list", body("[0]"), self, kDefaultImageBase, std::nullopt},
+      {"members of other kinds", body(R"({"code":0,"token":7,"proxy":"x"})"), self, kDefaultImageBase,
+       std::nullopt},
+      {"hosts of other kinds", body(R"({"code":0,"token":"T2","proxy":{"apihost":5,"imghost":[]}})"), self,
+       kDefaultImageBase, "T2"},
+      {"code null", body(R"({"code":null,"token":"T3","proxy":{"apihost":")" + api + R"("}})"), api + "/cpms",
+       kDefaultImageBase, "T3"},
+      {"code a word", body(R"({"code":"ok","token":"T4"})"), self, kDefaultImageBase, "T4"},
+      {"slow", {.ac = "login", .f = "mobilelogin_v2", .delaySeconds = 1.0}, self + "/cpms", self + "/", "*"},
+      {"stalled half way",
+       {.ac = "login", .f = "mobilelogin_v2", .stallAfterBytes = 10, .stallSeconds = 0.5},
+       self + "/cpms",
+       self + "/",
+       "*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->faults().clear();
+    server->faults().add(c.fault);
+    auto delegate = launch();
+    EXPECT_EQ(stored("ZEVO4G"), c.interfaceBase);
+    EXPECT_EQ(stored("ZEVO4G_img"), c.imageBase);
+    if (c.token == "*") {
+      ASSERT_TRUE(delegate->token());
+      EXPECT_EQ(delegate->token()->size(), 32u);
+    } else {
+      EXPECT_EQ(delegate->token(), c.token);
+    }
+    EXPECT_EQ(tabTitles(*delegate), kTabs);
+    EXPECT_FALSE(ui::AlertView::visibleAlert());
+    restartProcess();
+  }
+}
+
+// The token lives in memory only: no file of the home holds it and no log line shows it, also
+// once requests have carried it.
+TEST_F(StartUpFixture, TheTokenIsNeitherStoredNorLogged) {
+  testing::internal::CaptureStderr();
+  auto delegate = launch();
+  bool done = false;
+  DataCenter::sharedDataCenter().loginWithUserAndPassword(
+      {{"usernameNew", "13800000009"}, {"userPassword", "pw"}}, [&](const auto&) { done = true; },
+      [&](const auto&) { done = true; });
+  bool answered = runUntil([&] { return done; });
+  std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(delegate->token());
+  const std::string token = *delegate->token();
+  ASSERT_EQ(token.size(), 32u);
+  EXPECT_EQ(log.find(token), std::string::npos);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home())) {
+    if (!entry.is_regular_file()) continue;
+    auto bytes = fnd::readFile(entry.path());
+    ASSERT_TRUE(bytes) << entry.path();
+    EXPECT_EQ(bytes->find(token), std::string::npos) << entry.path();
+  }
+}
+
 TEST_F(StartUpFixture, RetryAfterARefusalAsksUntilAcceptedAndNeverWritesTheImageBase) {
   const std::string api = "http://api.zevo.test";
   answerDeviceLogin({{"imghost", "http://first.zevo.test"}, {"code", 917}});
@@ -104,6 +193,24 @@ TEST_F(StartUpFixture, RetryAfterARefusalAsksUntilAcceptedAndNeverWritesTheImage
   EXPECT_FALSE(ui::AlertView::visibleAlert());
   auto logins = calledFunctions();
   EXPECT_EQ(std::count(logins.begin(), logins.end(), "mobilelogin_v2"), 3);
+}
+
+// A retry that cannot reach the service goes on to the root, as a launch without network does,
+// without a token and with the launch's image base.
+TEST_F(StartUpFixture, ARetryWithoutNetworkGoesOnWithoutAToken) {
+  answerDeviceLogin({{"imghost", "http://first.zevo.test"}, {"code", 917}});
+  auto delegate = launch();
+  ASSERT_TRUE(delegate->token());
+  ASSERT_TRUE(ui::AlertView::visibleAlert());
+  server->faults().add({.ac = "login", .f = "mobilelogin_v2", .closeAfterBytes = 0});
+  ASSERT_TRUE(zt::tapAlertButton("再次获取"));
+  ASSERT_TRUE(runUntil([&] { return delegate->tabBarController() != nullptr; }));
+  settle();
+  EXPECT_FALSE(delegate->token());
+  EXPECT_EQ(stored("ZEVO4G"), netserver());
+  EXPECT_EQ(stored("ZEVO4G_img"), "http://first.zevo.test/");
+  EXPECT_EQ(tabTitles(*delegate), kTabs);
+  EXPECT_FALSE(ui::AlertView::visibleAlert());
 }
 
 TEST_F(StartUpFixture, TheFirstRunOfEachVersionTurnsTheSettingsOnOnce) {
