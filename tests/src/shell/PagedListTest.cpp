@@ -187,8 +187,10 @@ TEST_F(PagedListTest, AFailedPageIsAskedForAgainAndPullsWaitForThePage) {
   EXPECT_EQ(screen->currentPage(), 1) << "the counter goes back to the last page in";
   EXPECT_EQ(screen->rows(), 1 + kPerPage);
 
-  // The next pull asks for page 2 again, which now arrives and extends the list.
+  // The next pull asks for page 2 again, which now arrives and extends the list; a pull-down
+  // meanwhile is ignored.
   screen->pullUp();
+  screen->dropViewDidBeginRefreshing(*screen->refreshControl());
   ASSERT_TRUE(loaded(screen));
   EXPECT_EQ(screen->asked, (std::vector<int>{1, 2, 2}));
   EXPECT_EQ(screen->currentPage(), 2);
@@ -242,7 +244,7 @@ TEST_F(PagedListTest, TheSamplePageBuildsAnEmptyMediaListAndAsksForNothing) {
   server->journal().clear();
   screen->reloadTableViewDataSource();
   screen->loadData();
-  screen->upPage();  // ignored: the opening load still runs
+  screen->loadNextPage();  // ignored: the opening load still runs
   EXPECT_EQ(screen->currentPage(), 1);
   screen->doneLoadingTableViewData();
   settle();
