@@ -24,3 +24,15 @@ class AreaViewDelegate {
   virtual std::string areaViewSubCellName(const MediaSectionInfo&) { return {}; }
   virtual ui::Size areaViewCellPaddingSize(const MediaSectionInfo&) { return {}; }
 };
+
+// The item at the index of the section, asked of the delegate; null without either.
+inline std::shared_ptr<MediaInfo> areaItemAt(AreaViewDelegate* delegate, const MediaSectionInfo* section,
+                                             std::size_t index) {
+  return delegate && section ? delegate->itemofIndex(index, *section) : nullptr;
+}
+
+// A tap on the item at the index, handed to the delegate (with a null item when the section
+// cannot give it).
+inline void passAreaTap(AreaViewDelegate* delegate, const MediaSectionInfo* section, std::size_t index) {
+  if (delegate) delegate->didSelectAreaViewCell(areaItemAt(delegate, section, index));
+}

@@ -15,6 +15,7 @@
 #include "platform/ui/Screen.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ServiceResponse.hpp"
+#include "src/kit/KitClasses.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/TabRootPlaceholder.hpp"
@@ -70,6 +71,7 @@ struct ZEVO_AppDelegate::Answer {
 };
 
 std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::make() {
+  registerKitClasses();
   registerTabRootPlaceholders();
   VCAirPort::install();
   return std::shared_ptr<ZEVO_AppDelegate>(new ZEVO_AppDelegate());

@@ -32,7 +32,7 @@ class ZEVO_BaseViewController : public ui::ViewController {
   // Stops and removes the loading view, if one is shown.
   void DataDidLoaded();
   // Takes away the subclass's placeholder view (tag 1010), then DataDidLoaded.
-  void refreshView();
+  virtual void refreshView();
 
   const std::shared_ptr<ui::View>& baseView() const { return baseView_; }
   const std::shared_ptr<LoadingView>& loadingView() const { return loadingView_; }

@@ -1,67 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/render/Snapshot.hpp"
 #include "platform/ui/Image.hpp"
 #include "src/kit/MediaDataSource.hpp"
 #include "src/kit/PullTableView.hpp"
-#include "src/kit/TWPresets.hpp"
 #include "src/kit/TableDelegate.hpp"
 #include "src/kit/ZEVO_KV_Cell.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaSectionInfo.hpp"
+#include "tests/src/kit/KitFixtures.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+using kt::standinPicture;
 
-std::string picture(const std::string& name) {
-  return "file://" + (fs::path(ZEVO_SOURCE_DIR) / "tools" / "standin" / "data" / "images" / name).string();
-}
-
-// A programme row: poster, title and subtitle.
-class ProgrammeCell : public TWCell {
- public:
-  using TWCell::TWCell;
-  void setUp() override {
-    TWCell::setUp();
-    poster = ui::make<TWImageView>(ui::Rect{12, 8, 42, 56});
-    poster->setContentMode(ui::ContentMode::ScaleAspectFill);
-    poster->setClipsToBounds(true);
-    title = ui::make<TWLabel>(ui::Rect{66, 14, 240, 22});
-    title->setTextAlignment(ui::TextAlignment::Left);
-    subtitle = ui::make<TWLabel>(ui::Rect{66, 40, 240, 18});
-    subtitle->setTextAlignment(ui::TextAlignment::Left);
-    subtitle->setFont(ui::Font::system(12));
-    subtitle->setTextColor(ui::Color::gray());
-    for (const ui::ViewRef& v : {ui::ViewRef(poster), ui::ViewRef(title), ui::ViewRef(subtitle)})
-      contentView()->addSubview(v);
-  }
-  void configureCellWithCellDatas(const std::any& data) override {
-    const auto* m = std::any_cast<std::shared_ptr<MediaInfo>>(&data);
-    if (!m || !*m) return;
-    title->setText((*m)->title().value_or(""));
-    subtitle->setText((*m)->subtitle().value_or(""));
-    poster->setImageWithURL((*m)->pic_url().value_or(""));
-  }
-  std::shared_ptr<TWImageView> poster;
-  std::shared_ptr<TWLabel> title, subtitle;
-};
+using kt::ProgrammeCell;
 
 std::shared_ptr<MediaInfo> record(const std::string& title, const std::string& subtitle,
                                   const std::string& pic) {
   auto m = std::make_shared<MediaInfo>();
   m->setTitle(title);
   m->setSubtitle(subtitle);
-  m->setPic_url(picture(pic));
+  m->setPic_url(standinPicture(pic));
   return m;
 }
 
@@ -121,12 +87,7 @@ TEST_F(ListSnapshotTest, AMediaListWithABannerHeader) {
   ASSERT_TRUE(fnd::RunLoop::main().runUntil(loaded, 10));
   settle();
 
-  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-  const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-kit-snapshots");
-  fs::create_directories(folder);
-  const auto shot = render::snapshotScreen(2);
-  ASSERT_FALSE(shot.isNull());
-  ASSERT_TRUE(shot.writePng(folder / "kit-media-list.png"));
+  ASSERT_TRUE(kt::writeScreenSnapshot("kit-media-list.png"));
 }
 
 }  // namespace
