@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/AudioSession.hpp"
 #include "platform/ui/TextMeasure.hpp"
 #include "src/model/VideoInfo.hpp"
 #include "src/player/VideoPlayerView.hpp"
@@ -422,6 +423,24 @@ TEST_F(VideoPlayerViewTest, QualityNames) {
   const std::map<long, std::string> names = {{2, "标清"},    {8, "高清"}, {16, "超清"},
                                              {4096, "原画"}, {4, ""},     {-1, ""}};
   for (const auto& [id, name] : names) EXPECT_EQ(VideoPlayerView::getQualitystrByQid(id), name) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VideoPlayerViewTest, VolumeSliderStartsAtTheVolumeAndMovesInTenths) {
+  media::AudioSession::shared().setOutputVolume(0.35f);
+  auto v = player(1, true);
+  EXPECT_NEAR(v->voiceslider->value(), 0.35, 1e-6);
+  EXPECT_FALSE(v->voiceslider->continuous);
+  double heard = -1;
+  v->voiceslider->addTarget(ui::ControlEvent::ValueChanged,
+                            [&](ui::Control& c) { heard = static_cast<ui::Slider&>(c).value(); });
+  v->voiceslider->setValue(0.57);
+  v->voiceslider->sendActionsForControlEvents(ui::ControlEvent::ValueChanged);
+  EXPECT_NEAR(heard, 0.6, 1e-9) << "the owner's action reads the stepped value";
+  media::AudioSession::shared().reset();
 }
 
 }  // namespace
