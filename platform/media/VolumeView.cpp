@@ -39,6 +39,24 @@ ui::Rect VolumeView::routeButtonRectForBounds(const ui::Rect& bounds) const {
           bounds.origin.y + (bounds.size.height - kRouteHeight) / 2, kRouteWidth, kRouteHeight};
 }
 
+void VolumeView::setExternalRouteAvailable(bool available) {
+  const double alpha = available ? 1 : 0;
+  if (routeButton_->alpha() == alpha) return;
+  routeButton_->setAlpha(alpha);
+  // A copy: an observer may remove itself (or others) while it is told.
+  for (auto observers = alphaObservers_; auto& [id, observer] : observers)
+    if (alphaObservers_.count(id)) observer(alpha);
+}
+
+ObserverToken VolumeView::addRouteButtonAlphaObserver(std::function<void(double)> observer) {
+  const std::uint64_t id = nextObserver_++;
+  alphaObservers_[id] = std::move(observer);
+  std::weak_ptr<View> weak = weak_from_this();
+  return ObserverToken([weak, id] {
+    if (auto self = std::static_pointer_cast<VolumeView>(weak.lock())) self->alphaObservers_.erase(id);
+  });
+}
+
 void VolumeView::layoutSubviews() {
   ui::Rect b = bounds();
   ui::Rect route = routeButtonRectForBounds(b);

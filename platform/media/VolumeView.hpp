@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/media/PlayerItem.hpp"
@@ -28,12 +31,19 @@ class VolumeView : public ui::View {
   // Where the route button sits for the given bounds.
   ui::Rect routeButtonRectForBounds(const ui::Rect& bounds) const;
 
+  // An external playback route came or went: the route button shows (alpha 1) or hides
+  // (alpha 0), and the observers hear the new alpha when it changed.
+  void setExternalRouteAvailable(bool available);
+  [[nodiscard]] ObserverToken addRouteButtonAlphaObserver(std::function<void(double)> observer);
+
  private:
   bool showsSlider_ = true;
   bool showsRoute_ = true;
   std::shared_ptr<ui::Slider> slider_;
   std::shared_ptr<ui::Button> routeButton_;
   ObserverToken volumeToken_;
+  std::uint64_t nextObserver_ = 1;
+  std::map<std::uint64_t, std::function<void(double)>> alphaObservers_;
 };
 
 }  // namespace media
