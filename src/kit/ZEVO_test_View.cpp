@@ -12,13 +12,14 @@ void ZEVO_test_View::initSubViews() {
   img_bgimage_ = std::make_shared<TWImageView>(ui::Rect{0, 0, b.width() / 4, b.height() / 4});
   addSubview(img_bgimage_);
 
-  button_ = std::make_shared<ui::Button>(showDrawerFrame(), ui::ButtonType::System);
-  button_->setTitle(kShowDrawerTitle, ui::ControlState::Normal);
+  auto button = std::make_shared<ui::Button>(showDrawerFrame(), ui::ButtonType::System);
+  button_ = button;
+  button->setTitle(kShowDrawerTitle, ui::ControlState::Normal);
   std::weak_ptr<ui::View> weak = weak_from_this();
-  button_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
+  button->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = std::static_pointer_cast<ZEVO_test_View>(weak.lock())) self->tap();
   });
-  addSubview(button_);
+  addSubview(button);
 }
 
 void ZEVO_test_View::tap() {
@@ -26,9 +27,9 @@ void ZEVO_test_View::tap() {
 }
 
 void ZEVO_test_View::setData(const std::shared_ptr<ZEVO_test_Model>& model) {
-  if (!model) return;
-  if (txt_title_) txt_title_->setText(model->txt_title.value_or(""));
-  img_bgimage_->setImageWithURL(model->img_bgimage.value_or(""));
+  // A missing model or field shows nothing in its place.
+  if (txt_title_) txt_title_->setText(model ? model->txt_title.value_or("") : "");
+  img_bgimage_->setImageWithURL(model ? model->img_bgimage.value_or("") : "");
 }
 
 std::shared_ptr<ZEVO_ViewController_Model> ZEVO_test_View::getModel() const {

@@ -23,7 +23,8 @@ class ZEVO_test_View : public ui::View, public ZEVO_Base_View_Interface {
 
   // Runs showMDViewBlock when it is set.
   void tap();
-  // Shows the model's title (in the text view, when there is one) and loads its picture.
+  // Shows the model's title (in the text view, when there is one) and loads its picture;
+  // a model without a picture, or none, clears it.
   void setData(const std::shared_ptr<ZEVO_test_Model>& model);
   // A new model with the title shown.
   std::shared_ptr<ZEVO_ViewController_Model> getModel() const override;
@@ -31,7 +32,7 @@ class ZEVO_test_View : public ui::View, public ZEVO_Base_View_Interface {
   const std::shared_ptr<TWImageView>& img_bgimage() const { return img_bgimage_; }
   // No text view is made: this stays null.
   const std::shared_ptr<ui::TextView>& txt_title() const { return txt_title_; }
-  const std::shared_ptr<ui::Button>& showDrawerButton() const { return button_; }
+  std::shared_ptr<ui::Button> showDrawerButton() const { return button_.lock(); }
 
   std::function<void()> showMDViewBlock;
   bool test = false;
@@ -39,5 +40,5 @@ class ZEVO_test_View : public ui::View, public ZEVO_Base_View_Interface {
  private:
   std::shared_ptr<TWImageView> img_bgimage_;
   std::shared_ptr<ui::TextView> txt_title_;
-  std::shared_ptr<ui::Button> button_;
+  std::weak_ptr<ui::Button> button_;  // held by the view tree
 };

@@ -20,13 +20,14 @@ std::shared_ptr<ui::ViewController> plainScreen(const ui::Color& color) {
 
 void ZEVO_test_ViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
-  testView_ = ui::make<ZEVO_test_View>(view()->bounds());
-  view()->addSubview(testView_);
+  auto testView = ui::make<ZEVO_test_View>(view()->bounds());
+  testView_ = testView;
+  view()->addSubview(testView);
   auto model = std::make_shared<ZEVO_test_Model>();
   model->requestData();
-  testView_->setData(model);
+  testView->setData(model);
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  testView_->showMDViewBlock = [weak] {
+  testView->showMDViewBlock = [weak] {
     if (auto self = std::static_pointer_cast<ZEVO_test_ViewController>(weak.lock())) self->tap(nullptr);
   };
 }

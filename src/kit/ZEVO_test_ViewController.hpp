@@ -27,10 +27,10 @@ class ZEVO_test_ViewController : public ui::ViewController {
   static std::shared_ptr<SlideMenu> drawerContainer(ui::ViewControllerRef centre, ui::ViewControllerRef left,
                                                     double maximumLeftWidth, double width);
 
-  const std::shared_ptr<ZEVO_test_View>& testView() const { return testView_; }
+  std::shared_ptr<ZEVO_test_View> testView() const { return testView_.lock(); }
 
   std::shared_ptr<void> tbAdapter;  // nothing sets it
 
  private:
-  std::shared_ptr<ZEVO_test_View> testView_;  // also held by the view tree
+  std::weak_ptr<ZEVO_test_View> testView_;  // held by the view tree
 };

@@ -136,6 +136,16 @@ TEST_F(ScaffoldingTest, TheTestScreenShowsThePictureAndTheButton) {
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->txt_title);
   EXPECT_FALSE(back->img_bgimage);
+  // That model named no picture: the one shown went. Without a model the same.
+  EXPECT_FALSE(view->img_bgimage()->image());
+  auto withPicture = std::make_shared<ZEVO_test_Model>();
+  withPicture->requestData();
+  view->setData(withPicture);
+  ASSERT_TRUE(runUntil([&] { return view->img_bgimage()->image() != nullptr; }));
+  view->setData(nullptr);
+  settle();
+  EXPECT_FALSE(view->img_bgimage()->image());
+  EXPECT_TRUE(view->img_bgimage()->imageURL().empty());
 }
 
 TEST_F(ScaffoldingTest, TappingTheButtonPushesADrawerWithItsLeftSideAtMost200Wide) {
@@ -216,8 +226,6 @@ TEST_F(ScaffoldingTest, AViewWithoutABlockIgnoresTheTap) {
   EXPECT_TRUE(zt::tap(view->showDrawerButton()));
   view->tap();
   EXPECT_EQ(runs, 2);
-  view->setData(nullptr);  // no model: the picture stays as it is
-  EXPECT_TRUE(view->img_bgimage()->imageURL().empty());
 }
 
 TEST_F(ScaffoldingTest, StubsAnswerNothingAndLogNothing) {
