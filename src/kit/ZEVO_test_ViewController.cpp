@@ -52,8 +52,8 @@ std::shared_ptr<SlideMenu> ZEVO_test_ViewController::drawerContainer(ui::ViewCon
   // The container drags by a pan from an edge only: any pan of either set turns its pan on.
   drawer->panGestureEnabled = ((kOpenDrawerGestureModes | kCloseDrawerGestureModes) & kPanGestures) != 0;
   drawer->panFromEdge = true;
-  // An open drawer shows what the shrunk content (centre x offset + width + 70, scale as the
-  // container's scale value) leaves uncovered: move the content so its left edge stops there.
+  // An open container puts the content's centre at offset + width + 70, shrunk to its scale
+  // value; the drawer shows left of the content's left edge. Move that edge in to the cap.
   const double scale = drawer->contentViewScaleValue;
   drawer->contentViewInPortraitOffsetCenterX =
       std::min(drawer->contentViewInPortraitOffsetCenterX, maximumLeftWidth - 70 - width * (1 - scale / 2));
