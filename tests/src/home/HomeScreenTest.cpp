@@ -2,10 +2,14 @@
 // a taken update offer may open, the network hint, the help centre, and taps reaching the router.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/render/Snapshot.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/RefreshControl.hpp"
 #include "src/home/MasterCollectionHeaderView.hpp"
@@ -16,6 +20,8 @@
 
 namespace ht {
 namespace {
+
+namespace fs = std::filesystem;
 
 class HomeScreenTest : public HomeFixture {
  protected:
@@ -285,6 +291,43 @@ TEST_F(HomeScreenTest, TapsReachTheRouter) {
   ASSERT_TRUE(area);
   EXPECT_NE(area, nullptr);
   EXPECT_EQ(area->title(), "热门剧集");
+}
+
+// The whole page from the stand-in, screen by screen, with its pictures: written to
+// ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
+TEST_F(HomeScreenTest, SnapshotOfTheWholePage) {
+  auto home = loadedHome();
+  auto collection = home->masterView()->collectionView();
+  const auto pictured = [&] {
+    for (const auto& v : zt::findAllOf<ui::ImageView>(collection)) {
+      if (v->imageURL().empty() || !zt::isShown(*v)) continue;
+      if (!v->image() || v->image() == ui::Image::named("tujian.png") ||
+          v->image() == ui::Image::named("banner_bg1.png"))
+        return false;
+    }
+    return true;
+  };
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-home-snapshots");
+  fs::create_directories(folder);
+  const double page = collection->bounds().size.height;
+  const double end = collection->contentSize().height - page;
+  int shot = 0;
+  for (double y = 0;; y = std::min(y + page - 40, end)) {
+    collection->setContentOffset({0, y});
+    collection->layoutIfNeeded();
+    ASSERT_TRUE(runUntil(pictured, 10)) << "at " << y;
+    settle();
+    const auto image = render::snapshotScreen(2);
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.writePng(folder / ("home-" + std::to_string(++shot) + ".png")));
+    if (y >= end) break;
+  }
+  EXPECT_GE(shot, 4);
+  // Every kind of section was drawn with its titles.
+  collection->setContentOffset({0, 0});
+  collection->layoutIfNeeded();
+  EXPECT_TRUE(zt::findText(collection, "新春特别节目 · 团圆夜"));
 }
 
 }  // namespace
