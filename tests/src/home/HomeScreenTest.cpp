@@ -16,6 +16,7 @@
 #include "src/home/MediaCollectionCells.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "tests/src/home/HomeFixture.hpp"
+#include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace ht {
@@ -83,6 +84,23 @@ TEST_F(HomeScreenTest, ReloadGuardTimeline) {
     EXPECT_FALSE(home->masterView()->collectionView()->refreshControl()->isRefreshing());
   }
   EXPECT_EQ(count("checkUpdate"), 1);
+}
+
+// The user pulls the page down: once the guard is down, the page is asked for again and the
+// spinner stops with the new page.
+TEST_F(HomeScreenTest, PullingDownReloads) {
+  auto home = loadedHome();
+  auto collection = home->masterView()->collectionView();
+  const auto before = home->masterView()->areaItem();
+  pass(25);
+  const int sent = homeRequests();
+  zt::Finger finger(collection, {160, 100});
+  for (double y = 110; y <= 300; y += 10) finger.moveTo({160, y}, 1, 0.02);
+  finger.lift();
+  ASSERT_TRUE(runUntil([&] { return home->masterView()->areaItem() != before; }, 10));
+  settle();
+  EXPECT_EQ(homeRequests(), sent + 1);
+  EXPECT_FALSE(collection->refreshControl()->isRefreshing());
 }
 
 TEST_F(HomeScreenTest, AppearingReloadsAfterFiveMinutesOrAFailure) {
