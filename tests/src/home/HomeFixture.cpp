@@ -83,7 +83,9 @@ void HomeFixture::SetUp() {
 
   registerAirPortPlaceholders();
   registerHomeScreens();
-  ui::ClassRegistry::add<StubMovieCell>("MasterMovieKVCell");
+  // The film carousel's own cell, once the program has it, stands there already.
+  if (!ui::ClassRegistry::contains("MasterMovieKVCell"))
+    ui::ClassRegistry::add<StubMovieCell>("MasterMovieKVCell");
   VCAirPort::install();
 }
 

@@ -14,7 +14,8 @@ namespace ht {
 
 // The loopback stand-in with its sample content (one per suite), the manual clock, a fresh
 // data centre and service client pointing at it, the router installed with its placeholder
-// screens, and a stub film carousel registered under its class name.
+// screens and the home's screens, and a stub film carousel under its class name while the
+// program registers none.
 class HomeFixture : public zt::UiTest {
  protected:
   static void SetUpTestSuite();
