@@ -23,6 +23,7 @@
 #include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UrlHandoff.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/home/HomeScreens.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
 namespace {
@@ -47,7 +48,8 @@ const std::vector<Option>& knownOptions() {
       {"--bundle", "DIR", [](Options& o, const std::string& v) { o.bundle = v; }},
       {"--snapshot", "FILE", [](Options& o, const std::string& v) { o.snapshot = v; }},
       {"--open-url", "URL", [](Options& o, const std::string& v) { o.launch.url = v; }},
-      {"--source-application", "TEXT", [](Options& o, const std::string& v) { o.launch.sourceApplication = v; }},
+      {"--source-application", "TEXT",
+       [](Options& o, const std::string& v) { o.launch.sourceApplication = v; }},
   };
   return options;
 }
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
   struct ReleaseDelegate {
     ~ReleaseDelegate() { ui::Application::shared().setDelegate(nullptr); }
   } releaseDelegate;
+  registerHomeScreens();
   app.setDelegate(makeAppDelegate());
   // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
   // answers of other programs carry codes that belong to the user.
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
   if (!options->snapshot) {
     if (auto listening = handoff.listen([](const fnd::UrlHandoff::Message& m) {
           std::cerr << "zevo: incoming URL (" << m.url.substr(0, m.url.find(':')) << ") from "
-                    << (m.sourceApplication.empty() ? "an unnamed program" : m.sourceApplication) << std::endl;
+                    << (m.sourceApplication.empty() ? "an unnamed program" : m.sourceApplication)
+                    << std::endl;
           ui::Application::shared().deliverURL(m.url, m.sourceApplication);
         });
         !listening)

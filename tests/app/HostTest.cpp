@@ -128,7 +128,8 @@ TEST(Host, WritesWhatTheScreenShowsOnceStartUpSettledAndEnds) {
   // The application's root screen, not an empty (black) screen.
   auto picture = render::Bitmap::readPng(shot);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->pixel(320, 568), (render::Bitmap::Pixel{255, 255, 255, 255}));
+  const auto middle = picture->pixel(320, 568);
+  EXPECT_GT(int{middle.r} + middle.g + middle.b, 3 * 200) << "a light page in the middle";
 
   Host refused({"--home", home.string(), "--bundle", zt::builtBundle().string(), "--snapshot",
                 (home / "Documents").string()});

@@ -85,9 +85,41 @@ def logo(index):
     return w, h, pixel
 
 
+def wide(index):
+    top, bottom = PALETTES[(index + 2) % len(PALETTES)]
+    w, h = 510, 227
+
+    def pixel(x, y):
+        base = mix(top, bottom, x / (w - 1))
+        # a sun low on the left and a line of hills
+        sun = (x - 110 - 60 * index) ** 2 + (y - 80) ** 2 < 34 ** 2
+        hill = y > h - 60 - 25 * ((x // 70 + index) % 3)
+        if sun:
+            return (255, 236, 170)
+        return mix(base, (20, 20, 30), 0.45) if hill else base
+
+    return w, h, pixel
+
+
+def still(index):
+    top, bottom = PALETTES[(index + 1) % len(PALETTES)]
+    w, h = 300, 260
+
+    def pixel(x, y):
+        base = mix(top, bottom, y / (h - 1))
+        stripe = ((x + y + 13 * index) // 24) % 5 == 0
+        stage = y > 190 and 40 < x < 260
+        if stage:
+            return mix(base, (255, 255, 255), 0.35)
+        return mix(base, (0, 0, 0), 0.2) if stripe else base
+
+    return w, h, pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3)):
+    for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
+                                ("wide", wide, 4), ("still", still, 6)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)

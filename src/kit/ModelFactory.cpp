@@ -1,0 +1,5 @@
+#include "src/kit/ModelFactory.hpp"
+
+ui::ViewRef ModelFactory::getModelViewByArecode(int /*areaCode*/) {
+  return nullptr;
+}
