@@ -13,7 +13,7 @@
 namespace fnd {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_zoneMutex;
 std::string g_deviceZone;  // empty: the system's
 
 const icu::Locale& locale() {
@@ -158,12 +158,12 @@ TimePoint DateFormat::startOfDay(TimePoint t, const std::string& zone) {
 }
 
 void DateFormat::setDeviceZone(const std::string& zone) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_zoneMutex);
   g_deviceZone = zone;
 }
 
 std::string DateFormat::deviceZone() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_zoneMutex);
   if (g_deviceZone.empty()) g_deviceZone = systemZone();
   return g_deviceZone;
 }

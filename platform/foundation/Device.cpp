@@ -51,9 +51,9 @@ std::string newUuid() {
   return text;
 }
 
-std::mutex g_mutex;
+std::mutex g_deviceMutex;
 std::string g_identifier;
-std::uint64_t g_generation = UINT64_MAX;
+std::uint64_t g_identifierGeneration = UINT64_MAX;
 
 }  // namespace
 
@@ -106,8 +106,8 @@ std::string Device::timeZone() {
 }
 
 std::string Device::identifier() {
-  std::lock_guard lock(g_mutex);
-  if (g_generation == AppHome::generation() && !g_identifier.empty()) return g_identifier;
+  std::lock_guard lock(g_deviceMutex);
+  if (g_identifierGeneration == AppHome::generation() && !g_identifier.empty()) return g_identifier;
   const fs::path path = AppHome::library() / kIdentifierFile;
   std::string id;
   if (auto bytes = readFile(path)) {
@@ -121,7 +121,7 @@ std::string Device::identifier() {
     writeFileAtomic(path, id + "\n", fs::perms(0600));
   }
   g_identifier = id;
-  g_generation = AppHome::generation();
+  g_identifierGeneration = AppHome::generation();
   return id;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 std::string g_appId;
 
-OutsideApp& app() {
+OutsideApp& wechatApp() {
   static OutsideApp wechat("WeChat", WXApi::kSourceApplication);
   return wechat;
 }
@@ -34,21 +34,21 @@ bool WXApi::registerApp(const std::string& appId) {
 }
 
 bool WXApi::isWXAppInstalled() {
-  return app().flag("installed", true);
+  return wechatApp().flag("installed", true);
 }
 
 bool WXApi::isWXAppSupportApi() {
-  return isWXAppInstalled() && app().flag("supportsApi", true);
+  return isWXAppInstalled() && wechatApp().flag("supportsApi", true);
 }
 
 void WXApi::setInstalled(bool installed) {
-  app().setFlag("installed", installed);
+  wechatApp().setFlag("installed", installed);
 }
 void WXApi::setSupportsApi(bool supports) {
-  app().setFlag("supportsApi", supports);
+  wechatApp().setFlag("supportsApi", supports);
 }
 void WXApi::setShareAnswer(int errCode) {
-  app().setNumber("shareAnswer", errCode);
+  wechatApp().setNumber("shareAnswer", errCode);
 }
 void WXApi::reset() {
   g_appId.clear();
@@ -68,14 +68,14 @@ bool WXApi::sendReq(const SendMessageToWXReq& request) {
                             {}};
   if (!m.thumbData.empty()) record.parts["thumb"] = m.thumbData;
   if (!m.imageData.empty()) record.parts["image"] = m.imageData;
-  if (!app().record(record)) return false;
-  app().answer(answerURL(WXResp::Kind::SendMessage, static_cast<int>(app().number("shareAnswer", 0))));
+  if (!wechatApp().record(record)) return false;
+  wechatApp().answer(answerURL(WXResp::Kind::SendMessage, static_cast<int>(wechatApp().number("shareAnswer", 0))));
   return true;
 }
 
 std::vector<SendMessageToWXReq> WXApi::sentRequests() {
   std::vector<SendMessageToWXReq> out;
-  for (const auto& r : app().records()) {
+  for (const auto& r : wechatApp().records()) {
     SendMessageToWXReq q;
     q.text = fnd::json::string(r.fields, "text").value_or("");
     q.bText = fnd::json::boolean(r.fields, "bText").value_or(false);

@@ -7,7 +7,7 @@ namespace {
 
 std::string g_appKey;
 
-OutsideApp& app() {
+OutsideApp& weiboApp() {
   static OutsideApp weibo("Weibo", WeiboSDK::kSourceApplication);
   return weibo;
 }
@@ -26,21 +26,21 @@ bool WeiboSDK::registerApp(const std::string& appKey) {
 }
 
 bool WeiboSDK::isWeiboAppInstalled() {
-  return app().flag("installed", true);
+  return weiboApp().flag("installed", true);
 }
 
 bool WeiboSDK::isCanShareInWeiboAPP() {
-  return isWeiboAppInstalled() && app().flag("canShare", true);
+  return isWeiboAppInstalled() && weiboApp().flag("canShare", true);
 }
 
 void WeiboSDK::setInstalled(bool installed) {
-  app().setFlag("installed", installed);
+  weiboApp().setFlag("installed", installed);
 }
 void WeiboSDK::setCanShare(bool canShare) {
-  app().setFlag("canShare", canShare);
+  weiboApp().setFlag("canShare", canShare);
 }
 void WeiboSDK::setShareAnswer(int statusCode) {
-  app().setNumber("shareAnswer", statusCode);
+  weiboApp().setNumber("shareAnswer", statusCode);
 }
 void WeiboSDK::reset() {
   g_appKey.clear();
@@ -58,14 +58,14 @@ bool WeiboSDK::sendRequest(const WBSendMessageToWeiboRequest& request) {
                                 {"webpageUrl", m.mediaObject->webpageUrl}};
     if (!m.mediaObject->thumbnailData.empty()) record.parts["thumb"] = m.mediaObject->thumbnailData;
   }
-  if (!app().record(record)) return false;
-  app().answer(answerURL(static_cast<int>(app().number("shareAnswer", 0))));
+  if (!weiboApp().record(record)) return false;
+  weiboApp().answer(answerURL(static_cast<int>(weiboApp().number("shareAnswer", 0))));
   return true;
 }
 
 std::vector<WBSendMessageToWeiboRequest> WeiboSDK::sentRequests() {
   std::vector<WBSendMessageToWeiboRequest> out;
-  for (const auto& r : app().records()) {
+  for (const auto& r : weiboApp().records()) {
     WBSendMessageToWeiboRequest q;
     q.message.text = fnd::json::string(r.fields, "text").value_or("");
     if (auto it = r.parts.find("image"); it != r.parts.end()) q.message.imageData = it->second;

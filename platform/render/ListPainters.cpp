@@ -10,7 +10,7 @@
 namespace render {
 namespace {
 
-const ui::Color kSeparator = ui::Color::rgba(0.78, 0.78, 0.8);
+const ui::Color kRowSeparator = ui::Color::rgba(0.78, 0.78, 0.8);
 const ui::Color kChevron = ui::Color::fromWhite(0.78);
 
 void chevron(Canvas& canvas, ui::Point tip, double size, const ui::Color& color) {
@@ -96,7 +96,7 @@ void paintCellSeparator(Canvas& canvas, const ui::TableViewCell& cell) {
   double hair = canvas.hairline();
   double left = b.x() + table->separatorInset.left, right = b.maxX() - table->separatorInset.right;
   if (right > left)
-    canvas.fill({left, b.maxY() - hair, right - left, hair}, table->separatorColor.value_or(kSeparator));
+    canvas.fill({left, b.maxY() - hair, right - left, hair}, table->separatorColor.value_or(kRowSeparator));
 }
 
 void paintScrollIndicators(Canvas& canvas, const ui::ScrollView& view) {

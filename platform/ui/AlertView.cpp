@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-std::weak_ptr<AlertView> g_visible;
+std::weak_ptr<AlertView> g_visibleAlert;
 std::deque<std::shared_ptr<AlertView>> g_queue;
 
 std::shared_ptr<Window> hostWindow() {
@@ -90,20 +90,20 @@ void AlertView::show() {
     g_queue.push_back(self);
     return;
   }
-  g_visible = self;
+  g_visibleAlert = self;
   present(win);
 }
 
 void AlertView::didFinishDismissal() {
-  if (g_visible.lock().get() == this) g_visible.reset();
-  if (g_visible.lock() || g_queue.empty()) return;
+  if (g_visibleAlert.lock().get() == this) g_visibleAlert.reset();
+  if (g_visibleAlert.lock() || g_queue.empty()) return;
   auto next = g_queue.front();
   g_queue.pop_front();
   next->show();
 }
 
 std::shared_ptr<AlertView> AlertView::visibleAlert() {
-  auto alert = g_visible.lock();
+  auto alert = g_visibleAlert.lock();
   return alert && alert->isVisible() ? alert : nullptr;
 }
 
@@ -112,7 +112,7 @@ std::size_t AlertView::queuedCount() {
 }
 
 void AlertView::reset() {
-  g_visible.reset();
+  g_visibleAlert.reset();
   g_queue.clear();
 }
 

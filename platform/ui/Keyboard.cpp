@@ -6,7 +6,7 @@
 namespace ui {
 namespace {
 
-bool g_visible = false;
+bool g_keyboardUp = false;
 
 fnd::Json rectJson(const Rect& r) {
   return fnd::Json::array({r.x(), r.y(), r.width(), r.height()});
@@ -27,8 +27,8 @@ Rect offScreen() {
 }
 
 void move(bool up) {
-  if (g_visible == up) return;
-  g_visible = up;
+  if (g_keyboardUp == up) return;
+  g_keyboardUp = up;
   Rect from = up ? offScreen() : Keyboard::frame(), to = up ? Keyboard::frame() : offScreen();
   fnd::Json info = {
       {"frameBegin", rectJson(from)}, {"frameEnd", rectJson(to)}, {"duration", Keyboard::kDuration}};
@@ -43,7 +43,7 @@ void move(bool up) {
 }  // namespace
 
 bool Keyboard::isVisible() {
-  return g_visible;
+  return g_keyboardUp;
 }
 
 Rect Keyboard::frame() {
@@ -72,7 +72,7 @@ void Keyboard::hide() {
   move(false);
 }
 void Keyboard::reset() {
-  g_visible = false;
+  g_keyboardUp = false;
 }
 
 }  // namespace ui

@@ -8,16 +8,12 @@
 
 namespace {
 
-constexpr unsigned long kServerTimeStyle = 0;
+using record::serverTime;
+
 constexpr unsigned long kDayStyle = 1;
 
 std::string clockTime(fnd::TimePoint moment) {
   return DateFormatter("HH:mm:ss").stringFromDate(moment);
-}
-
-std::optional<fnd::TimePoint> serverTime(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  return BPDateFormatter::dateFromString(*text, kServerTimeStyle);
 }
 
 unsigned long count(const fnd::Json& d, std::string_view key) {

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool nonEmpty(const std::optional<std::string>& text) {
-  return text && !text->empty();
-}
+using record::nonEmpty;
 
 // The portrait picture, else the landscape one, else the cover: the first key that holds a text.
 std::optional<std::string> coverText(const fnd::Json& d) {

@@ -10,19 +10,14 @@
 
 namespace {
 
-constexpr unsigned long kServerTimeStyle = 0;
-
-bool nonEmpty(const std::optional<std::string>& text) {
-  return text && !text->empty();
-}
+using record::nonEmpty;
 
 // The first of the two spellings that holds a text wins; the text must be a full time stamp.
 std::optional<fnd::TimePoint> timeStamp(const fnd::Json& dictionary, std::string_view key,
                                         std::string_view other) {
   auto text = record::string(dictionary, key);
   if (!text) text = record::string(dictionary, other);
-  if (!text) return std::nullopt;
-  return BPDateFormatter::dateFromString(*text, kServerTimeStyle);
+  return record::serverTime(text);
 }
 
 }  // namespace

@@ -4,16 +4,7 @@
 #include "src/model/RecordValue.hpp"
 #include "src/support/BPDateFormatter.hpp"
 
-namespace {
-
-constexpr unsigned long kServerTimeStyle = 0;
-
-std::optional<fnd::TimePoint> serverTime(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  return BPDateFormatter::dateFromString(*text, kServerTimeStyle);
-}
-
-}  // namespace
+using record::serverTime;
 
 std::shared_ptr<MediaInfo> MediaSectionChildInfo::mediaInfoWithItem(const fnd::Json& item) {
   auto liveId = record::string(item, "liveId");

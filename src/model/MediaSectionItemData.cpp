@@ -4,9 +4,7 @@
 
 namespace {
 
-bool nonEmpty(const std::optional<std::string>& text) {
-  return text && !text->empty();
-}
+using record::nonEmpty;
 
 // One record per element, each pointing back to the section before it reads its element.
 template <class Record, class Setup>

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "src/support/BPDateFormatter.hpp"
 #include "src/support/ReplyInteger.hpp"
 
 namespace record {
@@ -68,6 +69,15 @@ bool flagValue(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   while (i < text.size() && text[i] == '0') ++i;
   return i < text.size() && text[i] >= '1' && text[i] <= '9';
+}
+
+bool nonEmpty(const std::optional<std::string>& text) {
+  return text && !text->empty();
+}
+
+std::optional<fnd::TimePoint> serverTime(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return BPDateFormatter::dateFromString(*text, 0);
 }
 
 }  // namespace record

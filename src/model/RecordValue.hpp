@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Json.hpp"
 
 // How the content records read a server dictionary. A missing key, a JSON null and a value of
@@ -30,5 +31,10 @@ long integerValue(std::string_view text);
 // YES for a text that starts (after blanks) with Y, y, T, t or a non-zero digit (signs and
 // leading zeros skipped).
 bool flagValue(std::string_view text);
+
+// A text that is there and not empty.
+bool nonEmpty(const std::optional<std::string>& text);
+// A server time stamp ("yyyy-MM-dd HH:mm:ss" in the device's zone); absent when missing or invalid.
+std::optional<fnd::TimePoint> serverTime(const std::optional<std::string>& text);
 
 }  // namespace record

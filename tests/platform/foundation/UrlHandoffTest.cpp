@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using fnd::UrlHandoff;
 
-int modeOf(const fs::path& path) {
+int permissionsOf(const fs::path& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
@@ -64,8 +64,8 @@ class UrlHandoffTest : public zt::AppTest {
 TEST_F(UrlHandoffTest, ASecondStartHandsItsUrlToTheRunningOne) {
   UrlHandoff running(folder);
   listen(running);
-  EXPECT_EQ(modeOf(folder), 0700);
-  EXPECT_EQ(modeOf(UrlHandoff::socketPath(folder)), 0600);
+  EXPECT_EQ(permissionsOf(folder), 0700);
+  EXPECT_EQ(permissionsOf(UrlHandoff::socketPath(folder)), 0600);
 
   auto handed = UrlHandoff::send(folder, {"wx5e8c1a3f7d902b46://share?errCode=0", "zevo.outside.wechat"});
   ASSERT_TRUE(handed) << handed.error().message;
@@ -124,7 +124,7 @@ TEST_F(UrlHandoffTest, AStaleSocketIsReplacedAndAForeignFolderRefused) {
   {
     UrlHandoff running(folder);
     listen(running);
-    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(permissionsOf(folder), 0700);
     EXPECT_TRUE(UrlHandoff::send(folder, {"zevo://x", ""}));
   }
 

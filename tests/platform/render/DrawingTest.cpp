@@ -14,6 +14,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TextView.hpp"
 #include "tests/platform/render/ReferenceImage.hpp"
+#include "tests/platform/render/Swatches.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace {
@@ -22,10 +23,7 @@ using ui::Color;
 using ui::Point;
 using ui::Rect;
 
-bool near(render::Bitmap::Pixel p, Color c, int slack = 3) {
-  auto close = [&](int v, double want) { return std::abs(v - want * 255) <= slack; };
-  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b) && close(p.a, c.a);
-}
+using rt::near;
 
 // A dashed line across the middle, as the tiles draw between their rows.
 class DashedLine : public ui::View {

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/Screen.hpp"
+#include "tests/platform/render/Swatches.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace {
@@ -22,16 +23,8 @@ using ui::Color;
 using ui::ContentMode;
 using ui::Rect;
 
-std::shared_ptr<ui::View> box(const Rect& frame, Color color) {
-  auto v = std::make_shared<ui::View>(frame);
-  v->setBackgroundColor(color);
-  return v;
-}
-
-bool near(render::Bitmap::Pixel p, Color c) {
-  auto close = [](int v, double want) { return std::abs(v - want * 255) <= 3; };
-  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b) && close(p.a, c.a);
-}
+using rt::box;
+using rt::near;
 
 TEST(ImagePlacement, PlacesAPictureByEachContentMode) {
   const Rect bounds{0, 0, 40, 40};

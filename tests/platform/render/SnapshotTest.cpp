@@ -22,6 +22,7 @@
 #include "platform/ui/TextField.hpp"
 #include "tests/platform/render/ReferenceImage.hpp"
 #include "tests/support/ui/UiDriver.hpp"
+#include "tests/platform/render/Swatches.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace {
@@ -29,11 +30,7 @@ namespace {
 using ui::Color;
 using ui::Rect;
 
-std::shared_ptr<ui::View> box(const Rect& frame, Color color) {
-  auto v = std::make_shared<ui::View>(frame);
-  v->setBackgroundColor(color);
-  return v;
-}
+using rt::box;
 
 // A picture of four coloured quarters (red, green / blue, yellow), 20 x 10 pixels.
 ui::ImageRef quarters() {

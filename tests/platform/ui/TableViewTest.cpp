@@ -14,7 +14,7 @@ using Log = std::vector<std::string>;
 using ui::IndexPath;
 using ui::Rect;
 
-std::string at(const IndexPath& p) {
+std::string rowText(const IndexPath& p) {
   return std::to_string(p.section) + "." + std::to_string(p.row);
 }
 
@@ -45,11 +45,11 @@ class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
     return 0;
   }
   double heightForRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
-    calls.push_back("height " + at(p));
+    calls.push_back("height " + rowText(p));
     return 50;
   }
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& t, const IndexPath& p) override {
-    calls.push_back("cell " + at(p));
+    calls.push_back("cell " + rowText(p));
     auto cell = t.dequeueReusableCellWithIdentifier("row");
     cell->textLabel()->setText(item(p));
     return cell;
@@ -61,17 +61,17 @@ class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
     return label;
   }
   void didSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
-    calls.push_back("select " + at(p));
+    calls.push_back("select " + rowText(p));
   }
   void didDeselectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
-    calls.push_back("deselect " + at(p));
+    calls.push_back("deselect " + rowText(p));
   }
   bool canEditRowAtIndexPath(ui::TableView&, const IndexPath& p) override { return p.row % 2 == 0; }
   std::string titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&, const IndexPath&) override {
     return "删除";
   }
   void commitEditingStyle(ui::TableView& t, ui::TableViewCellEditingStyle, const IndexPath& p) override {
-    calls.push_back("delete " + at(p));
+    calls.push_back("delete " + rowText(p));
     auto& rows = sections[static_cast<std::size_t>(p.section)];
     rows.erase(rows.begin() + p.row);
     t.reloadData();

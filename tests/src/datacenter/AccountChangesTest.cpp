@@ -10,8 +10,8 @@
 namespace dct {
 namespace {
 
-constexpr const char* kName = "13900000002";
-constexpr const char* kPassword = "old-secret";
+constexpr const char* kChangingName = "13900000002";
+constexpr const char* kChangingPassword = "old-secret";
 constexpr const char* kNewPassword = "new-secret";
 
 class AccountChangesTest : public AccountFixture {
@@ -25,14 +25,14 @@ class AccountChangesTest : public AccountFixture {
 };
 
 TEST_F(AccountChangesTest, RegistrationLogsIn) {
-  giveCheckCode(kName, "register", "246810");
-  AccountOutcome out = registerUser(kName, kPassword, "246810");
+  giveCheckCode(kChangingName, "register", "246810");
+  AccountOutcome out = registerUser(kChangingName, kChangingPassword, "246810");
 
   EXPECT_EQ(out.order, "F");
-  EXPECT_EQ(serverPassword(kName), kPassword);
+  EXPECT_EQ(serverPassword(kChangingName), kChangingPassword);
   EXPECT_TRUE(dc().isLogin());
-  EXPECT_EQ(dc().userInfo()->accountNo(), kName);
-  EXPECT_EQ(keychainPassword(), kPassword);
+  EXPECT_EQ(dc().userInfo()->accountNo(), kChangingName);
+  EXPECT_EQ(keychainPassword(), kChangingPassword);
   auto huds = windowHuds();
   ASSERT_EQ(huds.size(), 1u) << "the caller hides the registration HUD";
   EXPECT_EQ(huds[0]->labelText(), "正在注册...");
@@ -43,8 +43,8 @@ TEST_F(AccountChangesTest, RegistrationLogsIn) {
 
 TEST_F(AccountChangesTest, RegistrationFailures) {
   // A wrong check code: the service's refusal.
-  giveCheckCode(kName, "register", "246810");
-  AccountOutcome refused = registerUser(kName, kPassword, "000000");
+  giveCheckCode(kChangingName, "register", "246810");
+  AccountOutcome refused = registerUser(kChangingName, kChangingPassword, "000000");
   EXPECT_EQ(refused.order, "X");
   ASSERT_TRUE(refused.error);
   EXPECT_EQ(refused.error->code, 1003);
@@ -52,15 +52,15 @@ TEST_F(AccountChangesTest, RegistrationFailures) {
   EXPECT_FALSE(dc().isLogin());
 
   // Registered, but the log-in after it fails: its error is the registration's.
-  giveCheckCode(kName, "register", "246810");
+  giveCheckCode(kChangingName, "register", "246810");
   server->faults().add(
       {.ac = "login", .f = "userlogin", .body = R"({"code":1001,"msg":"用户名或密码错误"})"});
-  AccountOutcome loginFailed = registerUser(kName, kPassword, "246810");
+  AccountOutcome loginFailed = registerUser(kChangingName, kChangingPassword, "246810");
   EXPECT_EQ(loginFailed.order, "X");
   ASSERT_TRUE(loginFailed.error);
   EXPECT_EQ(loginFailed.error->code, 1001);
   EXPECT_EQ(loginFailed.error->localizedDescription, "用户名或密码错误");
-  EXPECT_EQ(serverPassword(kName), kPassword);
+  EXPECT_EQ(serverPassword(kChangingName), kChangingPassword);
   EXPECT_FALSE(dc().isLogin());
 }
 
@@ -80,7 +80,7 @@ TEST_F(AccountChangesTest, RegistrationAndResetAlwaysAnswer) {
       {"not JSON", "<html>oops</html>", 0, "无数据", false},
       {"no network", nullptr, 0, "", true},
   };
-  addAccount(kName, kPassword);
+  addAccount(kChangingName, kChangingPassword);
   for (const Case& c : cases) {
     for (const char* f : {"userRegister", "resetUserPwd"}) {
       SCOPED_TRACE(testing::Message() << c.name << " / " << f);
@@ -89,8 +89,8 @@ TEST_F(AccountChangesTest, RegistrationAndResetAlwaysAnswer) {
       else
         server->faults().add({.ac = "user", .f = f, .closeAfterBytes = 0});
       const bool registering = std::string(f) == "userRegister";
-      AccountOutcome out = registering ? registerUser("13900000000", kPassword, "246810")
-                                       : resetPassword(kName, kNewPassword, "135790");
+      AccountOutcome out = registering ? registerUser("13900000000", kChangingPassword, "246810")
+                                       : resetPassword(kChangingName, kNewPassword, "135790");
       EXPECT_EQ(out.order, "X");
       ASSERT_TRUE(out.error);
       if (c.transport) {
@@ -100,7 +100,7 @@ TEST_F(AccountChangesTest, RegistrationAndResetAlwaysAnswer) {
         EXPECT_EQ(out.error->localizedDescription, c.text);
       }
       if (registering && !c.transport) EXPECT_TRUE(windowHuds().empty()) << "the HUD goes with the refusal";
-      EXPECT_EQ(serverPassword(kName), kPassword);
+      EXPECT_EQ(serverPassword(kChangingName), kChangingPassword);
       EXPECT_FALSE(dc().isLogin());
       ZEVOAlertView::hideAllHudViewWithAnimated(false);
     }
@@ -108,13 +108,13 @@ TEST_F(AccountChangesTest, RegistrationAndResetAlwaysAnswer) {
 }
 
 TEST_F(AccountChangesTest, ResetSavesTheNewPasswordForTheNextAutomaticLogin) {
-  addAccount(kName, kPassword, "阿强");
-  ASSERT_EQ(login(kName, kPassword).order, "F");
-  giveCheckCode(kName, "getResetPwdCode", "135790");
+  addAccount(kChangingName, kChangingPassword, "阿强");
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
+  giveCheckCode(kChangingName, "getResetPwdCode", "135790");
 
-  AccountOutcome out = resetPassword(kName, kNewPassword, "135790");
+  AccountOutcome out = resetPassword(kChangingName, kNewPassword, "135790");
   ASSERT_EQ(out.order, "F");
-  EXPECT_EQ(serverPassword(kName), kNewPassword);
+  EXPECT_EQ(serverPassword(kChangingName), kNewPassword);
   EXPECT_EQ(dc().userInfo()->pwd(), kNewPassword);
   EXPECT_EQ(keychainPassword(), kNewPassword);
   EXPECT_EQ(storedArchive()["pwd"], "");
@@ -125,15 +125,15 @@ TEST_F(AccountChangesTest, ResetSavesTheNewPasswordForTheNextAutomaticLogin) {
 }
 
 TEST_F(AccountChangesTest, ResetKeepsThePasswordWithItsOwnAccount) {
-  addAccount(kName, kPassword);
+  addAccount(kChangingName, kChangingPassword);
   addAccount("13700000003", "other-secret");
 
   // Nobody logged in (a new process): the stored pair names the account that was reset.
-  ASSERT_EQ(login(kName, kPassword).order, "F");
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
   restart();
-  giveCheckCode(kName, "getResetPwdCode", "111111");
-  ASSERT_EQ(resetPassword(kName, kNewPassword, "111111").order, "F");
-  EXPECT_EQ(storedArchive()["accountNo"], kName);
+  giveCheckCode(kChangingName, "getResetPwdCode", "111111");
+  ASSERT_EQ(resetPassword(kChangingName, kNewPassword, "111111").order, "F");
+  EXPECT_EQ(storedArchive()["accountNo"], kChangingName);
   EXPECT_EQ(keychainPassword(), kNewPassword);
   restart();
   EXPECT_EQ(automaticLogin().order, "F");
@@ -144,31 +144,31 @@ TEST_F(AccountChangesTest, ResetKeepsThePasswordWithItsOwnAccount) {
   ASSERT_EQ(resetPassword("13700000003", "fresh-secret", "222222").order, "F");
   EXPECT_EQ(serverPassword("13700000003"), "fresh-secret");
   EXPECT_EQ(dc().userInfo()->pwd(), kNewPassword);
-  EXPECT_EQ(storedArchive()["accountNo"], kName);
+  EXPECT_EQ(storedArchive()["accountNo"], kChangingName);
   EXPECT_EQ(keychainPassword(), kNewPassword);
   restart();
   EXPECT_EQ(automaticLogin().order, "F");
 }
 
 TEST_F(AccountChangesTest, ResetWithAWrongCodeChangesNothing) {
-  addAccount(kName, kPassword);
-  ASSERT_EQ(login(kName, kPassword).order, "F");
-  giveCheckCode(kName, "getResetPwdCode", "135790");
-  AccountOutcome out = resetPassword(kName, kNewPassword, "999999");
+  addAccount(kChangingName, kChangingPassword);
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
+  giveCheckCode(kChangingName, "getResetPwdCode", "135790");
+  AccountOutcome out = resetPassword(kChangingName, kNewPassword, "999999");
   EXPECT_EQ(out.order, "X");
   ASSERT_TRUE(out.error);
   EXPECT_EQ(out.error->localizedDescription, "验证码错误");
-  EXPECT_EQ(keychainPassword(), kPassword);
-  EXPECT_EQ(dc().userInfo()->pwd(), kPassword);
+  EXPECT_EQ(keychainPassword(), kChangingPassword);
+  EXPECT_EQ(dc().userInfo()->pwd(), kChangingPassword);
 }
 
 TEST_F(AccountChangesTest, NicknameChangeShowsAtOnceButIsNotStored) {
-  addAccount(kName, kPassword, "阿强");
-  ASSERT_EQ(login(kName, kPassword).order, "F");
+  addAccount(kChangingName, kChangingPassword, "阿强");
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
 
   EXPECT_EQ(modifyNickName("新的 昵称").order, "F");
   EXPECT_EQ(dc().getUserNickname(), "新的 昵称");
-  EXPECT_EQ(server->state().with([](fnd::Json& store) { return store["accounts"][kName]["nickName"]; }),
+  EXPECT_EQ(server->state().with([](fnd::Json& store) { return store["accounts"][kChangingName]["nickName"]; }),
             "新的 昵称");
   restart();
   ASSERT_NE(storedRecord(), nullptr);
@@ -176,8 +176,8 @@ TEST_F(AccountChangesTest, NicknameChangeShowsAtOnceButIsNotStored) {
 }
 
 TEST_F(AccountChangesTest, NicknameChangeAfterTheSessionEndedAsksForALogin) {
-  addAccount(kName, kPassword, "阿强");
-  ASSERT_EQ(login(kName, kPassword).order, "F");
+  addAccount(kChangingName, kChangingPassword, "阿强");
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
   ASSERT_EQ(logout().order, "F");
   AccountOutcome out = modifyNickName("无效");
   EXPECT_EQ(out.reLogin, 1);
@@ -189,14 +189,14 @@ TEST_F(AccountChangesTest, NicknameChangeAfterTheSessionEndedAsksForALogin) {
 TEST_F(AccountChangesTest, PasswordChangeReplacesTheSavedPasswordWhileRemembering) {
   for (bool remember : {true, false}) {
     SCOPED_TRACE(remember ? "remembering on" : "remembering off");
-    addAccount(kName, kPassword, "阿强");
+    addAccount(kChangingName, kChangingPassword, "阿强");
     setRememberingPassword(remember);
-    ASSERT_EQ(login(kName, kPassword).order, "F");
+    ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
     const fnd::Json archive = storedArchive();
 
-    AccountOutcome out = modifyUserPassword(kPassword, kNewPassword);
+    AccountOutcome out = modifyUserPassword(kChangingPassword, kNewPassword);
     ASSERT_EQ(out.order, "F");
-    EXPECT_EQ(serverPassword(kName), kNewPassword);
+    EXPECT_EQ(serverPassword(kChangingName), kNewPassword);
     EXPECT_EQ(dc().userInfo()->pwd(), kNewPassword);
     EXPECT_EQ(storedArchive(), archive) << "the archive is not rewritten";
     if (remember) {
@@ -210,15 +210,15 @@ TEST_F(AccountChangesTest, PasswordChangeReplacesTheSavedPasswordWhileRememberin
 }
 
 TEST_F(AccountChangesTest, PasswordChangeWithAWrongPasswordKeepsTheOldOne) {
-  addAccount(kName, kPassword);
-  ASSERT_EQ(login(kName, kPassword).order, "F");
+  addAccount(kChangingName, kChangingPassword);
+  ASSERT_EQ(login(kChangingName, kChangingPassword).order, "F");
   AccountOutcome out = modifyUserPassword("guess", kNewPassword);
   EXPECT_EQ(out.order, "X");
   ASSERT_TRUE(out.error);
   EXPECT_EQ(out.error->code, 1001);
   EXPECT_EQ(out.error->localizedDescription, "原密码错误");
-  EXPECT_EQ(dc().userInfo()->pwd(), kPassword);
-  EXPECT_EQ(keychainPassword(), kPassword);
+  EXPECT_EQ(dc().userInfo()->pwd(), kChangingPassword);
+  EXPECT_EQ(keychainPassword(), kChangingPassword);
 }
 
 }  // namespace

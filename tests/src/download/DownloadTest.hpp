@@ -13,6 +13,10 @@
 
 namespace dl_test {
 
+// The size of the files most transfers move, and 30 % of it (rounded down).
+constexpr std::size_t kSize = 1024 * 1024;
+constexpr std::size_t kThirty = 314572;
+
 namespace fs = std::filesystem;
 
 // What a record's blocks were called with.

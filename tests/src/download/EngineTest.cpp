@@ -12,7 +12,6 @@
 namespace dl_test {
 namespace {
 
-constexpr std::size_t kSize = 1024 * 1024;
 
 struct Seen {
   std::vector<double> progress;

@@ -14,13 +14,13 @@ extern char** environ;
 namespace dl_test {
 namespace {
 
-constexpr std::size_t kSize = 2 * 1024 * 1024;
+constexpr std::size_t kChildFileSize = 2 * 1024 * 1024;
 constexpr std::size_t kKilledAt = 700000;
 
 using KilledProcessTest = DownloadTest;
 
 TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentTwice) {
-  RangeServer server(makeBody(kSize, 11));
+  RangeServer server(makeBody(kChildFileSize, 11));
   server.holdAt(kKilledAt);
 
   std::string program = DOWNLOAD_CHILD_PATH, homeArg = home().string(), bundleArg = bundle().string(),
@@ -31,7 +31,7 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
   bool held = server.waitHeld(1, 20);
   bool written = runUntil([&] { return sizeOf(temporaryPath("K1")) == kKilledAt; }, 20);
   // The store follows the transfer while it runs.
-  const float reached = static_cast<float>(kKilledAt) / kSize;
+  const float reached = static_cast<float>(kKilledAt) / kChildFileSize;
   std::shared_ptr<DownLoadInfo> stored;
   bool storedReached = runUntil(
       [&] {
@@ -66,8 +66,8 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0].sent, kKilledAt);
   EXPECT_EQ(answers[1].range, "bytes=" + std::to_string(kKilledAt) + "-");
-  EXPECT_EQ(answers[1].sent, kSize - kKilledAt);
-  EXPECT_EQ(server.bytesSent(), kSize) << "no byte sent twice";
+  EXPECT_EQ(answers[1].sent, kChildFileSize - kKilledAt);
+  EXPECT_EQ(server.bytesSent(), kChildFileSize) << "no byte sent twice";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace dl_test {
 namespace {
 
-constexpr std::size_t kSize = 1024 * 1024;
 
 bool sameFileSystem(const fs::path& a, const fs::path& b) {
   struct stat first {

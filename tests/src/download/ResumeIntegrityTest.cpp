@@ -13,8 +13,6 @@
 namespace dl_test {
 namespace {
 
-constexpr std::size_t kSize = 1024 * 1024;
-constexpr std::size_t kThirty = 314572;
 
 class ResumeIntegrityTest : public DownloadTest {
  protected:

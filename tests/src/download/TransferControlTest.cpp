@@ -9,8 +9,6 @@
 namespace dl_test {
 namespace {
 
-constexpr std::size_t kSize = 1024 * 1024;
-constexpr std::size_t kThirty = 314572;  // 30 % of kSize, rounded down
 
 class TransferControlTest : public DownloadTest {
  protected:

@@ -26,7 +26,7 @@ namespace {
 
 using kt::standinPicture;
 
-std::shared_ptr<MediaSectionInfo> section(const std::string& code, int items) {
+std::shared_ptr<MediaSectionInfo> postersSection(const std::string& code, int items) {
   static const char* kTitles[] = {"山海之间", "星河旅人", "江南小馆", "晨光列车",
                                   "云端之城", "竹林故事", "远方来信"};
   auto s = std::make_shared<MediaSectionInfo>();
@@ -88,7 +88,7 @@ class AreaCellsTest : public kt::KitTest {
 
 TEST_F(AreaCellsTest, APosterGridIsSizedByItsAreaAndPassesTapsOn) {
   auto cell = row<AreaGridViewCell>("AreaGridViewCell", 0, 500);
-  const auto seven = section("12", 7);
+  const auto seven = postersSection("12", 7);
   cell->configureCellWithCellDatas(seven);
   cell->layoutIfNeeded();
   const auto& grid = cell->myGridView();
@@ -131,7 +131,7 @@ TEST_F(AreaCellsTest, TheGridFooterPostsEvenWhileItsPictureIsHidden) {
   auto token = fnd::NotificationCenter::defaultCenter().addObserver(
       AreaGridViewCell::kFooterNotification, [&](const fnd::Notification&) { ++posted; });
   auto cell = row<AreaGridViewCell>("AreaGridViewCell", 0, 360);
-  cell->configureCellWithCellDatas(section("12", 6));  // two rows, 330 high: the footer is below
+  cell->configureCellWithCellDatas(postersSection("12", 6));  // two rows, 330 high: the footer is below
   cell->layoutIfNeeded();
   EXPECT_TRUE(cell->leftImageview()->isHidden());
   zt::tapAt(*window(), {160, 341});
@@ -140,10 +140,10 @@ TEST_F(AreaCellsTest, TheGridFooterPostsEvenWhileItsPictureIsHidden) {
 
   // Once the flag is set the picture shows, and the cell never hides it again.
   fnd::UserDefaults::standard().setBool(AreaGridViewCell::kShowFooterKey, true);
-  cell->configureCellWithCellDatas(section("12", 6));
+  cell->configureCellWithCellDatas(postersSection("12", 6));
   EXPECT_FALSE(cell->leftImageview()->isHidden());
   fnd::UserDefaults::standard().setBool(AreaGridViewCell::kShowFooterKey, false);
-  cell->configureCellWithCellDatas(section("12", 6));
+  cell->configureCellWithCellDatas(postersSection("12", 6));
   EXPECT_FALSE(cell->leftImageview()->isHidden());
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
@@ -158,7 +158,7 @@ TEST_F(AreaCellsTest, AListAreaAlternatesItsRowBackgrounds) {
   auto rowsSource = std::make_shared<Rows>("area", nullptr, nullptr);
   rowsSource->selectAreaViewCell = source->selectAreaViewCell;
   cell->setAreaviewDelegate(rowsSource);
-  cell->configureCellWithCellDatas(section("16", 3));
+  cell->configureCellWithCellDatas(postersSection("16", 3));
   const auto& table = cell->myTalbleView();
   table->layoutIfNeeded();
   EXPECT_EQ(table->frame(), (ui::Rect{0, 0, 320, 258}));
@@ -190,8 +190,8 @@ TEST_F(AreaCellsTest, AListAreaAlternatesItsRowBackgrounds) {
 TEST_F(AreaCellsTest, WithoutADelegateBothAreasStayEmptyAtTheirFirstSize) {
   auto grid = ui::make<AreaGridViewCell>(ui::TableViewCellStyle::Default, "g");
   auto table = ui::make<AreaTableViewCell>(ui::TableViewCellStyle::Default, "t");
-  grid->configureCellWithCellDatas(section("12", 7));
-  table->configureCellWithCellDatas(section("16", 3));
+  grid->configureCellWithCellDatas(postersSection("12", 7));
+  table->configureCellWithCellDatas(postersSection("16", 3));
   EXPECT_EQ(grid->myGridView()->frame(), (ui::Rect{0, 0, 320, 44}));
   EXPECT_EQ(grid->myGridView()->numberOfItemsInSection(0), 0);
   EXPECT_EQ(table->myTalbleView()->frame(), (ui::Rect{0, 0, 320, 44}));
@@ -200,7 +200,7 @@ TEST_F(AreaCellsTest, WithoutADelegateBothAreasStayEmptyAtTheirFirstSize) {
 
   // A sub-cell name that names no class gives plain rows.
   table->setAreaviewDelegate(source);
-  table->configureCellWithCellDatas(section("63", 2));  // ChannelCell: not a class here
+  table->configureCellWithCellDatas(postersSection("63", 2));  // ChannelCell: not a class here
   table->myTalbleView()->layoutIfNeeded();
   auto plain = table->myTalbleView()->cellForRowAtIndexPath({0, 1});
   ASSERT_TRUE(plain);
@@ -219,7 +219,7 @@ TEST_F(AreaCellsTest, APosterTileKeepsItsCaptionUnderThePoster) {
     EXPECT_EQ(tile->label()->frame(), (ui::Rect{0, c.captionTop, 99, 14}));
   }
   auto tile = ui::make<ZEVO_Theater_GridView_Cell>(ui::Rect{0, 0, 99, 156}, "tile");
-  tile->configureCellWithCellDatas(section("12", 1)->mediaList()[0]);
+  tile->configureCellWithCellDatas(postersSection("12", 1)->mediaList()[0]);
   EXPECT_EQ(tile->label()->text(), "山海之间");
   tile->configureCellWithCellDatas(std::shared_ptr<MediaInfo>());
   EXPECT_EQ(tile->label()->text(), "");
@@ -236,10 +236,10 @@ TEST_F(AreaCellsTest, SnapshotOfAGridAreaAndAListArea) {
   auto rowsSource = std::make_shared<Rows>("area", nullptr, nullptr);
   window()->setBackgroundColor(ui::Color::white());
   auto grid = row<AreaGridViewCell>("AreaGridViewCell", 0, 330);
-  grid->configureCellWithCellDatas(section("12", 6));
+  grid->configureCellWithCellDatas(postersSection("12", 6));
   auto list = row<AreaTableViewCell>("AreaTableViewCell", 334, 258);
   list->setAreaviewDelegate(rowsSource);
-  list->configureCellWithCellDatas(section("16", 3));
+  list->configureCellWithCellDatas(postersSection("16", 3));
   window()->layoutIfNeeded();
   const auto loaded = [&] {
     for (const auto& v : zt::findAllOf<ui::ImageView>(window()))
