@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/CollectionViewCell.hpp"
+#include "src/home/AreaMovieKVView.hpp"
+#include "src/model/MediaSectionItemData.hpp"
+
+// The home collection's cell of a film section: the section's items on a film carousel. A tap
+// on the centred poster calls the selection block with its item.
+class MasterMovieKVCell : public ui::CollectionViewCell {
+ public:
+  using SelectionBlock = AreaMovieKVView::SelectionBlock;
+  static constexpr double kHighlightedAlpha = 0.62;
+
+  explicit MasterMovieKVCell(const ui::Rect& frame = {}) : ui::CollectionViewCell(frame) {}
+
+  // A section other than the one held is kept with the block and drawn again; the same
+  // section changes nothing (the block of its first configuration stays).
+  void configureCellWithData(const std::shared_ptr<MediaSectionItemData>& section, SelectionBlock block);
+  void configureCellWithData(const std::shared_ptr<MediaSectionItemData>& section) {
+    configureCellWithData(section, {});
+  }
+
+  std::shared_ptr<MediaSectionItemData> sectionInfo;
+  // Made on the first drawing.
+  std::shared_ptr<AreaMovieKVView> movieKvView;
+  SelectionBlock selectionBlock;
+
+  void setHighlighted(bool highlighted) override;
+  // The drawing pass, when one was asked for: hands the section's items to the carousel.
+  void layoutSubviews() override;
+
+ private:
+  bool drawPending_ = true;
+};
+
+// Registers the film carousel cell in ui::ClassRegistry under "MasterMovieKVCell".
+void registerHomeCarouselCells();
