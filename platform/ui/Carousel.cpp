@@ -120,13 +120,18 @@ void Carousel::normalise() {
 // ---- items and their views
 
 void Carousel::reloadData() {
+  // Items on their way to the centre are put there: a reload never leaves them between two.
+  if (moving_ && !dragging_) offset_ = target_;
   stopMoving();
   auto ds = dataSource();
   count_ = ds ? std::max(0, ds->numberOfItemsInCarousel(*this)) : 0;
   for (const auto& item : items_) retire(item);
   items_.clear();
   itemWidth_ = 0;
-  if (offset_ > count_ - 1 || offset_ < 0) offset_ = clampOffset(offset_);
+  if (count_ > 0 && wraps())
+    offset_ -= count_ * std::floor(offset_ / count_);
+  else
+    offset_ = clampOffset(offset_);
   place();
 }
 

@@ -250,6 +250,16 @@ TEST_F(CarouselTest, ItemViewsAreReusedAndShowTheirOwnItem) {
   reload(2, true);
   EXPECT_EQ(carousel->indexesForVisibleItems(), (std::vector<int>{0, 1}));
   EXPECT_EQ(items->made, first);
+
+  // A reload while the items move puts the coming item at the centre at once.
+  reload(5, true);
+  carousel->setCurrentItemIndex(4);
+  carousel->scrollToItemAtIndex(5, true);
+  advance(ui::Carousel::kScrollDuration / 2);
+  ASSERT_TRUE(carousel->isScrolling());
+  carousel->reloadData();
+  EXPECT_FALSE(carousel->isScrolling());
+  EXPECT_DOUBLE_EQ(carousel->scrollOffset(), 0);
 }
 
 TEST_F(CarouselTest, ItemsStandByTheirOffsetFadeAndOverlapNearestInFront) {
