@@ -311,6 +311,13 @@ TEST_F(MovieCarouselTest, SnapshotWithPostersFromTheStandin) {
   const auto picture = render::snapshotView(*window(), 2);
   ASSERT_FALSE(picture.isNull());
   ASSERT_TRUE(picture.writePng(folder / "home-film-carousel.png"));
+
+  // Half-way through an advance: the going and the coming poster, each at nine tenths.
+  carousel()->scrollToItemAtIndex(3, true);
+  advance(ui::Carousel::kScrollDuration / 2);
+  ASSERT_TRUE(runUntil(loaded, 10));
+  const auto moving = render::snapshotView(*window(), 2);
+  ASSERT_TRUE(moving.writePng(folder / "home-film-carousel-moving.png"));
 }
 
 }  // namespace
