@@ -10,7 +10,6 @@
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/BPBaseCollectionViewCell.hpp"
 #include "src/home/HomeScreens.hpp"
-#include "src/home/MovieCarouselCell.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -31,20 +30,6 @@ void resetManager() {
   manager.setTimeOut(5);
   manager.setLaodRequestOneByOne(true);
 }
-
-// Stands in for the film carousel: it keeps the section and the selection block it is given.
-class StubMovieCell : public BPBaseCollectionViewCell, public MovieCarouselCell {
- public:
-  using BPBaseCollectionViewCell::BPBaseCollectionViewCell;
-  void configureCellWithData(const std::shared_ptr<MediaSectionItemData>& data,
-                             SelectionBlock block) override {
-    section = data;
-    selection = std::move(block);
-  }
-  using BPBaseCollectionViewCell::configureCellWithData;
-  std::shared_ptr<MediaSectionItemData> section;
-  SelectionBlock selection;
-};
 
 }  // namespace
 
@@ -83,9 +68,6 @@ void HomeFixture::SetUp() {
 
   registerAirPortPlaceholders();
   registerHomeScreens();
-  // The film carousel's own cell, once the program has it, stands there already.
-  if (!ui::ClassRegistry::contains("MasterMovieKVCell"))
-    ui::ClassRegistry::add<StubMovieCell>("MasterMovieKVCell");
   VCAirPort::install();
 }
 
