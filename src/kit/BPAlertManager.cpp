@@ -40,6 +40,8 @@ void BPAlertManager::showAnimated(bool animated) {
   container_ = BPAlertContainer::initWithView(contentView);
   baseView_->addSubview(container_);
   registerNotification();
+  // The keyboard may have come or gone unheard since the last dismissal.
+  keyboardVisible_ = ui::Keyboard::isVisible();
 
   auto window = ui::Application::shared().keyWindow();
   const ui::Rect bounds = window ? window->bounds() : ui::Screen::bounds();

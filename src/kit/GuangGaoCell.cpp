@@ -26,8 +26,9 @@ void GuangGaoCell::setData() {
     scrollv_->bottomViewHide(true);
     scrollv_->bottomTextHide(true);
   } else {
+    // Setting the source again reloads and restarts the timer that a single page stopped.
     scrollv_->setCurrentPage(0);
-    scrollv_->reloadData();
+    scrollv_->setDataource(std::weak_ptr<LoopBannerViewDatasourceTuiJian>(self));
   }
   addSubview(scrollv_);
 }
@@ -54,7 +55,13 @@ void GuangGaoCell::deallocTimer() {
 
 void GuangGaoCell::willMoveToSuperview(ui::View* newSuperview) {
   ui::CollectionViewCell::willMoveToSuperview(newSuperview);
-  if (!newSuperview) deallocTimer();
+  if (!newSuperview) {
+    deallocTimer();
+  } else if (scrollv_) {
+    // The list puts a cell it took out back in: the adverts move on again.
+    scrollv_->setDataource(std::weak_ptr<LoopBannerViewDatasourceTuiJian>(
+        std::static_pointer_cast<GuangGaoCell>(shared_from_this())));
+  }
 }
 
 void TuiJianCollectionCell::configureCellWithData(const std::shared_ptr<MediaSectionItemData>& section) {

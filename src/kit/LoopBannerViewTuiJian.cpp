@@ -1,10 +1,15 @@
 #include "src/kit/LoopBannerViewTuiJian.hpp"
 
+namespace {
+// The ring's content is this much shorter than the banner, as in the full banner.
+constexpr double kTuiJianContentCut = 4.5;
+}  // namespace
+
 void LoopBannerViewTuiJian::setUp() {
   const double w = bounds().size.width;
   const double h = bounds().size.height;
   setBackgroundColor(ui::Color::white());
-  makeScrollView(ui::Color::white(), 4.5);
+  makeScrollView(ui::Color::white(), kTuiJianContentCut);
 
   bottomImageBg_ = ui::make<ui::View>(ui::Rect{0, h - kBarHeight, w, kBarHeight});
   bottomImageBg_->setBackgroundColor(ui::Color::black());
@@ -43,6 +48,10 @@ void LoopBannerViewTuiJian::reloadData() {
   if (count <= 1) {
     stopTimer();
     scrollView_->setContentSize(bounds().size);
+  } else {
+    // Pages again after one or none: the ring scrolls again.
+    const ui::Size size = bounds().size;
+    scrollView_->setContentSize({3 * size.width, size.height - kTuiJianContentCut});
   }
   if (takePageCount(count)) loadData();
 }

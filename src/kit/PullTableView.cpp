@@ -111,6 +111,8 @@ void PullTableView::stopPullTableViewRefresh() {
   auto delegate = pullDelegate();
   view->setLoading(false);
   view->setState(0, false);
+  // An end marked while the last page loaded stays marked.
+  if (!header && reachedTheEnd_) view->setState(3, false);
   std::optional<fnd::TimePoint> date;
   if (delegate)
     date = header ? delegate->pullTableViewPullDownRefreshFinishedDate()

@@ -111,6 +111,35 @@ TEST_F(BannerCellsTest, AdvertTimerStopsWhenItsCellLeavesTheList) {
   EXPECT_TRUE(banner.expired());
 }
 
+// The list takes a cell out when it scrolls away and puts it back, with the same section, when
+// it scrolls in again; a section that grows from one advert to several comes the same way.
+TEST_F(BannerCellsTest, AdvertsMoveOnAgainWhenTheirCellComesBackOrGainsPages) {
+  auto list = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 400});
+  window()->addSubview(list);
+  auto cell = ui::make<GuangGaoCell>(ui::Rect{0, 0, 320, 120});
+  list->addSubview(cell);
+  const auto data = section(3);
+  cell->configureCellWithData(data);
+  advance(6.5);
+  ASSERT_EQ(cell->scrollv()->currentPage(), 1);
+
+  cell->removeFromSuperview();
+  advance(20);
+  list->addSubview(cell);
+  cell->configureCellWithData(data);
+  EXPECT_TRUE(cell->scrollv()->selectTimer());
+  advance(6);
+  EXPECT_EQ(cell->scrollv()->currentPage(), 2);
+
+  auto single = ui::make<GuangGaoCell>(ui::Rect{0, 0, 320, 120});
+  list->addSubview(single);
+  single->configureCellWithData(section(1));
+  EXPECT_FALSE(single->scrollv()->selectTimer());
+  single->configureCellWithData(section(3));
+  advance(6.5);
+  EXPECT_EQ(single->scrollv()->currentPage(), 1);
+}
+
 TEST_F(BannerCellsTest, HeadRowAndMerchandiseCellBuildThemselves) {
   auto head = ui::make<HeadViewCell>(ui::TableViewCellStyle::Default, "HeadViewCell");
   head->setFrame({0, 0, 320, 44});

@@ -8,6 +8,7 @@
 #include "src/kit/LoopBannerView.hpp"
 #include "src/kit/LoopBannerViewTuiJian.hpp"
 #include "tests/src/kit/KitTest.hpp"
+#include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace {
@@ -182,6 +183,22 @@ TEST_F(LoopBannerTest, OneWhitePageStaysStill) {
   banner->bottomTextHide(true);
   EXPECT_TRUE(banner->bottomImageBg()->isHidden());
   EXPECT_TRUE(banner->titleLabel()->isHidden());
+}
+
+// A strip that showed one page (or none) and then gets several must scroll again, as the full
+// banner does.
+TEST_F(LoopBannerTest, AWhiteBannerThatGainsPagesScrollsAgain) {
+  pages->count = 1;
+  auto banner = make<LoopBannerViewTuiJian>();
+  EXPECT_EQ(banner->scrollView()->contentSize(), banner->bounds().size);
+  pages->count = 3;
+  banner->reloadData();
+  EXPECT_EQ(banner->scrollView()->contentSize(), (ui::Size{3 * 320, 158 - 4.5}));
+  zt::Finger finger(banner->scrollView(), {200, 80});
+  finger.moveTo({20, 80}, 10, 0.3);
+  finger.lift();
+  finishAnimations();
+  EXPECT_EQ(shownPage(*banner), 1);
 }
 
 }  // namespace

@@ -139,6 +139,29 @@ TEST_F(ModalPresenterTest, BackgroundTapDoesNothingByDefaultAndLateKeyboardNotic
   finishAnimations();
 }
 
+// The keyboard went down after the panel had gone, unheard: the next panel still takes a tap on
+// its background for a dismissal, not for lowering a keyboard that is not up.
+TEST_F(ModalPresenterTest, AKeyboardThatWentDownUnheardDoesNotHoldTheNextPanel) {
+  auto presenter = present(std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200}), false);
+  finishAnimations();
+  ui::Keyboard::show();  // the keyboard of a field under the panel
+  finishAnimations();
+  ASSERT_TRUE(presenter->isKeyboardVisiable());
+  presenter->dismissAnimated(false);
+  finishAnimations();
+  ui::Keyboard::hide();
+  finishAnimations();
+
+  auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
+  present(panel, false);
+  finishAnimations();
+  EXPECT_FALSE(presenter->isKeyboardVisiable());
+  presenter->enableBackgroundTapToDisappear = true;
+  zt::tapAt(*window(), {10, 10});
+  finishAnimations();
+  EXPECT_FALSE(presenter->isVisiable());
+}
+
 TEST_F(ModalPresenterTest, AShowRightAfterADismissStaysUp) {
   auto first = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
   auto second = std::make_shared<ui::View>(ui::Rect{0, 0, 280, 120});

@@ -138,6 +138,28 @@ TEST_F(PullTableViewTest, TheEndOfTheListHoldsTheFooter) {
   EXPECT_EQ(table->footerView()->state(), 0);
 }
 
+// The owner learns from the page that it was the last one and marks the end before it stops
+// the load-more: the footer must keep saying so.
+TEST_F(PullTableViewTest, TheEndMarkedDuringALoadMoreOutlastsTheStop) {
+  scrollTo(pastEnd(60));
+  release();
+  ASSERT_EQ(loads, 1);
+  table->setReachedTheEnd(true);
+  table->stopPullTableViewRefresh();
+  finishAnimations();
+  EXPECT_EQ(table->footerView()->state(), 3);
+  EXPECT_EQ(table->footerView()->textLabel()->text(), "没有了哦");
+  EXPECT_FALSE(table->footerView()->isLoading());
+  EXPECT_FALSE(table->footerView()->activityView()->isAnimating());
+  EXPECT_EQ(table->contentInset(), ui::EdgeInsets{});
+  for (double d : {60.0, 20.0}) {
+    scrollTo(pastEnd(d));
+    EXPECT_EQ(table->footerView()->state(), 3);
+  }
+  release();
+  EXPECT_EQ(loads, 1);
+}
+
 TEST_F(PullTableViewTest, AnInvisibleHeaderStillRefreshes) {
   table->setRefreshType(0);
   EXPECT_EQ(table->footerView(), nullptr);
