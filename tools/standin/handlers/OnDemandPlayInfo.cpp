@@ -1,0 +1,19 @@
+// An on-demand programme's play information (`ac=play` `f=mobilePlayInfo`): title, ids, play limit and one
+// stream per quality, pointing at the generated clips.
+#include "tools/standin/Codes.hpp"
+#include "tools/standin/HandlerRegistry.hpp"
+#include "tools/standin/Replies.hpp"
+#include "tools/standin/handlers/PlayCatalogue.hpp"
+
+namespace standin {
+namespace {
+
+fnd::Json onDemandPlayInfo(const ServiceCall& call, ServerState& state) {
+  if (!call.has("contentid")) return errorReply(code::kMissingParameter, "missing contentid");
+  return catalogue::playInfoReply(state, "play/ondemand.json", call.param("contentid"));
+}
+
+const HandlerRegistration kOnDemandPlayInfo{"/Internet", "play", "mobilePlayInfo", onDemandPlayInfo};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.hpp"
+#include "tools/standin/ServerState.hpp"
+
+// The made-up programmes and channels that the play and programme functions answer from:
+// JSON files under the data folder ("play/ondemand.json", "program/details.json", ...), each
+// one object keyed by content or live id. Stream and picture paths in them ("/media/...",
+// "/images/...") are answered as URLs of this server.
+namespace standin::catalogue {
+
+// The entry under `key` of the data file `file`, with its paths made URLs; none when the file
+// or the key is missing.
+std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
+
+// The reply of a play function: the entry as `info`, or "no content" for an unknown id.
+fnd::Json playInfoReply(ServerState& state, const std::string& file, const std::string& id);
+
+}  // namespace standin::catalogue
