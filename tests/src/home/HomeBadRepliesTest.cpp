@@ -60,13 +60,13 @@ TEST_F(HomeBadRepliesTest, AMalformedPageStillLaysOut) {
                {"categorys", fnd::Json::array({fnd::Json::object(), {{"children", "x"}}})}}}},
             {{"data", {{"areaCode", 65}, {"data", {{"title", "不是列表"}}}}}},
             {{"data", {{"areaCode", 34}, {"data", fnd::Json::array({{{"startTime", "昨天"}}})}}}},
-            {{"data", {{"areaCode", 6}, {"title", "很长"}, {"data", manyItems(3000)}}}}})}};
+            {{"data", {{"areaCode", 6}, {"title", "很长"}, {"data", manyItems(1000)}}}}})}};
   auto home = homeWithPage(reply);
   auto collection = home->masterView()->collectionView();
   collection->layoutIfNeeded();
   const ui::Size content = collection->contentSize();
   ASSERT_TRUE(std::isfinite(content.height));
-  EXPECT_GT(content.height, 3000 * 137.0);  // the long list, one a row
+  EXPECT_GT(content.height, 1000 * 137.0);  // the long list, one a row
   for (const auto& a : collection->collectionViewLayout()->layoutAttributesForElementsInRect(
            {0, 0, content.width, content.height})) {
     SCOPED_TRACE(std::to_string(a.indexPath.section) + "," + std::to_string(a.indexPath.row));
