@@ -356,6 +356,7 @@ TEST_F(HomeScreenTest, EveryKindOfCellOpensTheItemUnderTheFinger) {
     settle();
     auto detail = std::dynamic_pointer_cast<AirPortPlayPlaceholderScreen>(stack->topViewController());
     ASSERT_TRUE(detail) << zt::dump(cell);
+    EXPECT_EQ(stack->viewControllers().size(), 2u);  // one tap, one screen
     ASSERT_TRUE(detail->ticket());
     EXPECT_EQ(detail->ticket()->url(), c.url);
     EXPECT_EQ(detail->ticket()->playtype(), c.playtype);
