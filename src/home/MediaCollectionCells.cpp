@@ -77,6 +77,11 @@ void MediaTileCell::show(const std::optional<std::string>& url, const std::optio
   titleLabel_->setText(title.value_or(""));
 }
 
+void MediaTileCell::showNothing() {
+  show(std::nullopt, std::nullopt);
+  showBadge(std::nullopt);
+}
+
 void MediaTileCell::showBadge(const std::optional<std::string>& text) {
   if (!subscriptView_) return;
   subscriptView_->setHidden(!nonEmpty(text));
@@ -94,6 +99,8 @@ void MediaCollection2Cell::layoutSubviews() {
   if (mediaInfo_) {
     show(mediaInfo_->imageURL(), mediaInfo_->title());
     showBadge(nonEmpty(mediaInfo_->subscript()) ? mediaInfo_->subTitle() : std::nullopt);
+  } else {
+    showNothing();
   }
   MediaTileCell::layoutSubviews();
 }
@@ -108,6 +115,8 @@ void MediaCollection3Cell::layoutSubviews() {
     show(mediaInfo_->imageURL(), mediaInfo_->title());
     subscriptLabel()->setText(mediaInfo_->subTitle().value_or(""));
     subscriptView()->setHidden(subscriptLabel()->text().empty());
+  } else {
+    showNothing();
   }
   MediaTileCell::layoutSubviews();
 }
@@ -134,6 +143,8 @@ void MediaCollection4Cell::layoutSubviews() {
   } else if (activityModel_) {
     show(activityModel_->cover(), activityModel_->title());
     showBadge(std::nullopt);
+  } else {
+    showNothing();
   }
   MediaTileCell::layoutSubviews();
 }
@@ -161,8 +172,7 @@ void MediaCollection5Cell::layoutSubviews() {
         break;
     }
   } else {
-    show(std::nullopt, std::nullopt);
-    showBadge(std::nullopt);
+    showNothing();
   }
   MediaTileCell::layoutSubviews();
 }
@@ -220,15 +230,14 @@ void MediaCollection8Cell::layoutSubviews() {
   const double thumb = std::min(size.width / 3, size.height * 16 / 9);
   thumbImgV_->setFrame({0, 0, thumb, size.height});
   titleHolder_->setFrame({thumb, 0, size.width - thumb, size.height});
-  if (info_) {
-    const std::string url = info_->imageURL().value_or("");
-    if (thumbImgV_->imageURL() != url || !thumbImgV_->image())
-      thumbImgV_->setImageWithURL(url, ui::Image::named(MediaTileCell::kPlaceholder));
-    titleLabel_->setText(info_->title().value_or(""));
-    auto time = timeText(*info_);
-    subTitleLabel_->setHidden(!time);
-    subTitleLabel_->setText(time.value_or(""));
-  }
+  // A reused row given no item keeps nothing of the last one.
+  const std::string url = info_ ? info_->imageURL().value_or("") : "";
+  if (thumbImgV_->imageURL() != url || !thumbImgV_->image())
+    thumbImgV_->setImageWithURL(url, ui::Image::named(MediaTileCell::kPlaceholder));
+  titleLabel_->setText(info_ ? info_->title().value_or("") : "");
+  auto time = info_ ? timeText(*info_) : std::nullopt;
+  subTitleLabel_->setHidden(!time);
+  subTitleLabel_->setText(time.value_or(""));
   const double w = size.width - thumb - 16;
   if (subTitleLabel_->isHidden()) {
     titleLabel_->setFrame({8, 0, w, size.height});

@@ -40,6 +40,9 @@ class MediaTileCell : public BPBaseCollectionViewCell {
   void show(const std::optional<std::string>& url, const std::optional<std::string>& title);
   // The badge with a text, or hidden for none or an empty text.
   void showBadge(const std::optional<std::string>& text);
+  // The placeholder, no title and no badge: what a reused tile shows without a record of its
+  // own kind, so that nothing of the record it held before stays.
+  void showNothing();
 
  private:
   std::shared_ptr<ui::ImageView> thumbImgV_;

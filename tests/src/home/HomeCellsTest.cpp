@@ -7,6 +7,7 @@
 #include "src/home/MasterKVCollectionViewCell.hpp"
 #include "src/home/MediaCollectionCells.hpp"
 #include "src/live/ActivityItemModel.hpp"
+#include "src/model/MediaCategoryItem.hpp"
 #include "src/model/MediaSectionItem.hpp"
 #include "src/model/ZhuanTiItemModel.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -177,6 +178,49 @@ TEST_F(HomeCellsTest, BannerCarousel) {
   window()->addSubview(kv);
   ASSERT_TRUE(kv->scroll()->selectTimer());
   EXPECT_TRUE(kv->scroll()->selectTimer()->isValid());
+}
+
+// A reused tile given a record it cannot show (a category of a section that is not a category
+// row) shows nothing of the item it held before.
+TEST_F(HomeCellsTest, AReusedTileForgetsTheItemItShowed) {
+  auto old = MediaItem::initWithDictionary({{"title", "旧节目"},
+                                            {"cover", "http://x/old.png"},
+                                            {"subscript", "VIP"},
+                                            {"startTime", "2024-01-02 19:30:00"}});
+  auto category = MediaCategoryItem::initWithDictionary({{"children", fnd::Json::array()}});
+  auto check = [&](const std::shared_ptr<BaseCollectionViewCell>& tile, const ui::Label& title,
+                   const ui::ImageView& picture, const ui::View* badge) {
+    tile->configureCellWithData(old);
+    settle();
+    ASSERT_EQ(title.text(), "旧节目");
+    tile->configureCellWithData(category);
+    settle();
+    EXPECT_EQ(title.text(), "");
+    EXPECT_NE(picture.imageURL(), "http://x/old.png");
+    if (badge) {
+      EXPECT_TRUE(badge->isHidden());
+    }
+  };
+  {
+    SCOPED_TRACE("two a row");
+    auto t = cell<MediaCollection2Cell>(151, 130);
+    check(t, *t->titleLabel(), *t->thumbImgV(), t->subscriptView().get());
+  }
+  {
+    SCOPED_TRACE("three a row");
+    auto t = cell<MediaCollection3Cell>(98, 182);
+    check(t, *t->titleLabel(), *t->thumbImgV(), t->subscriptView().get());
+  }
+  {
+    SCOPED_TRACE("one a row");
+    auto t = cell<MediaCollection4Cell>(308, 137);
+    check(t, *t->titleLabel(), *t->thumbImgV(), t->subscriptView().get());
+  }
+  {
+    SCOPED_TRACE("live time");
+    auto t = cell<MediaCollection8Cell>(308, 50);
+    check(t, *t->titleLabel(), *t->thumbImgV(), t->subTitleLabel().get());
+  }
 }
 
 TEST_F(HomeCellsTest, PressedCellsDim) {

@@ -227,7 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"otherHost", offer(1, "https://update.zevo.invalid.example.com/x"), "", true},
         UpdateCase{"userInformation", offer(2, "https://update.zevo.invalid@evil.example/x"), "", false},
         UpdateCase{"shellText", offer(2, "https://update.zevo.invalid/x; rm -rf ~"), "", false},
-        UpdateCase{"nullPath", offer(1, nullptr), "", true}),
+        UpdateCase{"nullPath", offer(1, nullptr), "", true},
+        UpdateCase{"portOnTrustedHost", offer(2, "https://update.zevo.invalid:8443/x"),
+                   "https://update.zevo.invalid:8443/x", false},
+        UpdateCase{"javascript", offer(2, "javascript:alert(1)//https://update.zevo.invalid/"), "", false},
+        UpdateCase{"file", offer(1, "file:///etc/passwd"), "", true},
+        UpdateCase{"leadingSpace", offer(2, " https://update.zevo.invalid/x"), "", false},
+        UpdateCase{"trailingNewline", offer(2, "https://update.zevo.invalid/x\n"), "", false},
+        UpdateCase{"lookalikeHost", offer(2, "https://upd\u0430te.zevo.invalid/x"), "", false},
+        UpdateCase{"encodedAt", offer(2, "https://update.zevo.invalid%40evil.example/x"), "", false},
+        UpdateCase{"backslash", offer(2, "https://evil.example\\@update.zevo.invalid/x"), "", false},
+        UpdateCase{"hostInPath", offer(2, "https://evil.example/update.zevo.invalid"), "", false},
+        UpdateCase{"noHost", offer(1, "https:///update.zevo.invalid/x"), "", true}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HomeScreenTest, TheVersionCheckOfferReachesTheUpdatePath) {
@@ -309,6 +320,50 @@ TEST_F(HomeScreenTest, TapsReachTheRouter) {
   ASSERT_TRUE(area);
   EXPECT_NE(area, nullptr);
   EXPECT_EQ(area->title(), "热门剧集");
+}
+
+// A tap on each kind of cell of the sample page reaches the router with the ticket of the item
+// under the finger: near the left edge of the first cell of the section, half way down.
+TEST_F(HomeScreenTest, EveryKindOfCellOpensTheItemUnderTheFinger) {
+  auto home = loadedHome();
+  auto collection = home->masterView()->collectionView();
+  struct Case {
+    long code;
+    std::string url;
+    unsigned playtype;
+    std::string title;
+  };
+  for (const Case& c :
+       {Case{1, "zv1004", 1, "新春特别节目 · 团圆夜"}, Case{74, "zv2001", 1, "暖冬观影季 会员五折"},
+        Case{73, "zv1001", 1, "山海之间"}, Case{34, "lv101", 0, "城市新闻联播"},
+        Case{65, "lv201", 0, "东方卫视"}, Case{124, "lv401", 0, "足球联赛：蓝队对红队"},
+        Case{120, "zv5001", 1, "欢乐周末"}, Case{6, "zv6001", 1, "大河之源"}}) {
+    SCOPED_TRACE(c.code);
+    int section = -1;
+    for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
+      if (home->masterView()->tableDataSource()->areaCodeAt(s) == c.code) section = s;
+    ASSERT_GE(section, 0);
+    auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath({section, 0});
+    ASSERT_TRUE(place);
+    collection->setContentOffset({0, place->frame.origin.y - 80});
+    collection->layoutIfNeeded();
+    auto cell = collection->cellForItemAtIndexPath({section, 0});
+    ASSERT_TRUE(cell);
+    const ui::Point at = cell->convertPoint({20, cell->bounds().size.height / 2}, nullptr);
+    zt::tapAt(*window(), at);
+    settle();
+    advance(1);
+    settle();
+    auto detail = std::dynamic_pointer_cast<AirPortPlayPlaceholderScreen>(stack->topViewController());
+    ASSERT_TRUE(detail) << zt::dump(cell);
+    EXPECT_EQ(stack->viewControllers().size(), 2u);  // one tap, one screen
+    ASSERT_TRUE(detail->ticket());
+    EXPECT_EQ(detail->ticket()->url(), c.url);
+    EXPECT_EQ(detail->ticket()->playtype(), c.playtype);
+    EXPECT_EQ(detail->ticket()->title(), c.title);
+    stack->popToRootViewController(false);
+    settle();
+  }
 }
 
 // The whole page from the stand-in, screen by screen, with its pictures: written to
