@@ -25,8 +25,7 @@ std::shared_ptr<BPBaseDataModel> MasterContent::itemAt(int section, int row) con
     return page->mediaItemAtIndexPath(static_cast<std::size_t>(section), static_cast<std::size_t>(row));
   auto data = sectionItemData();
   if (!data) return nullptr;
-  auto list = data->medialist();
-  return static_cast<std::size_t>(row) < list.size() ? list[static_cast<std::size_t>(row)] : nullptr;
+  return data->medialistAt(static_cast<std::size_t>(row));
 }
 
 int MasterContent::numberOfSections() const {
@@ -38,7 +37,7 @@ int MasterContent::numberOfItems(int section) const {
   if (auto page = areaItem())
     return static_cast<int>(page->numberOfItemsInSection(static_cast<std::size_t>(section)));
   auto data = sectionItemData();
-  return data ? static_cast<int>(data->medialist().size()) : 0;
+  return data ? static_cast<int>(data->medialistCount()) : 0;
 }
 
 std::function<void(const std::shared_ptr<MediaItem>&)> MasterContent::mediaItemHandler() const {

@@ -39,7 +39,7 @@ std::size_t MediaAreaItem::numberOfItemsInSection(std::size_t section) const {
   if (!item || !item->data()) return 0;
   const auto& content = *item->data();
   if (content.areaCode() == 68) return content.children().size();
-  std::size_t elements = content.medialist().size();
+  std::size_t elements = content.medialistCount();
   if (showsOneCell(content.areaCode())) return elements > 0 ? 1 : 0;
   return elements;
 }
@@ -50,6 +50,5 @@ std::shared_ptr<BPBaseDataModel> MediaAreaItem::mediaItemAtIndexPath(std::size_t
   if (!item || !item->data()) return nullptr;
   const auto& content = *item->data();
   if (content.areaCode() == 68) return row < content.children().size() ? content.children()[row] : nullptr;
-  auto list = content.medialist();
-  return row < list.size() ? list[row] : nullptr;
+  return content.medialistAt(row);
 }

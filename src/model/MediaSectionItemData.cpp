@@ -81,6 +81,26 @@ std::vector<std::shared_ptr<BPBaseDataModel>> MediaSectionItemData::medialist() 
   return list;
 }
 
+std::size_t MediaSectionItemData::medialistCount() const {
+  std::size_t count = data_.size() + categorys_.size();
+  for (const auto& child : children_) count += child->data().size();
+  if (!tabs_.empty()) count += tabs_.front()->data().size();
+  return count;
+}
+
+std::shared_ptr<BPBaseDataModel> MediaSectionItemData::medialistAt(std::size_t index) const {
+  if (index < data_.size()) return data_[index];
+  index -= data_.size();
+  for (const auto& child : children_) {
+    if (index < child->data().size()) return child->data()[index];
+    index -= child->data().size();
+  }
+  if (index < categorys_.size()) return categorys_[index];
+  index -= categorys_.size();
+  if (!tabs_.empty() && index < tabs_.front()->data().size()) return tabs_.front()->data()[index];
+  return nullptr;
+}
+
 std::optional<std::string> MediaSectionItemData::sectionName() const {
   if (more_ && nonEmpty(more_->title())) return more_->title();
   if (label_ && nonEmpty(label_->name())) return label_->name();

@@ -31,6 +31,9 @@ class MediaSectionItemData : public BPBaseDataModel {
   // Everything the section shows, built anew on each call: the items, the items of each child
   // block, the categories themselves, then the items of the first tab.
   std::vector<std::shared_ptr<BPBaseDataModel>> medialist() const;
+  // The length of that list and one of its entries (null past the end), without building it.
+  std::size_t medialistCount() const;
+  std::shared_ptr<BPBaseDataModel> medialistAt(std::size_t index) const;
   // The "more" link's title, else the label's name (each when non-empty), else the title.
   Text sectionName() const;
   // The first tab's name.

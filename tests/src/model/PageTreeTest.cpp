@@ -78,6 +78,16 @@ TEST_F(PageTreeTest, AnswersTheRecordShownAtEachPlace) {
   EXPECT_EQ(movie, (std::vector<std::string>{"长夜", "远山", "子夜一", "子夜二", "子夜三", "[动作]", "热播一",
                                              "热播二", "热播三", "热播四"}));
 
+  // Counting and reading one entry answer as the whole list does, for every section.
+  for (const auto& section : page->data()) {
+    auto content = section->data();
+    if (!content) continue;
+    auto list = content->medialist();
+    ASSERT_EQ(content->medialistCount(), list.size());
+    for (std::size_t i = 0; i <= list.size(); ++i)
+      EXPECT_EQ(content->medialistAt(i), i < list.size() ? list[i] : nullptr);
+  }
+
   EXPECT_FALSE(page->mediaItemAtIndexPath(kMovie, 10));
   EXPECT_FALSE(page->mediaItemAtIndexPath(kLive, 3));
   EXPECT_FALSE(page->mediaItemAtIndexPath(kTopic, 0));
