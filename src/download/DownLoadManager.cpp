@@ -250,11 +250,12 @@ void DownLoadManager::attachHandlers(const std::shared_ptr<DownLoadInfo>& info) 
   // that moment: each write waits for the disk on this thread, and a report comes after every
   // block. A write still waiting when the transfer ends is dropped (the end writes the record);
   // one of a deleted download too.
-  auto pendingStore = std::make_shared<fnd::TimerRef>();
+  // (The run loop holds the timer; the handlers only look at it.)
+  auto pendingStore = std::make_shared<std::weak_ptr<fnd::Timer>>();
   std::weak_ptr<DownloadOperation> weakOperation = operation;
   operation->onTotalSizeChanged([info, weakSelf, pendingStore, weakOperation](double total) {
     info->setTotal(static_cast<float>(total));
-    if (*pendingStore) return;
+    if (auto waiting = pendingStore->lock(); waiting && waiting->isValid()) return;
     *pendingStore =
         fnd::RunLoop::main().after(kProgressStoreInterval, [info, weakSelf, pendingStore, weakOperation] {
           pendingStore->reset();
@@ -266,7 +267,7 @@ void DownLoadManager::attachHandlers(const std::shared_ptr<DownLoadInfo>& info) 
         });
   });
   auto dropPendingStore = [pendingStore] {
-    if (*pendingStore) (*pendingStore)->invalidate();
+    if (auto waiting = pendingStore->lock()) waiting->invalidate();
     pendingStore->reset();
   };
   operation->addCompletionHandler([info, weakSelf, dropPendingStore] {
