@@ -9,6 +9,7 @@
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/Http.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kProgressStep = 0.001;
+// Seconds between two writes of a running download's progress to the store.
+constexpr double kProgressStoreInterval = 0.25;
 
 std::mutex sharedMutex;
 std::shared_ptr<DownLoadManager> sharedManager;
@@ -183,14 +186,16 @@ bool DownLoadManager::startDownload(const std::shared_ptr<DownLoadInfo>& info) {
     return false;
   }
 
-  if (!addDownloadList(info)) {
+  // A listed programme is resumed or refused; a new one is stored and listed below.
+  const bool listed = listedRecord(info->contentID()) != nullptr;
+  if (listed) {
     // A listed download that was paused or stopped is resumed; anything else is a second one.
     // Given another record of a listed programme, the listed record is the one resumed (the
     // caller's blocks move to it), so that one transfer only ever writes the programme's files.
-    auto listed = listedRecord(info->contentID());
+    auto record = listedRecord(info->contentID());
     bool resumes = status == DownLoadInfo::kStatusPaused || status == DownLoadInfo::kStatusFailed;
-    if (listed && listed != info) {
-      int listedStatus = listed->downStatus();
+    if (record != info) {
+      int listedStatus = record->downStatus();
       resumes = listedStatus == DownLoadInfo::kStatusFailed ||
                 (resumes && listedStatus == DownLoadInfo::kStatusPaused);
     }
@@ -198,11 +203,11 @@ bool DownLoadManager::startDownload(const std::shared_ptr<DownLoadInfo>& info) {
       ZEVOAlertView::showZVHudWithBody("已经在下载列表中", 5, 1.0);
       return false;
     }
-    if (listed && listed != info) {
-      if (info->finishBlock()) listed->setFinishBlock(info->finishBlock());
-      if (info->failedBlock()) listed->setFailedBlock(info->failedBlock());
-      if (info->progressBlock()) listed->setProgressBlock(info->progressBlock());
-      return startDownload(listed);
+    if (record != info) {
+      if (info->finishBlock()) record->setFinishBlock(info->finishBlock());
+      if (info->failedBlock()) record->setFailedBlock(info->failedBlock());
+      if (info->progressBlock()) record->setProgressBlock(info->progressBlock());
+      return startDownload(record);
     }
   }
 
@@ -210,12 +215,16 @@ bool DownLoadManager::startDownload(const std::shared_ptr<DownLoadInfo>& info) {
   auto operation = BreakpointsDownLoadOperation::operationWithURLString(
       info->url().value_or(""), std::nullopt, "GET", *info->cachePath(), *info->filePath(), false);
   info->setDopration(operation);
+  // The transfer starts before the new record is stored: the store's writes wait for the disk,
+  // and the worker need not wait for them. Its handlers run on this thread, so none of them
+  // runs before the record is stored and its handlers are attached.
+  if (operation) enqueueOperation(operation);
+  if (!listed) addDownloadList(info);
   if (operation) {
     info->setOldPercent(0);
     attachHandlers(info);
     fetchCover(info);
     info->setDownStatus(DownLoadInfo::kStatusDownloading);
-    enqueueOperation(operation);
   } else {
     if (info->finishBlock()) info->finishBlock()();
     info->setDownStatus(DownLoadInfo::kStatusFinished);
@@ -237,15 +246,37 @@ void DownLoadManager::attachHandlers(const std::shared_ptr<DownLoadInfo>& info) 
     if (info->progressBlock()) info->progressBlock()(progress);
     info->setPercent(static_cast<float>(progress));
   });
-  operation->onTotalSizeChanged([info, weakSelf](double total) {
+  // The progress reaches the store at most once per kProgressStoreInterval, with the state of
+  // that moment: each write waits for the disk on this thread, and a report comes after every
+  // block. A write still waiting when the transfer ends is dropped (the end writes the record);
+  // one of a deleted download too.
+  // (The run loop holds the timer; the handlers only look at it.)
+  auto pendingStore = std::make_shared<std::weak_ptr<fnd::Timer>>();
+  std::weak_ptr<DownloadOperation> weakOperation = operation;
+  operation->onTotalSizeChanged([info, weakSelf, pendingStore, weakOperation](double total) {
     info->setTotal(static_cast<float>(total));
-    if (auto self = weakSelf.lock()) self->updatesingleDownLoadItem(info, nullptr);
+    if (auto waiting = pendingStore->lock(); waiting && waiting->isValid()) return;
+    *pendingStore =
+        fnd::RunLoop::main().after(kProgressStoreInterval, [info, weakSelf, pendingStore, weakOperation] {
+          pendingStore->reset();
+          auto self = weakSelf.lock();
+          if (!self) return;
+          auto running = weakOperation.lock();
+          if (!self->isListed(info) && (!running || running->isCancelled())) return;
+          self->updatesingleDownLoadItem(info, nullptr);
+        });
   });
-  operation->addCompletionHandler([info, weakSelf] {
+  auto dropPendingStore = [pendingStore] {
+    if (auto waiting = pendingStore->lock()) waiting->invalidate();
+    pendingStore->reset();
+  };
+  operation->addCompletionHandler([info, weakSelf, dropPendingStore] {
+    dropPendingStore();
     info->setDopration(nullptr);
     if (auto self = weakSelf.lock()) self->finishDownload(info);
   });
-  operation->addErrorHandler([info, weakSelf](const ServiceError& error) {
+  operation->addErrorHandler([info, weakSelf, dropPendingStore](const ServiceError& error) {
+    dropPendingStore();
     info->setDopration(nullptr);
     if (auto self = weakSelf.lock()) self->failDownload(info, error);
   });

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr long kReceiveBufferSize = 512 * 1024;
+
 struct Transfer {
   std::shared_ptr<DownloadOperation> operation;
   CURL* easy = nullptr;
@@ -143,6 +145,8 @@ void DownloadEngine::run() {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    // Large reads: fewer writes to the file and fewer turns of the operation's lock per megabyte.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     if (strcasecmp(operation->method_.c_str(), "GET") == 0) {
       curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (strcasecmp(operation->method_.c_str(), "POST") == 0) {

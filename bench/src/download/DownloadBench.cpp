@@ -4,7 +4,9 @@
 // three in turn within each iteration, curl timed by its own transfer time, and reports the
 // medians and the ratios curl/engine and curl/manager (1 or more: the client is at least as
 // fast). Argument 1 resumes the second half of the file after a cut. Every finished file is
-// checked for its size and checksum; deleting files is left out of the timing.
+// checked for its size and checksum; deleting files is left out of the timing. Beside them: the
+// time startDownload takes to return and the time of one store write of a record, which the
+// manager makes at the start, once per progress report and at the end.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
@@ -135,8 +137,18 @@ double engineRun(Setting& s, DownloadEngine& engine, bool half) {
   return took;
 }
 
+// What a run of the downloads manager took: from the start to the finished block (the file
+// in place, the store written), the part of it spent in startDownload, and one store write of
+// the record afterwards (the manager writes the store at the start, once per report and at the
+// end: on a busy disk each write waits for its flushes). Negative figures on failure.
+struct ManagerFigures {
+  double total = -1;
+  double start = -1;
+  double storeWrite = -1;
+};
+
 // The downloads manager, store and all; the finished file is deleted after the timing.
-double managerRun(Setting& s, int round, bool half) {
+ManagerFigures managerRun(Setting& s, int round, bool half) {
   auto manager = DownLoadManager::sharedInstance();
   const std::string id = "bench" + std::to_string(round);
   auto info = std::make_shared<DownLoadInfo>();
@@ -148,13 +160,19 @@ double managerRun(Setting& s, int round, bool half) {
   bool finished = false, failed = false;
   info->setFinishBlock([&] { finished = true; });
   info->setFailedBlock([&](const ServiceError&) { finished = failed = true; });
+  ManagerFigures figures;
   const auto start = Clock::now();
   manager->startDownload(info);
+  const double started = seconds(Clock::now() - start);
   fnd::RunLoop::main().runUntil([&] { return finished; }, 120);
   const double took = seconds(Clock::now() - start);
   const bool ok = !failed && finished && info->filePath() && s.intact(*info->filePath());
+  const auto write = Clock::now();
+  manager->updatesingleDownLoadItem(info, nullptr);
+  const double stored = seconds(Clock::now() - write);
   manager->deleteDownLoadItem(info, nullptr, nullptr);
-  return ok ? took : -1;
+  if (ok) figures = {took, started, stored};
+  return figures;
 }
 
 // The curl program, by its own transfer time (without starting and ending its process).
@@ -176,10 +194,12 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
   Setting& s = setting();
   const bool half = state.range(0) != 0;
   DownloadEngine engine;
-  std::vector<double> curl, eng, man;
+  std::vector<double> curl, eng, man, manStart, storeWrite;
   int round = 0;
   for (auto _ : state) {
-    const double c = curlRun(s, half), e = engineRun(s, engine, half), m = managerRun(s, round++, half);
+    const double c = curlRun(s, half), e = engineRun(s, engine, half);
+    const ManagerFigures figures = managerRun(s, round++, half);
+    const double m = figures.total;
     if (c < 0 || e < 0 || m < 0) {
       state.SkipWithError(c < 0 ? "curl failed" : e < 0 ? "the engine failed" : "the manager failed");
       break;
@@ -187,6 +207,8 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
     curl.push_back(c);
     eng.push_back(e);
     man.push_back(m);
+    manStart.push_back(figures.start);
+    storeWrite.push_back(figures.storeWrite);
     state.SetIterationTime(c + e + m);
   }
   const double bytes = static_cast<double>(half ? kFileSize - kFileSize / 2 : kFileSize);
@@ -194,6 +216,8 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
   state.counters["curl_ms"] = c * 1000;
   state.counters["engine_ms"] = e * 1000;
   state.counters["manager_ms"] = m * 1000;
+  state.counters["manager_start_ms"] = median(manStart) * 1000;
+  state.counters["store_write_ms"] = median(storeWrite) * 1000;
   state.counters["curl_MiBps"] = c > 0 ? bytes / c / (1 << 20) : 0;
   state.counters["engine_MiBps"] = e > 0 ? bytes / e / (1 << 20) : 0;
   state.counters["manager_MiBps"] = m > 0 ? bytes / m / (1 << 20) : 0;
