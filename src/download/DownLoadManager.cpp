@@ -9,7 +9,6 @@
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/Http.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
@@ -23,8 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kProgressStep = 0.001;
-// Seconds between two writes of a running download's progress to the store.
-constexpr double kProgressStoreInterval = 0.25;
 
 std::mutex sharedMutex;
 std::shared_ptr<DownLoadManager> sharedManager;
@@ -246,37 +243,15 @@ void DownLoadManager::attachHandlers(const std::shared_ptr<DownLoadInfo>& info) 
     if (info->progressBlock()) info->progressBlock()(progress);
     info->setPercent(static_cast<float>(progress));
   });
-  // The progress reaches the store at most once per kProgressStoreInterval, with the state of
-  // that moment: each write waits for the disk on this thread, and a report comes after every
-  // block. A write still waiting when the transfer ends is dropped (the end writes the record);
-  // one of a deleted download too.
-  // (The run loop holds the timer; the handlers only look at it.)
-  auto pendingStore = std::make_shared<std::weak_ptr<fnd::Timer>>();
-  std::weak_ptr<DownloadOperation> weakOperation = operation;
-  operation->onTotalSizeChanged([info, weakSelf, pendingStore, weakOperation](double total) {
+  operation->onTotalSizeChanged([info, weakSelf](double total) {
     info->setTotal(static_cast<float>(total));
-    if (auto waiting = pendingStore->lock(); waiting && waiting->isValid()) return;
-    *pendingStore =
-        fnd::RunLoop::main().after(kProgressStoreInterval, [info, weakSelf, pendingStore, weakOperation] {
-          pendingStore->reset();
-          auto self = weakSelf.lock();
-          if (!self) return;
-          auto running = weakOperation.lock();
-          if (!self->isListed(info) && (!running || running->isCancelled())) return;
-          self->updatesingleDownLoadItem(info, nullptr);
-        });
+    if (auto self = weakSelf.lock()) self->updatesingleDownLoadItem(info, nullptr);
   });
-  auto dropPendingStore = [pendingStore] {
-    if (auto waiting = pendingStore->lock()) waiting->invalidate();
-    pendingStore->reset();
-  };
-  operation->addCompletionHandler([info, weakSelf, dropPendingStore] {
-    dropPendingStore();
+  operation->addCompletionHandler([info, weakSelf] {
     info->setDopration(nullptr);
     if (auto self = weakSelf.lock()) self->finishDownload(info);
   });
-  operation->addErrorHandler([info, weakSelf, dropPendingStore](const ServiceError& error) {
-    dropPendingStore();
+  operation->addErrorHandler([info, weakSelf](const ServiceError& error) {
     info->setDopration(nullptr);
     if (auto self = weakSelf.lock()) self->failDownload(info, error);
   });
