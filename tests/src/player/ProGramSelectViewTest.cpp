@@ -137,4 +137,39 @@ TEST_F(ProGramSelectViewTest, FramesFollowAndHeightFits) {
   EXPECT_EQ(view->scrollView()->frame(), (ui::Rect{0, 0, 120, 69}));
 }
 
+TEST_F(ProGramSelectViewTest, ACurrentNumberWithoutAnItemMarksNothingUntilATap) {
+  for (long current : {0L, -1L, 4L, 1000L}) {
+    SCOPED_TRACE(current);
+    auto view = ui::make<ProGramSelectView>(ui::Rect{0, 50, 150, 200});
+    view->blockWidth = 44;
+    view->blockHeight = 24;
+    view->space = 6;
+    view->btnImageName = "series.png";
+    view->setSelectedIndex(current);
+    view->programArr = items(3);
+    view->display();
+    window()->addSubview(view);
+    for (long n = 1; n <= 3; ++n) EXPECT_EQ(pictureOf(*view->buttonAt(n)), "series.png");
+    view->redraw();
+    for (long n = 1; n <= 3; ++n) EXPECT_EQ(pictureOf(*view->buttonAt(n)), "series.png");
+
+    std::vector<long> told;
+    view->selectIndex = [&](long index) { told.push_back(index); };
+    ASSERT_TRUE(zt::tap(view->buttonAt(1)));
+    EXPECT_EQ(told, std::vector<long>{0});
+    EXPECT_EQ(view->selectedIndex(), 1);
+    view->redraw();
+    EXPECT_EQ(pictureOf(*view->buttonAt(1)), "episode_btn_now.png");
+    view->removeFromSuperview();
+  }
+}
+
+TEST_F(ProGramSelectViewTest, OneItemStaysOnTheFirstRow) {
+  auto view = grid(150, 44, 6, 1);
+  EXPECT_EQ(view->buttonAt(1)->frame(), (ui::Rect{3, 6, 44, 24}));
+  EXPECT_EQ(view->scrollView()->contentSize().height, 30);
+  EXPECT_FALSE(view->buttonAt(2));
+  EXPECT_FALSE(view->buttonAt(0));
+}
+
 }  // namespace

@@ -425,6 +425,52 @@ TEST_F(VideoPlayerViewTest, QualityNames) {
   for (const auto& [id, name] : names) EXPECT_EQ(VideoPlayerView::getQualitystrByQid(id), name) << id;
 }
 
+TEST_F(VideoPlayerViewTest, QualityListMadeEmptyFillsWhenTheStreamsCome) {
+  auto v = player(1, true);
+  std::vector<long> chosen;
+  v->selectQualityBlock = [&](long index) { chosen.push_back(index); };
+  v->selectQuality();
+  auto list = v->qualityView();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->programArr.empty());
+  EXPECT_EQ(list->frame().height(), 0);
+
+  v->initQulityNum = 2;
+  v->setQualityList({stream("2"), stream("16")});
+  EXPECT_EQ(list->programArr, (std::vector<std::string>{"标清", "超清"}));
+  EXPECT_EQ(list->frame(), (ui::Rect{82, 286 - 80, 56, 80}));
+  EXPECT_EQ(list->selectedIndex(), 2);
+  ASSERT_TRUE(zt::tap(list->buttonAt(2)));
+  EXPECT_EQ(chosen, std::vector<long>{1});
+
+  v->setQualityList({});
+  EXPECT_TRUE(list->scrollView()->subviews().empty());
+  list->selectIndex(0);
+  EXPECT_EQ(chosen, std::vector<long>{1}) << "no stream left to choose";
+}
+
+TEST_F(VideoPlayerViewTest, ChangingThePlayTypeAppliesItsRow) {
+  const ui::Color grey = ui::Color::fromWhite(0.333), white = ui::Color::white();
+  auto v = player(2, false);
+  v->setPtype(0);
+  layout(*v);
+  EXPECT_FALSE(zt::isShown(*v->videoScrubber));
+  EXPECT_FALSE(zt::isShown(*v->underline));
+  EXPECT_TRUE(v->bt_favorate->isEnabled());
+  EXPECT_EQ(v->bt_favorate->titleColorForState(0), white);
+  EXPECT_FALSE(v->bt_download->isEnabled());
+  EXPECT_EQ(v->bt_download->titleColorForState(0), white);
+  EXPECT_EQ(v->fullScreenBT->frame(), (ui::Rect{53, 7, 30, 30}));
+
+  v->setPtype(1);
+  layout(*v);
+  EXPECT_TRUE(zt::isShown(*v->videoScrubber));
+  EXPECT_TRUE(zt::isShown(*v->underline));
+  EXPECT_TRUE(v->bt_download->isEnabled());
+  EXPECT_NE(v->bt_download->titleColorForState(0), grey);
+  EXPECT_EQ(v->fullScreenBT->frame(), (ui::Rect{291, 7, 30, 30}));
+}
+
 }  // namespace
 
 namespace {
