@@ -37,8 +37,8 @@ class ZEVO_DataManager {
   // Starts the head of the queue unless it is already in flight. A head that cannot start is
   // removed and answered with code 1, and the queue goes on.
   void getDataQuee();
-  // Forgets every request of both lists: waiting ones are never sent nor answered; one already
-  // in flight still answers its caller.
+  // Forgets every request of both lists: waiting ones are never sent, and one already in flight
+  // is cancelled; none of them answers its caller.
   void cancelAllRequest();
   // Requests never use a cache; there is nothing to empty.
   void clearCache() {}
