@@ -286,6 +286,36 @@ TEST_F(CategoryScreensTest, SinglePageAndNewsCategories) {
   EXPECT_EQ(placeholder->requestPath(), kDocumentaryPath);
 }
 
+// The home page's documentary section links to its category: a tap on its header opens the
+// category screen with the category's own page.
+TEST_F(CategoryScreensTest, HomeSectionOpensItsCategory) {
+  auto home = showHome();
+  ASSERT_TRUE(runUntil([&] { return home->masterView()->areaItem() != nullptr; }, 10));
+  waitForReplies();
+  auto collection = home->masterView()->collectionView();
+  int section = -1;
+  for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
+    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 6) section = s;
+  ASSERT_GE(section, 0);
+  collection->setContentOffset(
+      {0,
+       collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath({section, 0})->frame.origin.y -
+           100});
+  collection->layoutIfNeeded();
+  auto header = collection->supplementaryViewForElementKind(ui::CollectionView::kSectionHeader, section);
+  ASSERT_TRUE(header);
+  ASSERT_TRUE(zt::tap(header));
+  pass(1);
+  auto category = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
+  ASSERT_TRUE(category);
+  EXPECT_EQ(category->title(), "纪录片");
+  EXPECT_EQ(category->productID(), 112);
+  auto page = std::dynamic_pointer_cast<MasterAreaViewController>(category->areaVCs().at("0"));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(titlesOf(page->sectionItemData()).front(), "大河之源");
+  EXPECT_TRUE(zt::findText(category->view(), "大河之源"));
+}
+
 TEST_F(CategoryScreensTest, TabbedPageWithoutTabsHasNoPages) {
   server->faults().add(
       {.f = "getNewCPSIndex", .handler = [](const standin::ServiceCall&, standin::ServerState&) {
