@@ -142,9 +142,13 @@ void MasterAreaViewController::getDataFromServer() {
   const auto path = cateModel_->path();
   isSearchType_ = path && path->find(".json") == std::string::npos;
   auto weak = weakSelf();
-  auto failed = [weak, generation](const std::optional<ServiceError>&) {
+  const int page = cateModel_->currentPage;
+  auto failed = [weak, generation, page](const std::optional<ServiceError>&) {
     auto self = weak.lock();
-    if (self && self->generation_ == generation) self->endLoading();
+    if (!self || self->generation_ != generation) return;
+    // A page that did not come is asked for again by the next pull, not skipped.
+    if (page > 1 && self->cateModel_->currentPage == page) self->cateModel_->currentPage = page - 1;
+    self->endLoading();
   };
   if (isSearchType_) {
     cateModel_->searchData(

@@ -142,6 +142,22 @@ TEST_F(CategoryScreensTest, SearchPagesAppendAndRefreshReplaces) {
   EXPECT_FALSE(area->emptyView() && area->emptyView()->superview());
 }
 
+// A page that failed is asked for again by the next pull instead of being skipped.
+TEST_F(CategoryScreensTest, AFailedPageIsNotSkipped) {
+  auto area = showArea("categoryId=3");
+  server->faults().add({.f = "programSearch", .status = 503, .body = "down"});
+  auto& more = *area->collectionView()->loadingMoreControl();
+  area->collectionViewDidLoadingMore(*area->collectionView(), more);
+  pass(0.2);
+  EXPECT_FALSE(area->isLoading());
+  EXPECT_EQ(area->cateModel()->currentPage, 1);
+  EXPECT_EQ(titlesOf(area->sectionItemData()).size(), 21u);
+  area->collectionViewDidLoadingMore(*area->collectionView(), more);
+  pass(0.2);
+  EXPECT_EQ(calls("programSearch").back().params["pno"], "2");
+  EXPECT_EQ(titlesOf(area->sectionItemData()).size(), 42u);
+}
+
 // A new filter's total comes from its own first page, so it pages by its own count.
 TEST_F(CategoryScreensTest, EverySearchReplyCarriesItsTotal) {
   auto area = showArea("categoryId=3");
