@@ -1,13 +1,25 @@
 #include "src/home/HomeScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/home/MasterAreaViewController.hpp"
+#include "src/home/MasterCategoryViewController.hpp"
 #include "src/home/MasterMovieKVCell.hpp"
 #include "src/home/MasterViewController.hpp"
+#include "src/home/ZEVOLiveViewController.hpp"
 #include "src/shell/AirPortScreens.hpp"
 
 void registerHomeScreens() {
   ui::ClassRegistry::add<MasterViewController>("MasterViewController");
   registerHomeCarouselCells();
+  ui::ClassRegistry::add<MasterAreaViewController>(MasterCategoryViewController::kAreaScreenClass);
+  ui::ClassRegistry::add<MasterCategoryViewController>("MasterCategoryViewController");
+  // The live tab's root: the live category page.
+  ui::ClassRegistry::add<ZEVOLiveViewController>("ZEVOLiveViewController");
+  // The news list a category of news products shows, until its own screen is registered.
+  if (!ui::ClassRegistry::contains(MasterCategoryViewController::kNewsScreenClass))
+    ui::ClassRegistry::registerController(MasterCategoryViewController::kNewsScreenClass, [] {
+      return ui::make<AirPortPlaceholderScreen>(MasterCategoryViewController::kNewsScreenClass);
+    });
   // The help centre the home screen opens on "LianXi", until its own screen is registered.
   if (!ui::ClassRegistry::contains(MasterViewController::kHelpScreenClass))
     ui::ClassRegistry::registerController(MasterViewController::kHelpScreenClass, [] {

@@ -1,5 +1,8 @@
 #include "tools/standin/HandlerRegistry.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -26,7 +29,11 @@ void HandlerRegistry::add(const std::string& group, const std::string& ac, const
                           Handler handler) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
-  t.handlers[Key{group, ac, f}] = std::move(handler);
+  // Two files answering one function would leave one of them silently unused.
+  if (!t.handlers.emplace(Key{group, ac, f}, std::move(handler)).second) {
+    std::fprintf(stderr, "standin: %s ac=%s f=%s has two handlers\n", group.c_str(), ac.c_str(), f.c_str());
+    std::abort();
+  }
 }
 
 Handler HandlerRegistry::find(const std::string& group, const std::string& ac, const std::string& f) {

@@ -18,6 +18,7 @@ using Handler = std::function<fnd::Json(const ServiceCall&, ServerState&)>;
 // matches any function of its `ac` (also none) that has no handler of its own.
 class HandlerRegistry {
  public:
+  // Each function has one handler: a second registration of the same key ends the program.
   static void add(const std::string& group, const std::string& ac, const std::string& f, Handler handler);
   // The handler for the call; empty when there is none.
   static Handler find(const std::string& group, const std::string& ac, const std::string& f);

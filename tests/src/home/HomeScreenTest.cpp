@@ -12,6 +12,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/RefreshControl.hpp"
+#include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCollectionHeaderView.hpp"
 #include "src/home/MediaCollectionCells.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -316,9 +317,8 @@ TEST_F(HomeScreenTest, TapsReachTheRouter) {
   settle();
   advance(1);
   settle();
-  auto area = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(stack->topViewController());
+  auto area = std::dynamic_pointer_cast<MasterAreaViewController>(stack->topViewController());
   ASSERT_TRUE(area);
-  EXPECT_NE(area, nullptr);
   EXPECT_EQ(area->title(), "热门剧集");
 }
 

@@ -20,3 +20,9 @@ std::optional<fnd::Json> entry(ServerState& state, const std::string& file, cons
 fnd::Json playInfoReply(ServerState& state, const std::string& file, const std::string& id);
 
 }  // namespace standin::catalogue
+
+namespace standin {
+struct ServiceCall;
+// A programme's episodes: the answer to a programme search that names a `contentid`.
+fnd::Json programmeEpisodes(const ServiceCall& call, ServerState& state);
+}  // namespace standin

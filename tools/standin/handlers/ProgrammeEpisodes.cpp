@@ -1,13 +1,13 @@
-// A programme's episodes (`ac=program` `f=programSearch`): `info.data`, one entry per episode
-// with its title, episode number and ids, in the service's own order (newest first, not
-// strictly sorted), and `info.total`. A programme without episodes answers an empty list.
+// A programme's episodes (`ac=program` `f=programSearch` with a `contentid`; the search handler
+// hands such calls here): `info.data`, one entry per episode with its title, episode number and
+// ids, in the service's own order (newest first, not strictly sorted), and `info.total`. A
+// programme without episodes answers an empty list.
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/handlers/PlayCatalogue.hpp"
 
 namespace standin {
-namespace {
 
 fnd::Json programmeEpisodes(const ServiceCall& call, ServerState& state) {
   if (!call.has("contentid")) return errorReply(code::kMissingParameter, "missing contentid");
@@ -17,7 +17,4 @@ fnd::Json programmeEpisodes(const ServiceCall& call, ServerState& state) {
   return okReply({{"info", {{"data", std::move(data)}, {"total", total}}}});
 }
 
-const HandlerRegistration kProgrammeEpisodes{"/Internet", "program", "programSearch", programmeEpisodes};
-
-}  // namespace
 }  // namespace standin
