@@ -10,7 +10,9 @@ void MediaPlaybackEngine::replaceCurrentItem(const std::string& url) {
   player_->replaceCurrentItem(media::PlayerItem::create(url));
 }
 
-bool MediaPlaybackEngine::hasItem() const { return player_->currentItem() != nullptr; }
+bool MediaPlaybackEngine::hasItem() const {
+  return player_->currentItem() != nullptr;
+}
 
 media::ItemStatus MediaPlaybackEngine::itemStatus() const {
   const auto& item = player_->currentItem();
@@ -37,7 +39,8 @@ std::vector<media::TimeRange> MediaPlaybackEngine::loadedTimeRanges() const {
   return item ? item->loadedTimeRanges() : std::vector<media::TimeRange>{};
 }
 
-media::ObserverToken MediaPlaybackEngine::observeItem(std::function<void(const media::ItemChange&)> observer) {
+media::ObserverToken MediaPlaybackEngine::observeItem(
+    std::function<void(const media::ItemChange&)> observer) {
   const auto& item = player_->currentItem();
   return item ? item->addObserver(std::move(observer)) : media::ObserverToken{};
 }
@@ -47,11 +50,21 @@ media::ObserverToken MediaPlaybackEngine::observeEnd(std::function<void()> obser
   return item ? item->addDidPlayToEndObserver(std::move(observer)) : media::ObserverToken{};
 }
 
-void MediaPlaybackEngine::play() { player_->play(); }
-void MediaPlaybackEngine::pause() { player_->pause(); }
-float MediaPlaybackEngine::rate() const { return player_->rate(); }
-void MediaPlaybackEngine::seekTo(media::Time time) { player_->seekTo(time); }
-media::Time MediaPlaybackEngine::currentTime() const { return player_->currentTime(); }
+void MediaPlaybackEngine::play() {
+  player_->play();
+}
+void MediaPlaybackEngine::pause() {
+  player_->pause();
+}
+float MediaPlaybackEngine::rate() const {
+  return player_->rate();
+}
+void MediaPlaybackEngine::seekTo(media::Time time) {
+  player_->seekTo(time);
+}
+media::Time MediaPlaybackEngine::currentTime() const {
+  return player_->currentTime();
+}
 
 fnd::Result<media::TimeObserverHandle> MediaPlaybackEngine::addPeriodicTimeObserver(
     media::Time interval, std::function<void(media::Time)> block) {
@@ -62,4 +75,6 @@ void MediaPlaybackEngine::removeTimeObserver(media::TimeObserverHandle handle) {
   player_->removeTimeObserver(handle);
 }
 
-std::size_t MediaPlaybackEngine::timeObserverCount() const { return player_->timeObserverCount(); }
+std::size_t MediaPlaybackEngine::timeObserverCount() const {
+  return player_->timeObserverCount();
+}

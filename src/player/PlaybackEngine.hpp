@@ -27,7 +27,8 @@ class PlaybackEngine {
   virtual bool isPlaybackLikelyToKeepUp() const = 0;
   virtual std::vector<media::TimeRange> loadedTimeRanges() const = 0;
   // The current item's reports, while it stays current and the token lives.
-  [[nodiscard]] virtual media::ObserverToken observeItem(std::function<void(const media::ItemChange&)> observer) = 0;
+  [[nodiscard]] virtual media::ObserverToken observeItem(
+      std::function<void(const media::ItemChange&)> observer) = 0;
   [[nodiscard]] virtual media::ObserverToken observeEnd(std::function<void()> observer) = 0;
 
   virtual void play() = 0;
@@ -36,8 +37,8 @@ class PlaybackEngine {
   virtual void seekTo(media::Time time) = 0;
   virtual media::Time currentTime() const = 0;
 
-  virtual fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(media::Time interval,
-                                                                         std::function<void(media::Time)> block) = 0;
+  virtual fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(
+      media::Time interval, std::function<void(media::Time)> block) = 0;
   virtual void removeTimeObserver(media::TimeObserverHandle handle) = 0;
   virtual std::size_t timeObserverCount() const = 0;
 
@@ -66,8 +67,8 @@ class MediaPlaybackEngine : public PlaybackEngine {
   float rate() const override;
   void seekTo(media::Time time) override;
   media::Time currentTime() const override;
-  fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(media::Time interval,
-                                                                 std::function<void(media::Time)> block) override;
+  fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(
+      media::Time interval, std::function<void(media::Time)> block) override;
   void removeTimeObserver(media::TimeObserverHandle handle) override;
   std::size_t timeObserverCount() const override;
   media::PlayerRef mediaPlayer() const override { return player_; }

@@ -12,12 +12,15 @@
 
 namespace {
 
-std::string vpkTextOrEmpty(const std::optional<std::string>& text) { return text.value_or(""); }
+std::string vpkTextOrEmpty(const std::optional<std::string>& text) {
+  return text.value_or("");
+}
 
 }  // namespace
 
 std::shared_ptr<VideoPlayerKit> VideoPlayerKit::videoPlayerWithContainingViewController(
-    const ui::ViewControllerRef& containing, const ui::ViewRef& optionalTopView, bool hideTopViewWithControls) {
+    const ui::ViewControllerRef& containing, const ui::ViewRef& optionalTopView,
+    bool hideTopViewWithControls) {
   auto player = ui::make<VideoPlayerKit>();
   player->initWithContainingViewController(containing, optionalTopView, hideTopViewWithControls);
   return player;
@@ -89,7 +92,8 @@ void VideoPlayerKit::viewDidLoad() {
 void VideoPlayerKit::hookUpControls() {
   auto& v = *videoPlayerView_;
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
-  auto wire = [weak](const std::shared_ptr<ui::Control>& control, unsigned events, void (VideoPlayerKit::*action)()) {
+  auto wire = [weak](const std::shared_ptr<ui::Control>& control, unsigned events,
+                     void (VideoPlayerKit::*action)()) {
     if (!control) return;
     control->addTarget(events, [weak, action](ui::Control&) {
       if (auto self = weak.lock()) ((*self).*action)();
@@ -106,11 +110,14 @@ void VideoPlayerKit::hookUpControls() {
 
 void VideoPlayerKit::viewWillAppear(bool) {
   auto& app = ui::Application::shared();
-  const bool barHidden = videoPlayerView_->playerControlBar && videoPlayerView_->playerControlBar->alpha() == 0;
+  const bool barHidden =
+      videoPlayerView_->playerControlBar && videoPlayerView_->playerControlBar->alpha() == 0;
   app.setStatusBarHidden(fullScreenModeToggled && barHidden, false);
 }
 
-void VideoPlayerKit::viewWillDisappear(bool) { ui::Application::shared().setStatusBarHidden(false, true); }
+void VideoPlayerKit::viewWillDisappear(bool) {
+  ui::Application::shared().setStatusBarHidden(false, true);
+}
 
 int VideoPlayerKit::currentNetworkStatus() const {
   auto app = ZEVO_AppDelegate::sharedDelegate();
@@ -329,7 +336,9 @@ void VideoPlayerKit::resumeVideoPlay() {
   syncPlayPauseButtons();
 }
 
-bool VideoPlayerKit::isPlaying() const { return videoPlayer_ && videoPlayer_->rate() != 0; }
+bool VideoPlayerKit::isPlaying() const {
+  return videoPlayer_ && videoPlayer_->rate() != 0;
+}
 
 void VideoPlayerKit::playerItemDidReachEnd() {
   syncPlayPauseButtons();
@@ -339,7 +348,7 @@ void VideoPlayerKit::playerItemDidReachEnd() {
   if (auto host = delegate.lock()) {
     const auto& info = currentVideoInfo_;
     host->trackEvent(kTrackEventVideoComplete, fnd::json::string(info, "videoID").value_or(""),
-                    fnd::json::string(info, "title"));
+                     fnd::json::string(info, "title"));
   }
   const long ptype = videoPageInfo ? videoPageInfo->ptype() : 0;
   const auto series = videoPageInfo ? videoPageInfo->SeriesVideoList().size() : 0;

@@ -62,7 +62,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   static constexpr std::int32_t kTimescale = 1000000000;
 
   static std::shared_ptr<VideoPlayerKit> videoPlayerWithContainingViewController(
-      const ui::ViewControllerRef& containing, const ui::ViewRef& optionalTopView, bool hideTopViewWithControls);
+      const ui::ViewControllerRef& containing, const ui::ViewRef& optionalTopView,
+      bool hideTopViewWithControls);
   VideoPlayerKit();
   ~VideoPlayerKit() override;
   void initWithContainingViewController(const ui::ViewControllerRef& containing, const ui::ViewRef& topView,

@@ -34,12 +34,14 @@ void VideoPlayerKit::updatePlaybackProgress() {
   removePlayerTimeObservers();
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
   const double interval = 0.5 * duration.toSeconds() / width;
-  auto scrubber = videoPlayer_->addPeriodicTimeObserver(media::Time::seconds(interval, kTimescale), [weak](media::Time) {
-    if (auto self = weak.lock()) self->syncScrubber();
-  });
-  auto clock = videoPlayer_->addPeriodicTimeObserver(media::Time::seconds(1.0, kTimescale), [weak](media::Time) {
-    if (auto self = weak.lock()) self->syncPlayClock();
-  });
+  auto scrubber =
+      videoPlayer_->addPeriodicTimeObserver(media::Time::seconds(interval, kTimescale), [weak](media::Time) {
+        if (auto self = weak.lock()) self->syncScrubber();
+      });
+  auto clock =
+      videoPlayer_->addPeriodicTimeObserver(media::Time::seconds(1.0, kTimescale), [weak](media::Time) {
+        if (auto self = weak.lock()) self->syncPlayClock();
+      });
   if (!scrubber || !clock) {
     if (scrubber) videoPlayer_->removeTimeObserver(*scrubber);
     if (clock) videoPlayer_->removeTimeObserver(*clock);
@@ -58,7 +60,8 @@ void VideoPlayerKit::removePlayerTimeObservers() {
 }
 
 media::Time VideoPlayerKit::playerItemDuration() const {
-  if (!videoPlayer_ || !videoPlayer_->hasItem() || videoPlayer_->itemStatus() != media::ItemStatus::ReadyToPlay)
+  if (!videoPlayer_ || !videoPlayer_->hasItem() ||
+      videoPlayer_->itemStatus() != media::ItemStatus::ReadyToPlay)
     return media::Time::invalid();
   return videoPlayer_->itemDuration();
 }
@@ -87,7 +90,8 @@ void VideoPlayerKit::syncPlayClock() {
     return;
   }
   const double now = std::max(0.0, std::floor(videoPlayer_->currentTime().toSeconds()));
-  v.currentPositionLabel->setText(ZEVO_Logic::stringFormattedTimeFromSeconds(std::isfinite(now) ? now : 0) + " ");
+  v.currentPositionLabel->setText(ZEVO_Logic::stringFormattedTimeFromSeconds(std::isfinite(now) ? now : 0) +
+                                  " ");
   v.timeLeftLabel->setText(ZEVO_Logic::stringFormattedTimeFromSeconds(duration.toSeconds()));
   v.underline->setText("/");
   v.underline->setHidden(false);
@@ -142,9 +146,9 @@ void VideoPlayerKit::scrubbingDidEnd() {
 
 std::vector<ui::ViewRef> VideoPlayerKit::controlViews() const {
   const auto& v = *videoPlayerView_;
-  std::vector<ui::ViewRef> views{v.playerControlBar, v.playerVC,    v.shareView(),        v.titleVC,
-                                 v.detailControlView, v.lockButton, v.titleLabel,         v.shareButton,
-                                 v.actionControlBar,  v.bt_lock,    v.selectView(),       v.qualityView()};
+  std::vector<ui::ViewRef> views{v.playerControlBar,  v.playerVC,   v.shareView(),  v.titleVC,
+                                 v.detailControlView, v.lockButton, v.titleLabel,   v.shareButton,
+                                 v.actionControlBar,  v.bt_lock,    v.selectView(), v.qualityView()};
   return views;
 }
 

@@ -13,11 +13,14 @@ long vpkQualityId(const std::shared_ptr<VideoInfo>& stream) {
   return stream && stream->quaityId() ? std::atol(stream->quaityId()->c_str()) : 0;
 }
 
-bool vpkIsMobileStatus(int status) { return status == 1 || status == 3 || status == 4; }
+bool vpkIsMobileStatus(int status) {
+  return status == 1 || status == 3 || status == 4;
+}
 
 }  // namespace
 
-VideoPlayerKit::VideoInfoRef VideoPlayerKit::getMyFavriteWatchQuality(const std::shared_ptr<VideoPageInfo>& page) {
+VideoPlayerKit::VideoInfoRef VideoPlayerKit::getMyFavriteWatchQuality(
+    const std::shared_ptr<VideoPageInfo>& page) {
   if (!page) return nullptr;
   const auto& streams = page->qualityVideoList();
   const auto saved = fnd::UserDefaults::standard().string(kQualityPreferenceKey);
@@ -79,7 +82,8 @@ void VideoPlayerKit::playVideo() {
   if (ptype != 3 && fnd::UserDefaults::standard().boolForKey(kNotifyMobileNetworkKey) &&
       vpkIsMobileStatus(currentNetworkStatus()) && !DataCenter::sharedDataCenter().shouldWatchIn3G()) {
     if (networkAlert_ && networkAlert_->isVisible()) return;
-    networkAlert_ = ui::AlertView::make(kNetworkAlertTitle, kNetworkAlertMessage, kNetworkAlertNo, {kNetworkAlertYes});
+    networkAlert_ =
+        ui::AlertView::make(kNetworkAlertTitle, kNetworkAlertMessage, kNetworkAlertNo, {kNetworkAlertYes});
     std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
     networkAlert_->onClickedButton = [weak](int index) {
       if (auto self = weak.lock()) self->networkAlertAnswered(index);

@@ -37,7 +37,9 @@ class FakePlaybackEngine : public PlaybackEngine, public std::enable_shared_from
   void replaceCurrentItem(const std::string& url) override;
   bool hasItem() const override { return !urls.empty(); }
   media::ItemStatus itemStatus() const override { return status; }
-  media::Time itemDuration() const override { return status == media::ItemStatus::ReadyToPlay ? duration : media::Time{}; }
+  media::Time itemDuration() const override {
+    return status == media::ItemStatus::ReadyToPlay ? duration : media::Time{};
+  }
   bool isPlaybackBufferEmpty() const override { return bufferEmpty; }
   bool isPlaybackLikelyToKeepUp() const override { return likely; }
   std::vector<media::TimeRange> loadedTimeRanges() const override { return loaded; }
@@ -54,8 +56,8 @@ class FakePlaybackEngine : public PlaybackEngine, public std::enable_shared_from
     now = time.toSeconds();
   }
   media::Time currentTime() const override { return media::Time::seconds(now); }
-  fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(media::Time interval,
-                                                                 std::function<void(media::Time)> block) override;
+  fnd::Result<media::TimeObserverHandle> addPeriodicTimeObserver(
+      media::Time interval, std::function<void(media::Time)> block) override;
   void removeTimeObserver(media::TimeObserverHandle handle) override { timeObservers.erase(handle.id); }
   std::size_t timeObserverCount() const override { return timeObservers.size(); }
 

@@ -41,7 +41,8 @@ std::shared_ptr<TestPlayerKit> placedPlayer(const std::shared_ptr<ui::Window>& w
 void playPage(VideoPlayerKit& player) {
   const auto& info = *player.videoPageInfo;
   player.playedTime = info.playedTime();
-  player.playVideoWithTitle(info.title(), info.currentPlayUrl(), info.contentId(), std::nullopt, false, false);
+  player.playVideoWithTitle(info.title(), info.currentPlayUrl(), info.contentId(), std::nullopt, false,
+                            false);
 }
 
 }  // namespace player_kit_test

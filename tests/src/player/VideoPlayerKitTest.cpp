@@ -82,10 +82,25 @@ TEST_F(VideoPlayerKitTest, ItemReportsDriveThePositionTheSpinnerAndThePlayCalls)
       {"live channel keeps its position", 0, 30, {"ready", "likely"}, {}, 30, 1, true, false},
       {"download information keeps its position", 4, 30, {"ready", "likely"}, {}, 30, 1, true, false},
       {"buffering spins and stops", 1, 0, {"ready", "likely", "empty"}, {}, 0, 1, false, true},
-      {"refilled buffer plays again", 1, 0, {"ready", "likely", "empty", "unlikely", "likely"}, {}, 0, 2, true,
+      {"refilled buffer plays again",
+       1,
+       0,
+       {"ready", "likely", "empty", "unlikely", "likely"},
+       {},
+       0,
+       2,
+       true,
        false},
       {"end rests paused", 1, 0, {"ready", "likely", "end"}, {}, 0, 1, false, false},
-      {"play after the end restarts at 0", 1, 0, {"ready", "likely", "end", "button"}, {0}, 0, 2, true, false},
+      {"play after the end restarts at 0",
+       1,
+       0,
+       {"ready", "likely", "end", "button"},
+       {0},
+       0,
+       2,
+       true,
+       false},
       {"pause by the button", 1, 0, {"ready", "likely", "button"}, {}, 0, 1, false, false},
   };
   for (const auto& c : cases) {
@@ -326,10 +341,14 @@ TEST_F(VideoPlayerKitTest, TheNearestQualityToTheSavedOneWinsTheLaterOnATie) {
     long indexAfter;
   };
   const std::vector<Case> cases = {
-      {"4096", {"2", "8", "16"}, 0, "16", 2},     {"8", {"2", "16"}, 1, "2", 0},
-      {"16", {"8", "4096"}, 1, "8", 0},           {"5", {"2", "8"}, 0, "8", 1},
-      {"8", {}, 3, std::nullopt, 3},              {std::nullopt, {"2", "8", "16"}, 1, "8", 1},
-      {std::nullopt, {"2", "8"}, 5, std::nullopt, 5}, {"16", {"2", "x", "16"}, 0, "16", 2},
+      {"4096", {"2", "8", "16"}, 0, "16", 2},
+      {"8", {"2", "16"}, 1, "2", 0},
+      {"16", {"8", "4096"}, 1, "8", 0},
+      {"5", {"2", "8"}, 0, "8", 1},
+      {"8", {}, 3, std::nullopt, 3},
+      {std::nullopt, {"2", "8", "16"}, 1, "8", 1},
+      {std::nullopt, {"2", "8"}, 5, std::nullopt, 5},
+      {"16", {"2", "x", "16"}, 0, "16", 2},
   };
   make(page(1));
   auto& defaults = fnd::UserDefaults::standard();
@@ -392,9 +411,9 @@ TEST_F(VideoPlayerKitTest, TheMobileNetworkRuleAsksOrPlays) {
     bool asks;
   };
   const std::vector<Case> cases = {
-      {"wireless LAN", true, 2, false, 1, false},   {"mobile asks", true, 3, false, 1, true},
-      {"mobile 1 asks", true, 1, false, 1, true},   {"mobile 4 asks", true, 4, false, 2, true},
-      {"consent given", true, 3, true, 1, false},   {"setting off", false, 3, false, 1, false},
+      {"wireless LAN", true, 2, false, 1, false},    {"mobile asks", true, 3, false, 1, true},
+      {"mobile 1 asks", true, 1, false, 1, true},    {"mobile 4 asks", true, 4, false, 2, true},
+      {"consent given", true, 3, true, 1, false},    {"setting off", false, 3, false, 1, false},
       {"downloaded file", true, 3, false, 3, false}, {"no network", true, 0, false, 1, false},
   };
   for (const auto& c : cases) {
@@ -469,7 +488,7 @@ TEST_F(VideoPlayerKitTest, LeavingTheWirelessLanForAMobileNetworkPauses) {
     int from, to;
     bool pauses;
   };
-  const std::vector<Case> cases = {{true, 2, 3, true},  {true, 2, 1, true},  {true, 2, 4, true},
+  const std::vector<Case> cases = {{true, 2, 3, true},   {true, 2, 1, true},  {true, 2, 4, true},
                                    {false, 2, 3, false}, {true, 3, 4, false}, {true, 0, 3, false},
                                    {true, 3, 2, false},  {true, 2, 0, false}};
   for (const auto& c : cases) {
