@@ -188,7 +188,7 @@ void VideoPlayerKit::playVideoWithTitle(const Text& title, const Text& url, cons
     if (auto self = weak.lock()) self->selectQualityAtIndex(index, id);
   };
   v.selectSerialIndex = [weak](long index) {
-    if (auto self = weak.lock()) self->seriesIndex = index;
+    if (auto self = weak.lock()) self->selectSerialAtIndex(index);
   };
 
   v.setTitle(vpkTextOrEmpty(title));
@@ -295,7 +295,7 @@ void VideoPlayerKit::playvideoAfterAsk() {
 }
 
 bool VideoPlayerKit::retryForgottenStream() {
-  if (videoPlayer_ || curUrl_) return false;
+  if (videoPlayer_ || curUrl_ || !backStop) return false;
   const auto& info = currentVideoInfo_;
   auto text = [&](const char* key) -> Text { return fnd::json::string(info, key); };
   if (text("playUrl").value_or("").empty()) return false;

@@ -157,6 +157,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   virtual void minimizeVideo() { fullScreenModeToggled = false; }
   virtual void backss(bool leave);
   virtual void playTheNext() {}
+  // The episode grid's choice, by index of the page's episodes.
+  virtual void selectSerialAtIndex(long /*index*/) {}
 
  protected:
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.

@@ -199,6 +199,11 @@ TEST_F(VideoPlayerKitTest, TheEndOfAStreamLeavesAFileGoesToTheNextEpisodeOrLeave
     EXPECT_EQ(player->leaveCalls, c.leave);
     EXPECT_EQ(player->nextCalls, c.next);
     EXPECT_EQ(player->minimizeCalls, c.minimize);
+    if (c.leave) {
+      player->playPauseHandler();
+      EXPECT_EQ(player->videoPlayer(), nullptr) << "a player that was left plays nothing again";
+      EXPECT_EQ(engines.size(), 1u);
+    }
   }
 }
 
