@@ -1,0 +1,191 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/AlertView.hpp"
+#include "platform/ui/ViewController.hpp"
+#include "src/model/VideoPageInfo.hpp"
+#include "src/player/PlaybackEngine.hpp"
+#include "src/player/VideoPlayerView.hpp"
+
+class VideoInfo;
+
+// What the player tells its host. Every call has an empty default: a host overrides those it
+// wants to hear.
+class VideoPlayerDelegate {
+ public:
+  virtual ~VideoPlayerDelegate() = default;
+  virtual void trackEvent(const std::string& /*event*/, const std::string& /*videoID*/,
+                          const std::optional<std::string>& /*title*/) {}
+  virtual void trackEvent(const std::string& /*event*/, long /*seriesIndex*/) {}
+};
+
+// The player controller: owns one media player with one item per stream, shows it through its
+// VideoPlayerView and keeps the view's controls in step with playback: the play/pause button,
+// the seek bar and buffered bar, the clock, the spinner and the fading of the controls. It picks
+// the stream of the quality the user prefers and asks before playing over a mobile network.
+//
+// The host makes it with videoPlayerWithContainingViewController, sets videoType and delegate,
+// places its view, then gives it the page (videoPageInfo, playedTime) and calls
+// playVideoWithTitle with the page's stream. Everything runs on the main thread.
+class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
+ public:
+  using Text = std::optional<std::string>;
+  using VideoInfoRef = std::shared_ptr<VideoInfo>;
+
+  static constexpr const char* kVideoChangedNotification = "VideoPlayerVideoChangedNotification";
+  static constexpr const char* kWillShowControlsNotification = "VideoPlayerWillShowControlsNotification";
+  static constexpr const char* kWillHideControlsNotification = "VideoPlayerWillHideControlsNotitication";
+  static constexpr const char* kScrollbarNotification = "scrollbarGB";
+  static constexpr const char* kTrackEventVideoStart = "Video Start";
+  static constexpr const char* kTrackEventVideoLiveStart = "Video Live Start";
+  static constexpr const char* kTrackEventVideoComplete = "Video Complete";
+  static constexpr const char* kTrackEventVideoSeriesChanged = "series chaged";
+  static constexpr const char* kPlayErrorText = "播放错误";
+  static constexpr const char* kLiveText = "LIVE";
+  static constexpr const char* kQualityPreferenceKey = "MyWatchFavrite";
+  static constexpr const char* kNotifyMobileNetworkKey = "NOTIFY_CHANGE_TO_3G";
+  static constexpr const char* kAutoPlayNextKey = "AUTO_PLAY_NEXT";
+  static constexpr const char* kNetworkAlertTitle = "流量提示";
+  static constexpr const char* kNetworkAlertMessage =
+      "搜索不到Wifi网络。使用2G/3G网络观看视频有可能会产生流量费用，是否继续？";
+  static constexpr const char* kNetworkAlertNo = "否";
+  static constexpr const char* kNetworkAlertYes = "是,使用2G/3G网络";
+  static constexpr double kControlsFadeSeconds = 0.6;
+  static constexpr double kControlsHideSeconds = 4.0;
+  static constexpr std::int32_t kTimescale = 1000000000;
+
+  static std::shared_ptr<VideoPlayerKit> videoPlayerWithContainingViewController(
+      const ui::ViewControllerRef& containing, const ui::ViewRef& optionalTopView,
+      bool hideTopViewWithControls);
+  VideoPlayerKit();
+  ~VideoPlayerKit() override;
+  void initWithContainingViewController(const ui::ViewControllerRef& containing, const ui::ViewRef& topView,
+                                        bool hideTopViewWithControls);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+
+  // Host's state.
+  std::weak_ptr<ui::ViewController> containingViewController;
+  const ui::ViewRef topView() const { return topView_.lock(); }
+  void setTopView(const ui::ViewRef& view);
+  bool hideTopViewWithControls = false;
+  std::weak_ptr<VideoPlayerDelegate> delegate;
+  unsigned long videoType = 0;
+  std::shared_ptr<VideoPageInfo> videoPageInfo;
+  unsigned long playedTime = 0;
+  long qualityIndex = 0;
+  long seriesIndex = 0;
+  bool fullScreenModeToggled = false;
+  bool isAlwaysFullscreen = false;
+  bool allowPortraitFullscreen = false;
+  bool showStaticEndTime = false;
+  std::string FavoriteID;
+  long timeSS = 0;
+  const ui::EdgeInsets& controlsEdgeInsets() const { return controlsEdgeInsets_; }
+  void setControlsEdgeInsets(const ui::EdgeInsets& insets);
+
+  // Playback state.
+  const std::shared_ptr<VideoPlayerView>& videoPlayerView() const { return videoPlayerView_; }
+  // The media player; null before the first stream and after a failure.
+  const PlaybackEngineRef& videoPlayer() const { return videoPlayer_; }
+  // Makes the media player for a stream; the platform's unless a test puts its own.
+  std::function<PlaybackEngineRef()> makeEngine;
+  // title, videoID, playUrl, isStreaming, shareURL of the stream being played.
+  const fnd::Json& currentVideoInfo() const { return currentVideoInfo_; }
+  media::TimeObserverHandle scrubberTimeObserver, playClockTimeObserver;
+  bool restoreVideoPlayStateAfterScrubbing = false;
+  bool seekToZeroBeforePlay = false;
+  bool playerIsBuffering = false;
+  bool backStop = false;
+  bool shouldPlay() const { return shouldPlay_; }
+  void setShouldPlay(bool flag) { shouldPlay_ = flag; }
+  const std::optional<std::string>& currentUrl() const { return curUrl_; }
+  const std::shared_ptr<ui::AlertView>& networkAlert() const { return networkAlert_; }
+
+  // Loading and playing.
+  void playVideoWithTitle(const Text& title, const Text& url, const Text& videoID, const Text& shareURL,
+                          bool isStreaming, bool playInFullScreen);
+  void setURL(const Text& url);
+  void playVideo();
+  void playvideoAfterAsk();
+  void playPauseHandler();
+  void pauseVideo();
+  void resumeVideoPlay();
+  bool isPlaying() const override;
+  void removeObserversFromVideoPlayerItem();
+  void playerItemDidReachEnd();
+  // An item report of the current item.
+  void observeItemChange(const media::ItemChange& change);
+
+  // Progress, seek bar and controls.
+  void updatePlaybackProgress();
+  void removePlayerTimeObservers();
+  media::Time playerItemDuration() const;
+  void syncScrubber();
+  void syncPlayClock();
+  void syncPlayPauseButtons();
+  double availableDuration() const;
+  void scrubbingDidBegin();
+  void scrubberIsScrolling();
+  void scrubbingDidEnd();
+  void showControls();
+  void hideControlsAnimated(bool animated);
+  // A hide is waiting for its 4.0 s.
+  bool hideControlsPending() const { return hideTimer_ && hideTimer_->isValid(); }
+
+  // Quality and network.
+  VideoInfoRef getMyFavriteWatchQuality(const std::shared_ptr<VideoPageInfo>& page);
+  void didSelectQuality();
+  // The quality list's choice, by index of the page's streams.
+  void selectQualityAtIndex(long index, const std::string& videoID);
+  void netWorkChanged(const fnd::Notification& notification);
+  // The answer to the mobile-network prompt: 0 "否", 1 "是,使用2G/3G网络".
+  void networkAlertAnswered(int buttonIndex);
+
+  // What later parts of the player fill in: leaving full screen and the player, the episodes.
+  virtual void launchFullScreen() { fullScreenModeToggled = true; }
+  virtual void minimizeVideo() { fullScreenModeToggled = false; }
+  virtual void backss(bool leave);
+  virtual void playTheNext() {}
+  // The episode grid's choice, by index of the page's episodes.
+  virtual void selectSerialAtIndex(long /*index*/) {}
+
+ protected:
+  // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
+  virtual int currentNetworkStatus() const;
+  virtual int previousNetworkStatus() const;
+
+ private:
+  void hookUpControls();
+  // The stream that failed, loaded again from the start of its opening.
+  bool retryForgottenStream();
+  // A URL from the page's current stream: a file URL for a downloaded file.
+  Text pageStreamUrl() const;
+  std::vector<ui::ViewRef> controlViews() const;
+  void cancelHide();
+
+  std::weak_ptr<ui::View> topView_;
+  ui::EdgeInsets controlsEdgeInsets_;
+  std::shared_ptr<VideoPlayerView> videoPlayerView_;
+  PlaybackEngineRef videoPlayer_;
+  fnd::Json currentVideoInfo_ = fnd::Json::object();
+  std::optional<std::string> curUrl_;
+  bool shouldPlay_ = false;
+  bool playWhenReady_ = false;
+  bool scrubBuffering_ = false;
+  bool IOSSeven_ = false;
+  std::shared_ptr<ui::AlertView> networkAlert_;
+  media::ObserverToken itemObservation_, endObservation_;
+  fnd::TimerRef hideTimer_;
+  fnd::ObserverBag notifications_;
+};
