@@ -122,6 +122,7 @@ void Carousel::normalise() {
 void Carousel::reloadData() {
   // Items on their way to the centre are put there: a reload never leaves them between two.
   if (moving_ && !dragging_) offset_ = target_;
+  normalise();  // on the old ring, before its size changes
   stopMoving();
   auto ds = dataSource();
   count_ = ds ? std::max(0, ds->numberOfItemsInCarousel(*this)) : 0;

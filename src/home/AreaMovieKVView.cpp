@@ -11,6 +11,7 @@ AreaMovieKVView::AreaMovieKVView(const ui::Rect& frame) : ui::View(frame) {}
 
 AreaMovieKVView::~AreaMovieKVView() {
   if (timer) timer->invalidate();
+  if (step_) step_->invalidate();
 }
 
 void AreaMovieKVView::commonInit() {
@@ -31,8 +32,9 @@ void AreaMovieKVView::reloadData() {
 
 void AreaMovieKVView::toStartAnimation() {
   if (timer && timer->isValid()) timer->invalidate();
+  if (step_) step_->invalidate();  // one chain at a time
   std::weak_ptr<ui::View> weak = weak_from_this();
-  fnd::RunLoop::main().after(
+  step_ = fnd::RunLoop::main().after(
       kAdvanceDelay,
       [weak] {
         auto self = std::static_pointer_cast<AreaMovieKVView>(weak.lock());

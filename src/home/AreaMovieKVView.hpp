@@ -52,4 +52,6 @@ class AreaMovieKVView : public ui::View, public ui::CarouselDataSource, public u
   void advance();
 
   std::shared_ptr<ui::Carousel> carousel_;
+  // The chain's pending step: it goes with the view.
+  fnd::TimerRef step_;
 };

@@ -262,6 +262,71 @@ TEST_F(CarouselTest, ItemViewsAreReusedAndShowTheirOwnItem) {
   EXPECT_DOUBLE_EQ(carousel->scrollOffset(), 0);
 }
 
+TEST_F(CarouselTest, AShorterReloadWhileMovingCentresTheComingItemWhereItStillExists) {
+  struct Case {
+    const char* what;
+    bool wrap;
+    int before;    // items
+    int from, to;  // an animated scroll, cut half-way by the reload
+    int after;     // items
+    int centred;
+  };
+  const Case cases[] = {
+      {"wrapping, past the last to the first", true, 5, 4, 5, 3, 0},
+      {"wrapping, back before the first to the last but one", true, 10, 0, -2, 9, 8},
+      {"wrapping, to an item that is gone: the ring goes on", true, 10, 8, 9, 5, 4},
+      {"to an item that is gone: the last", false, 10, 2, 6, 4, 3},
+      {"no items left", true, 5, 4, 5, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reload(c.before, c.wrap);
+    carousel->setCurrentItemIndex(c.from);
+    carousel->scrollToItemAtIndex(c.to, true);
+    advance(ui::Carousel::kScrollDuration / 2);
+    ASSERT_TRUE(carousel->isScrolling());
+    reload(c.after, c.wrap);
+    EXPECT_FALSE(carousel->isScrolling());
+    EXPECT_EQ(carousel->currentItemIndex(), c.centred);
+    if (c.centred >= 0) EXPECT_EQ(textOf(c.centred), std::to_string(c.centred));
+    advance(1);
+    EXPECT_EQ(carousel->currentItemIndex(), c.centred);
+  }
+
+  // A fling round the end of the ring, cut by a reload: the item it was coming to.
+  reload(10, true);
+  carousel->setCurrentItemIndex(8);
+  zt::fling(carousel, {300, 100}, {180, 100}, 5, 0.1);
+  ASSERT_TRUE(carousel->isDecelerating());
+  carousel->reloadData();  // the same items: at rest at once where the fling was going
+  const int target = carousel->currentItemIndex();
+  reload(10, true);
+  carousel->setCurrentItemIndex(8);
+  zt::fling(carousel, {300, 100}, {180, 100}, 5, 0.1);
+  ASSERT_TRUE(carousel->isDecelerating());
+  reload(target + 1, true);
+  EXPECT_EQ(carousel->currentItemIndex(), target);
+
+  // Under a finger: the drag goes on over the items there are now and rests on one of them.
+  for (bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapping" : "not wrapping");
+    reload(10, wrap);
+    carousel->setCurrentItemIndex(8);
+    zt::Finger finger(carousel, {300, 100});
+    finger.moveTo({250, 100});
+    reload(3, wrap);
+    finger.moveTo({200, 100});
+    finger.hold();
+    finger.lift();
+    ASSERT_TRUE(rest());
+    const int at = carousel->currentItemIndex();
+    EXPECT_GE(at, 0);
+    EXPECT_LT(at, 3);
+    EXPECT_DOUBLE_EQ(carousel->scrollOffset(), at);
+    EXPECT_EQ(textOf(at), std::to_string(at));
+  }
+}
+
 TEST_F(CarouselTest, ItemsStandByTheirOffsetFadeAndOverlapNearestInFront) {
   items->spacing = 0.75;  // neighbours overlap the centred item by a quarter
   items->fade = true;

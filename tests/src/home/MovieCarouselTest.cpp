@@ -287,6 +287,94 @@ TEST_F(MovieCarouselTest, AnEqualSectionKeepsTheFirstBlockAndIsNotDrawnAgain) {
   EXPECT_DOUBLE_EQ(cell->alpha(), 1.0);
 }
 
+TEST_F(MovieCarouselTest, FewManyOrChangingFilmsAdvanceWithinTheList) {
+  // Every five seconds the next film, round the ring, however few there are.
+  struct Case {
+    int films;
+    std::vector<int> centred;  // after each of three advances
+  };
+  const Case cases[] = {{0, {-1, -1, -1}}, {1, {0, 0, 0}}, {2, {1, 0, 1}}, {20000, {1, 2, 3}}};
+  window()->layoutIfNeeded();  // the chain starts with the cell's carousel
+  const double start = fnd::Clock::nowSeconds();
+  auto toNextStep = [&] {
+    const double now = fnd::Clock::nowSeconds();
+    const double next = start + (std::floor((now - start) / AreaMovieKVView::kAdvanceDelay) + 1) *
+                                    AreaMovieKVView::kAdvanceDelay;
+    advance(next - now + 0.01);
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.films);
+    show(films(k.films));
+    auto c = carousel();
+    c->setCurrentItemIndex(0);
+    std::vector<int> centred;
+    for (int step = 0; step < 3; ++step) {
+      toNextStep();
+      rest();
+      centred.push_back(c->currentItemIndex());
+    }
+    EXPECT_EQ(centred, k.centred);
+    // Views only for the posters in sight, each showing its own film.
+    EXPECT_LE(c->indexesForVisibleItems().size(), 3u);
+    EXPECT_LE(c->subviews().size(), 3u);
+    for (int i : c->indexesForVisibleItems())
+      EXPECT_EQ(zt::textOf(*c->itemViewAtIndex(i)->viewWithTag(AreaMovieKVView::kCaptionTag)),
+                films(6)->data()[static_cast<std::size_t>(i % 6)]->title().value_or(""));
+  }
+
+  // The cell given a shorter section while an advance runs: the carousel stays on its films,
+  // the next step goes on from there and the centred film opens with the new block.
+  show(films(6));
+  carousel()->setCurrentItemIndex(5);
+  toNextStep();
+  ASSERT_TRUE(carousel()->isScrolling());
+  Opened other;
+  cell->configureCellWithData(
+      films(4), [&](const std::shared_ptr<MediaItem>& item) { other.push_back(item->title().value_or("")); });
+  window()->layoutIfNeeded();
+  EXPECT_FALSE(carousel()->isScrolling());
+  EXPECT_EQ(carousel()->currentItemIndex(), 0);  // the film it was going to
+  toNextStep();
+  rest();
+  EXPECT_EQ(carousel()->currentItemIndex(), 1);
+  zt::tapAt(*window(), posterOf(1));
+  EXPECT_EQ(other, Opened{"流浪地球"});
+}
+
+TEST_F(MovieCarouselTest, ATapStopsAFlingAndOpensOnlyTheCentredFilm) {
+  show(films(6));
+  auto c = carousel();
+  zt::fling(c, {300, 100}, {200, 100}, 5, 0.1);
+  advance(0.03);
+  ASSERT_TRUE(c->isDecelerating());
+  // A tap on the film beside the centre stops the fling and does not open it.
+  const int centred = c->currentItemIndex();
+  zt::tapAt(*window(), posterOf((centred + 1) % 6));
+  EXPECT_TRUE(opened.empty());
+  rest();
+  EXPECT_DOUBLE_EQ(c->scrollOffset(), std::round(c->scrollOffset()));
+  EXPECT_EQ(c->currentItemIndex(), (centred + 1) % 6);
+  zt::tapAt(*window(), posterOf(c->currentItemIndex()));
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MovieCarouselTest, AViewLetGoMidAdvanceLeavesNoTimer) {
+  window()->layoutIfNeeded();
+  const auto before = fnd::RunLoop::main().pendingTimerCount();
+  {
+    auto other = ui::make<MasterMovieKVCell>(ui::Rect{0, 300, 320, 224});
+    window()->addSubview(other);
+    other->configureCellWithData(films(6), opener());
+    window()->layoutIfNeeded();
+    advance(AreaMovieKVView::kAdvanceDelay + 0.1);
+    ASSERT_TRUE(other->movieKvView->carousel()->isScrolling());
+    other->removeFromSuperview();
+  }
+  EXPECT_EQ(fnd::RunLoop::main().pendingTimerCount(), before);
+  advance(AreaMovieKVView::kAdvanceDelay * 2);
+  EXPECT_TRUE(opened.empty());
+}
+
 // A picture of the cell as a person sees it, for a look by eye: written to ZEVO_SNAPSHOT_DIR
 // when set, else to a temporary folder.
 TEST_F(MovieCarouselTest, SnapshotWithPostersFromTheStandin) {
