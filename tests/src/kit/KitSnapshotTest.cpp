@@ -18,6 +18,7 @@
 #include "src/kit/SlideMenu.hpp"
 #include "src/kit/XTSegmentControl.hpp"
 #include "src/kit/ZEVOProgressView.hpp"
+#include "tests/src/kit/KitFixtures.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
@@ -31,12 +32,7 @@ class KitSnapshotTest : public kt::KitTest {
  protected:
   void write(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-kit-snapshots");
-    fs::create_directories(folder);
-    const auto picture = render::snapshotScreen(2);
-    ASSERT_FALSE(picture.isNull());
-    ASSERT_TRUE(picture.writePng(folder / (name + ".png")));
+    ASSERT_TRUE(kt::writeScreenSnapshot(name + ".png"));
   }
 
   static std::shared_ptr<ui::ViewController> screen(const ui::Color& color, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "src/kit/SlideMenu.hpp"
 #include "src/kit/ZEVO_test_ViewController.hpp"
 #include "src/support/ZEVO_Log.hpp"
+#include "tests/src/kit/KitFixtures.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
@@ -48,12 +49,7 @@ class ScaffoldingTest : public kt::KitTest {
 
   void write(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-kit-snapshots");
-    fs::create_directories(folder);
-    const auto picture = render::snapshotScreen(2);
-    ASSERT_FALSE(picture.isNull());
-    ASSERT_TRUE(picture.writePng(folder / (name + ".png")));
+    ASSERT_TRUE(kt::writeScreenSnapshot(name + ".png"));
   }
 };
 

@@ -17,13 +17,14 @@
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
+#include "tests/src/shell/ShellTest.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace sht {
 namespace {
 
 // The application's delegate with a tab root, not launched (the application is inactive).
-class AppEventsTest : public zt::UiTest {
+class AppEventsTest : public zt::ShellTest {
  protected:
   void SetUp() override {
     zt::UiTest::SetUp();
@@ -47,19 +48,6 @@ class AppEventsTest : public zt::UiTest {
           ZEVO_AppDelegate::kInterruptNotification, ZEVO_AppDelegate::kUpdateNotification,
           ZEVO_AppDelegate::kPaymentNotification})
       observers.add(name, [this](const fnd::Notification& n) { posted.push_back(n); });
-  }
-  // HUDs still counting down would outlive the test's window.
-  void hideHuds() {
-    ZEVOAlertView::hideAllHudViewWithAnimated(false);
-    if (auto w = window()) {
-      for (const auto& hud : ui::ProgressHUD::allHUDsForView(w)) hud->removeFromSuperview();
-    }
-    settle();
-  }
-  void finish() {
-    settle();
-    advance(1);
-    settle();
   }
   void TearDown() override {
     hideHuds();

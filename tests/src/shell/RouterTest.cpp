@@ -16,6 +16,7 @@
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 #include "tests/support/ui/UiDriver.hpp"
+#include "tests/src/shell/ShellTest.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace sht {
@@ -23,7 +24,7 @@ namespace {
 
 using Text = std::optional<std::string>;
 
-class RouterTest : public zt::UiTest {
+class RouterTest : public zt::ShellTest {
  protected:
   void SetUp() override {
     zt::UiTest::SetUp();
@@ -39,19 +40,6 @@ class RouterTest : public zt::UiTest {
     hideHuds();
     DownLoadManager::resetSharedInstance();
     zt::UiTest::TearDown();
-  }
-  // HUDs still counting down would outlive the test's window.
-  void hideHuds() {
-    ZEVOAlertView::hideAllHudViewWithAnimated(false);
-    if (auto w = window()) {
-      for (const auto& hud : ui::ProgressHUD::allHUDsForView(w)) hud->removeFromSuperview();
-    }
-    settle();
-  }
-  void finish() {
-    settle();
-    advance(1);
-    settle();
   }
   std::shared_ptr<VCAirPort> router() {
     auto r = VCAirPort::make();
