@@ -111,6 +111,9 @@ void MasterCategoryViewController::viewDidAppear(bool animated) {
   if (!needsRemovePreviousViewControllerAfterViewDidAppear) return;
   auto navigation = navigationController();
   if (!navigation) return;
+  // Only the screen it was chosen on goes, once: when this one comes back later, the category
+  // screen below it may be a tab's own root (the live tab's).
+  needsRemovePreviousViewControllerAfterViewDidAppear = false;
   auto screens = navigation->viewControllers();
   if (screens.size() < 2) return;
   if (!std::dynamic_pointer_cast<MasterCategoryViewController>(screens[screens.size() - 2])) return;
