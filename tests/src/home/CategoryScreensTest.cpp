@@ -575,6 +575,34 @@ TEST_F(CategoryScreensTest, TheDropDownChoiceReplacesOnlyOnce) {
   EXPECT_EQ(stack->topViewController(), documentaries);
 }
 
+// From a single-page category to a tabbed one through the drop-down: the new screen loads its
+// first tab and offers its filter.
+TEST_F(CategoryScreensTest, TheDropDownOpensATabbedCategoryThatLoads) {
+  auto documentaries = openCategory(kDocumentaryPath, "112", "纪录片");
+  documentaries->openLeftList();
+  settle();
+  ASSERT_TRUE(documentaries->tableView());
+  std::weak_ptr<MasterCategoryViewController> chosenOn = documentaries;
+  documentaries->ZVTableViewDidSelectRowAtIndexPath(*documentaries->tableView(), {0, 0});
+  documentaries.reset();
+  // The push ends before the drop-down has closed: the screen it was chosen on goes while its
+  // overlay still animates, and the run loop goes on.
+  settle();
+  EXPECT_TRUE(chosenOn.expired());
+  advance(0.05);
+  settle();
+  pass(1);
+  auto films = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
+  ASSERT_TRUE(films);
+  EXPECT_EQ(films->productID(), 110);
+  ASSERT_TRUE(films->segmentControl());
+  ASSERT_TRUE(films->areaVCs().count("0"));
+  auto first = std::dynamic_pointer_cast<MasterAreaViewController>(films->areaVCs().at("0"));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(titlesOf(first->sectionItemData()).size(), 21u);
+  EXPECT_FALSE(films->navigationItem()->rightBarButtonItems().empty());
+}
+
 TEST_F(CategoryScreensTest, FilterChoicesShowAndClearTheFilterPage) {
   auto films = openCategory(kFilmsPath, "110", "电影");
   ASSERT_EQ(films->rightButtonDataArray().size(), 4u);
