@@ -528,6 +528,7 @@ TEST_F(VideoPlayerKitTest, AQualityWithTheAddressAlreadyPlayingKeepsPlaying) {
   view.selectQualityBlock(2);
   EXPECT_EQ(player->qualityIndex, 2);
   EXPECT_EQ(view.bt_quality->currentTitle(), "超清");
+  EXPECT_EQ(view.initQulityNum, 3u) << "the list marks the choice";
   EXPECT_EQ(fnd::UserDefaults::standard().string(VideoPlayerKit::kQualityPreferenceKey), "16");
   EXPECT_TRUE(player->isPlaying()) << "the same stream goes on";
   EXPECT_FALSE(spinning());
