@@ -220,14 +220,16 @@ TEST_F(PlayerKitPlaybackTest, ReleasingTheSeekBarAfterTheSeekLandedResumes) {
 }
 
 TEST_F(PlayerKitPlaybackTest, ATransferThatStallsShowsBufferingThenPlaysOn) {
-  server->faults().add(
-      {.file = standin::media::kLongClip, .times = 0, .stallAfterBytes = 100000, .stallSeconds = 5});
+  const int stall = server->faults().add(
+      {.file = standin::media::kLongClip, .times = 0, .stallAfterBytes = 100000, .stallSeconds = 60});
   play(1, standin::media::kLongClip);
   ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
-  ASSERT_TRUE(runUntil([&] { return player->playerIsBuffering; }, 8)) << "the buffer ran dry";
+  ASSERT_TRUE(runUntil([&] { return player->playerIsBuffering; }, 10)) << "the buffer ran dry";
   EXPECT_FALSE(player->isPlaying());
   EXPECT_TRUE(player->videoPlayerView()->activityIndicator->isAnimating());
   const double stalledAt = player->videoPlayer()->currentTime().toSeconds();
+  server->faults().remove(stall);
+  server->releaseStalls();
   ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }, 10)) << "playing again once the bytes came";
   EXPECT_FALSE(player->videoPlayerView()->activityIndicator->isAnimating());
   EXPECT_TRUE(

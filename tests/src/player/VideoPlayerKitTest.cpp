@@ -609,4 +609,34 @@ TEST_F(VideoPlayerKitTest, PausingAStreamStartedAfterTheEndOfAnotherStaysWhereIt
   EXPECT_EQ(engine().now, 40);
 }
 
+// On a mobile network the question is put once, however often the stream asks to play while it
+// stands; once answered yes, neither this stream nor the next quality asks again.
+TEST_F(VideoPlayerKitTest, TheMobileNetworkQuestionIsPutOnceAndAYesHoldsForTheNextStream) {
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kNotifyMobileNetworkKey, true);
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kQualityPreferenceKey);
+  make(page(1, {stream("2", "http://media.test/sd.mp4"), stream("8", "http://media.test/hd.mp4")}));
+  player->networkStatus = 3;
+  playPage(*player);
+  engine().ready(100);
+  engine().setLikely(true);
+  engine().setLikely(false);
+  engine().setLikely(true);
+  player->playPauseHandler();
+  auto alert = ui::AlertView::visibleAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(ui::AlertView::queuedCount(), 0u);
+  EXPECT_FALSE(player->isPlaying());
+  alert->clickButton(1);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_FALSE(spinning());
+
+  engine().now = 20;
+  player->videoPlayerView()->selectQualityBlock(1);
+  engine().ready(100);
+  engine().setLikely(true);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(ui::AlertView::visibleAlert(), nullptr);
+  EXPECT_EQ(engine().seeks.back(), 20);
+}
+
 }  // namespace
