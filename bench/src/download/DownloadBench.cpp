@@ -141,7 +141,8 @@ double engineRun(Setting& s, DownloadEngine& engine, bool half) {
 // What a run of the downloads manager took: from the start to the finished block (the file
 // in place, the store written), the part of it spent in startDownload, and one store write of
 // the record afterwards (the manager writes the store at the start, once per report and at the
-// end: on a busy disk each write waits for its flushes). Negative figures on failure.
+// end; each write appends to the store's journal without waiting for the disk, but a write that
+// copies the journal back into the database does wait). Negative figures on failure.
 struct ManagerFigures {
   double total = -1;
   double start = -1;
