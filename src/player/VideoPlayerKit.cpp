@@ -47,12 +47,7 @@ void VideoPlayerKit::initWithContainingViewController(const ui::ViewControllerRe
 
 void VideoPlayerKit::setTopView(const ui::ViewRef& view) {
   topView_ = view;
-  notifications_.clear();
-  if (!hideTopViewWithControls) return;
-  std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
-  notifications_.add("AppNetWorkIsIn3G", [weak](const fnd::Notification& n) {
-    if (auto self = weak.lock()) self->netWorkChanged(n);
-  });
+  if (hideTopViewWithControls) registerNotificationObservers();
 }
 
 void VideoPlayerKit::setControlsEdgeInsets(const ui::EdgeInsets& insets) {
@@ -87,6 +82,7 @@ void VideoPlayerKit::viewDidLoad() {
   timeSS = 0;
   currentVideoInfo_ = fnd::Json::object();
   hookUpControls();
+  setUpFullScreenControls();
 }
 
 void VideoPlayerKit::hookUpControls() {
