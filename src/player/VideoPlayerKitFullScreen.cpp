@@ -63,7 +63,6 @@ void VideoPlayerKit::setUpFullScreenControls() {
   };
   wire(v.backButton, &VideoPlayerKit::fullScreenButtonHandler);
   wire(v.fullScreenBT, &VideoPlayerKit::fullScreenButtonHandler);
-  wire(v.fullScreenButton, &VideoPlayerKit::fullScreenButtonHandler);
   wire(v.bt_lock, &VideoPlayerKit::lockTheScreen);
   wire(v.shareButton, &VideoPlayerKit::shareButtonHandler);
   v.voiceslider->addTarget(ui::ControlEvent::ValueChanged, [weak](ui::Control& slider) {
@@ -313,6 +312,8 @@ void VideoPlayerKit::handlePanGesture(ui::GestureRecognizer& recognizer) {
           static_cast<float>(move.y / -kSwipeVolumePoints + timeSS));
     }
   } else if (state == ui::GestureState::Ended || state == ui::GestureState::Cancelled) {
+    // A cancelled swipe seeks nothing, but its marks go all the same, so the next swipe
+    // starts afresh and the overlay does not stay up.
     if (volumes && state == ui::GestureState::Ended) {
       if (auto target = swipeTarget(move.x); target && videoPlayer_) {
         const double seconds = playerItemDuration().toSeconds();

@@ -93,6 +93,30 @@ TEST_F(FullScreenTest, EnteringAndLeavingTwiceMovesThePlayerAndTurnsTheWindowEac
   EXPECT_EQ(player->view()->superview(), host->view());
 }
 
+TEST_F(FullScreenTest, CallsInQuickSuccessionEndWhereTheLastOneSaid) {
+  make(1);
+  play();
+  player->launchFullScreen();
+  turnUntilStill();
+  // Back in while the screen is still going.
+  player->minimizeVideo();
+  player->launchFullScreen();
+  turnUntilStill();
+  EXPECT_EQ(window()->topViewController(), player->fullscreenViewController);
+  EXPECT_EQ(player->view()->superview(), stage());
+  EXPECT_TRUE(landscape());
+  player->minimizeVideo();
+  turnUntilStill();
+  // Out while the screen is still coming.
+  player->launchFullScreen();
+  player->minimizeVideo();
+  turnUntilStill();
+  EXPECT_EQ(window()->topViewController(), nav);
+  EXPECT_EQ(player->view()->superview(), host->view());
+  EXPECT_FALSE(landscape());
+  EXPECT_EQ(recorder->toggles, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
 TEST_F(FullScreenTest, AnAlwaysFullScreenPlayerFadesInAndIsTakenAwayWhenItLeaves) {
   make(1);
   player_kit_test::playPage(*player);
@@ -235,6 +259,20 @@ TEST_F(FullScreenTest, ASwipeKeepsWhatItStartedAsAndTheVolumeSliderFollowsTheSys
   swipe({{100, 200}, {140, 200}, {200, 200}, {200, 60}});
   EXPECT_NEAR(media::AudioSession::shared().outputVolume(), 0.8, 1e-6);
   EXPECT_EQ(engine().seeks.size(), seeks + 1);
+
+  // A swipe the system cancels seeks nothing and leaves no overlay or marks behind.
+  auto w = window();
+  w->sendTouch(ui::TouchPhase::Began, {100, 200});
+  for (double x : {120.0, 160.0, 220.0}) {
+    advance(0.02);
+    w->sendTouch(ui::TouchPhase::Moved, {x, 200});
+  }
+  ASSERT_FALSE(playerView().timeVC->isHidden());
+  w->sendTouch(ui::TouchPhase::Cancelled, {220, 200});
+  settle();
+  EXPECT_TRUE(playerView().timeVC->isHidden());
+  EXPECT_EQ(engine().seeks.size(), seeks + 1);
+  EXPECT_FALSE(player->volumes || player->plays || player->playtime);
 
   // The slider sets the output volume, in tenths.
   playerView().voiceslider->setValue(0.42);
