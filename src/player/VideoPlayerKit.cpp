@@ -81,6 +81,7 @@ void VideoPlayerKit::viewDidLoad() {
   seriesIndex = 0;
   timeSS = 0;
   currentVideoInfo_ = fnd::Json::object();
+  (mediaHelper = std::make_shared<MediaHelper>())->initSession();
   hookUpControls();
   setUpFullScreenControls();
 }

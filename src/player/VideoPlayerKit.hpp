@@ -15,6 +15,7 @@
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "src/model/VideoPageInfo.hpp"
+#include "src/player/MediaHelper.hpp"
 #include "src/player/PlaybackEngine.hpp"
 #include "src/player/VideoPlayerDelegate.hpp"
 #include "src/player/VideoPlayerView.hpp"
@@ -108,6 +109,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   void setShouldPlay(bool flag) { shouldPlay_ = flag; }
   const std::optional<std::string>& currentUrl() const { return curUrl_; }
   const std::shared_ptr<ui::AlertView>& networkAlert() const { return networkAlert_; }
+  // The audio route's helper, made and started when the view loads.
+  std::shared_ptr<MediaHelper> mediaHelper;
 
   // Loading and playing.
   void playVideoWithTitle(const Text& title, const Text& url, const Text& videoID, const Text& shareURL,
@@ -193,7 +196,7 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   static constexpr const char* kPlayPingLunNotification = "playpinglun";
   static constexpr const char* kSystemVolumeNotification = media::AudioSession::kVolumeDidChangeNotification;
   static constexpr const char* kSystemVolumeParameter = media::AudioSession::kVolumeParameter;
-  static constexpr const char* kUnpluggingHeadsetNotification = "ununpluggingHeadsetNotification";
+  static constexpr const char* kUnpluggingHeadsetNotification = kUnunpluggingHeadsetNotification;
   static constexpr const char* kNetworkNotification = "AppNetWorkIsIn3G";
   static constexpr const char* kFullScreenNotification = "fullScreen";
   static constexpr const char* kInterruptNotification = "VideoPlayerVideoIntertuptNotification";

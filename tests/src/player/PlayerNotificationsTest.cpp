@@ -113,6 +113,18 @@ TEST_F(PlayerNotificationsTest, AnUnpluggedHeadsetPausesAndShowsTheControls) {
   EXPECT_EQ(playerView().playerControlBar->alpha(), 1);
 }
 
+TEST_F(PlayerNotificationsTest, AHeadsetPulledOutOfTheAudioRoutePausesThePlayer) {
+  make(1);
+  play();
+  auto& session = media::AudioSession::shared();
+  session.injectRouteChange(static_cast<int>(media::RouteChangeReason::NewDeviceAvailable), "Headphone");
+  settle();
+  EXPECT_TRUE(player->isPlaying()) << "plugging in goes on playing";
+  session.injectRouteChange(static_cast<int>(media::RouteChangeReason::OldDeviceUnavailable), "Speaker");
+  settle();
+  EXPECT_FALSE(player->isPlaying());
+}
+
 TEST_F(PlayerNotificationsTest, SettingTheTopViewAgainRegistersOnceAndTheTopViewFadesWithTheControls) {
   make(1);
   play();
