@@ -3,7 +3,9 @@
 // file; deleting a running download; and a failed programme queued again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
@@ -12,7 +14,6 @@
 
 namespace dl_test {
 namespace {
-
 
 class ResumeIntegrityTest : public DownloadTest {
  protected:
@@ -207,6 +208,39 @@ TEST_F(ResumeIntegrityTest, DeletingARunningDownloadStopsItsTransferFirst) {
   EXPECT_FALSE(storedRecord(*record->filePath()));
   EXPECT_TRUE(fs::is_empty(DownLoadManager::rootDirectory())) << "no unlisted file";
   EXPECT_TRUE(fs::is_empty(DownLoadManager::rootCacheDirectory()));
+}
+
+// The finished download's clean-up runs after its finished block; a download of the same file
+// started from that block keeps the version it has written for its own bytes.
+TEST_F(ResumeIntegrityTest, ADownloadStartedFromTheFinishedBlockKeepsItsVersionFile) {
+  RangeServer server(makeBody(kSize, 71));
+  auto first = newRecord("R1", server.url());
+  auto again = newRecord("R1", server.url());
+  bool written = false;
+  first->setFinishBlock([&] {
+    // The finished file is in place when the block runs.
+    EXPECT_TRUE(readAll(*first->filePath()) == server.body());
+    manager()->deleteDownLoadItem(first, nullptr, nullptr);
+    server.holdAt(kThirty);
+    ASSERT_TRUE(manager()->startDownload(again));
+    ASSERT_TRUE(server.waitHeld(1));
+    // The worker writes the version file before the first byte of the body.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sizeOf(*again->cachePath()) != kThirty && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    written = sizeOf(*again->cachePath()) == kThirty;
+  });
+  ASSERT_TRUE(manager()->startDownload(first));
+  ASSERT_TRUE(runUntil([&] { return first->downStatus() == DownLoadInfo::kStatusFinished; }));
+  ASSERT_TRUE(written);
+
+  const fs::path version = BreakpointsDownLoadOperation::versionFileOf(*again->cachePath());
+  EXPECT_EQ(readAll(version), server.etag()) << "the new transfer's version survives the clean-up";
+  manager()->pauseDownload(again);
+  server.abortHeld();
+  fnd::RunLoop::main().runFor(0.2);
+  manager()->deleteDownLoadItem(again, nullptr, nullptr);
+  EXPECT_FALSE(fs::exists(version));
 }
 
 TEST_F(ResumeIntegrityTest, QueueingAFailedProgrammeAgainResumesItsRecord) {
