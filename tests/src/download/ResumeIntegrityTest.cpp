@@ -163,6 +163,25 @@ TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOn
   }
 }
 
+// The version file is not forced to disk: after a power cut it can be there without its text,
+// beside bytes of the temporary file whose version is then unknown.
+TEST_F(ResumeIntegrityTest, AnEmptyVersionFileStartsTheFileOver) {
+  RangeServer server(makeBody(kSize, 43));
+  auto record = newRecord("E1", server.url());
+  pauseAt(server, record, kThirty);
+  writeFile(BreakpointsDownLoadOperation::versionFileOf(*record->cachePath()), "");
+  server.setBody(makeBody(kSize, 44));
+  finishedNotes_ = 0;
+  Watch watch;
+  runToTheEnd(record, watch);
+
+  expectFinishedWith(record, watch, server.body());
+  auto answers = server.answers();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1].range, "") << "not resumed on bytes of an unknown version";
+  EXPECT_EQ(answers[1].status, 200);
+}
+
 TEST_F(ResumeIntegrityTest, StartsAndPausesInQuickSuccessionEndWithTheServersFile) {
   RangeServer server(makeBody(kSize, 71));
   auto record = newRecord("Q1", server.url());
