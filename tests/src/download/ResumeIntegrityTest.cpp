@@ -137,14 +137,22 @@ TEST_F(ResumeIntegrityTest, APartThatDoesNotContinueTheTemporaryFileStartsOver) 
   }
 }
 
+// The version file is not forced to disk: after a power cut it can be there without its text,
+// beside bytes of the temporary file whose version is then unknown, and the file comes whole.
 TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOnly) {
-  for (bool changed : {false, true}) {
-    SCOPED_TRACE(changed ? "the file changed on the server" : "the same file");
+  enum class Change { None, File, VersionTextLost };
+  for (Change change : {Change::None, Change::File, Change::VersionTextLost}) {
+    const bool resumes = change != Change::VersionTextLost;
+    SCOPED_TRACE(change == Change::None   ? "the same file"
+                 : change == Change::File ? "the file changed on the server"
+                                          : "the version file lost its text");
     RangeServer server(makeBody(kSize, 41));
-    const std::string id = changed ? "V2" : "V1";
+    const std::string id = "V" + std::to_string(static_cast<int>(change));
     pauseAt(server, newRecord(id, server.url()), kThirty);
     const std::string firstVersion = server.etag();
-    if (changed) server.setBody(makeBody(kSize + 5000, 42));
+    if (change != Change::None) server.setBody(makeBody(kSize + 5000, 42));
+    if (change == Change::VersionTextLost)
+      writeFile(BreakpointsDownLoadOperation::versionFileOf(temporaryPath(id)), "");
 
     auto record = restartManager()->downloadList().back();
     ASSERT_EQ(*record->contentID(), id);
@@ -156,30 +164,12 @@ TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOn
     auto answers = server.answers();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].ifRange, "");
-    EXPECT_EQ(answers[1].range, "bytes=" + std::to_string(kThirty) + "-");
-    EXPECT_EQ(answers[1].ifRange, firstVersion) << "the version kept survives the restart";
-    EXPECT_EQ(answers[1].status, changed ? 200 : 206);
+    EXPECT_EQ(answers[1].range, resumes ? "bytes=" + std::to_string(kThirty) + "-" : "")
+        << "resumed only on bytes of a known version";
+    EXPECT_EQ(answers[1].ifRange, resumes ? firstVersion : "") << "the version kept survives the restart";
+    EXPECT_EQ(answers[1].status, change == Change::None ? 206 : 200);
     manager()->deleteDownLoadItem(record, nullptr, nullptr);
   }
-}
-
-// The version file is not forced to disk: after a power cut it can be there without its text,
-// beside bytes of the temporary file whose version is then unknown.
-TEST_F(ResumeIntegrityTest, AnEmptyVersionFileStartsTheFileOver) {
-  RangeServer server(makeBody(kSize, 43));
-  auto record = newRecord("E1", server.url());
-  pauseAt(server, record, kThirty);
-  writeFile(BreakpointsDownLoadOperation::versionFileOf(*record->cachePath()), "");
-  server.setBody(makeBody(kSize, 44));
-  finishedNotes_ = 0;
-  Watch watch;
-  runToTheEnd(record, watch);
-
-  expectFinishedWith(record, watch, server.body());
-  auto answers = server.answers();
-  ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[1].range, "") << "not resumed on bytes of an unknown version";
-  EXPECT_EQ(answers[1].status, 200);
 }
 
 TEST_F(ResumeIntegrityTest, StartsAndPausesInQuickSuccessionEndWithTheServersFile) {
