@@ -27,9 +27,12 @@ std::shared_ptr<BreakpointsDownLoadOperation> BreakpointsDownLoadOperation::oper
                           fnd::json::string(info, "CFBundleVersion").value_or("");
   if (fs::is_regular_file(tempFilePath, ec)) {
     auto size = fs::file_size(tempFilePath, ec);
-    if (!ec) headers["Range"] = "bytes=" + std::to_string(size) + "-";
-    // The rest only of the version the file holds; a changed file comes whole.
+    // The rest only of the version the file holds; a changed file comes whole. A version file
+    // that is there but empty lost its text (the machine stopped before it reached the disk):
+    // the bytes are of an unknown version, and the file comes whole.
     auto version = fnd::readFile(versionFileOf(tempFilePath));
+    const bool versionLost = version && version->empty() && size > 0;
+    if (!ec && !versionLost) headers["Range"] = "bytes=" + std::to_string(size) + "-";
     if (!ec && version && !version->empty() && version->find_first_of("\r\n") == std::string::npos)
       headers["If-Range"] = *version;
   }

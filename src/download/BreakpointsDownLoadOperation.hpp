@@ -20,7 +20,8 @@ class BreakpointsDownLoadOperation : public DownloadOperation {
   // None when the finished file exists already. With `rewriteFile` the temporary file (or, when
   // there is none, the finished file) is removed first. The request carries the bundle's
   // "name/version" as its User-Agent and, when the temporary file exists, "Range: bytes=SIZE-"
-  // with "If-Range" from the version file when there is one.
+  // with "If-Range" from the version file when there is one; no Range when the version file is
+  // there but empty (its text never reached the disk) and the temporary file is not.
   static std::shared_ptr<BreakpointsDownLoadOperation> operationWithURLString(
       const std::string& urlString, const std::optional<Params>& params, const std::string& httpMethod,
       const std::filesystem::path& tempFilePath, const std::filesystem::path& downloadFilePath,

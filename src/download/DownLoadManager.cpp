@@ -292,13 +292,19 @@ void DownLoadManager::finishDownload(const std::shared_ptr<DownLoadInfo>& info) 
     failDownload(info, managerError(kSaveFailed, "保存文件失败"));
     return;
   }
-  std::error_code ignored;
-  fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
   info->setPercent(1.0f);
   info->setDownStatus(DownLoadInfo::kStatusFinished);
   if (info->finishBlock()) info->finishBlock()();
   fnd::NotificationCenter::defaultCenter().post(kStatusChangedNotification, info->contentID().value_or(""));
   updatesingleDownLoadItem(info, nullptr);
+  // The version file is read only beside a temporary file, which is gone now, so it goes last:
+  // removing it waits for the disk while the finished file is written back. A transfer of the
+  // same temporary file started since (from the blocks above) keeps its own.
+  const bool sameFileRuns = std::any_of(downloadList_.begin(), downloadList_.end(), [&](const auto& listed) {
+    return listed->dopration() && listed->cachePath() == info->cachePath();
+  });
+  std::error_code ignored;
+  if (!sameFileRuns) fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
 }
 
 // A failed download stays listed (with status 4, as the store has it), so that it can be

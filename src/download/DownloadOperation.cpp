@@ -95,6 +95,25 @@ ServiceError fileError(const std::filesystem::path& path, int error) {
   return ServiceError{"ZEVOFileErrorDomain", error, description, nullptr};
 }
 
+// Writes the text to a file beside `path` and renames it over `path`.
+bool replaceValidatorFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::path staged = path;
+  staged += ".new";
+  int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool written = ::close(fd) == 0 && done == text.size();
+  if (written && ::rename(staged.c_str(), path.c_str()) == 0) return true;
+  ::unlink(staged.c_str());
+  return false;
+}
+
 ServiceError statusError(long status) {
   std::string description = "the server answered with status " + std::to_string(status);
   return ServiceError{"ZEVOHTTPErrorDomain", status, description, nullptr};
@@ -233,7 +252,9 @@ bool DownloadOperation::begin(long status, long long announcedLength) {
         return startOver("the reply is of another version of the file");
     }
   }
-  if (start_ == 0 && ::ftruncate(fd_, 0) != 0) {
+  // Only a file that holds bytes is emptied: truncating a file makes its filesystem flush the
+  // whole file when it is closed, which the end of the transfer would wait for.
+  if (start_ == 0 && sizeOfFile(fd_).value_or(1) != 0 && ::ftruncate(fd_, 0) != 0) {
     writeError_ = fileError(outputFile_, errno);
     return false;
   }
@@ -292,6 +313,9 @@ std::string DownloadOperation::replyValidator() const {
 
 // Keeps the validator of the body now starting beside the file. It is written before the
 // body's first byte, so the bytes in the file never belong to another version than the one kept.
+// It replaces the kept one by a rename, which a killed process cannot leave half done; it is not
+// forced to disk, as the body's bytes are not either: a sync here waited for the writeback of
+// every file being written (a journal commit) before the first byte.
 void DownloadOperation::keepValidator() {
   if (validatorFile_.empty()) return;
   std::string validator = replyValidator();
@@ -302,7 +326,7 @@ void DownloadOperation::keepValidator() {
   }
   auto known = fnd::readFile(validatorFile_);
   if (known && *known == validator) return;
-  if (!fnd::writeFileAtomic(validatorFile_, validator)) std::filesystem::remove(validatorFile_, ec);
+  if (!replaceValidatorFile(validatorFile_, validator)) std::filesystem::remove(validatorFile_, ec);
 }
 
 std::size_t DownloadOperation::receive(const char* data, std::size_t size, long status,

@@ -3,7 +3,9 @@
 // file; deleting a running download; and a failed programme queued again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
@@ -12,7 +14,6 @@
 
 namespace dl_test {
 namespace {
-
 
 class ResumeIntegrityTest : public DownloadTest {
  protected:
@@ -136,14 +137,22 @@ TEST_F(ResumeIntegrityTest, APartThatDoesNotContinueTheTemporaryFileStartsOver) 
   }
 }
 
+// The version file is not forced to disk: after a power cut it can be there without its text,
+// beside bytes of the temporary file whose version is then unknown, and the file comes whole.
 TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOnly) {
-  for (bool changed : {false, true}) {
-    SCOPED_TRACE(changed ? "the file changed on the server" : "the same file");
+  enum class Change { None, File, VersionTextLost };
+  for (Change change : {Change::None, Change::File, Change::VersionTextLost}) {
+    const bool resumes = change != Change::VersionTextLost;
+    SCOPED_TRACE(change == Change::None   ? "the same file"
+                 : change == Change::File ? "the file changed on the server"
+                                          : "the version file lost its text");
     RangeServer server(makeBody(kSize, 41));
-    const std::string id = changed ? "V2" : "V1";
+    const std::string id = "V" + std::to_string(static_cast<int>(change));
     pauseAt(server, newRecord(id, server.url()), kThirty);
     const std::string firstVersion = server.etag();
-    if (changed) server.setBody(makeBody(kSize + 5000, 42));
+    if (change != Change::None) server.setBody(makeBody(kSize + 5000, 42));
+    if (change == Change::VersionTextLost)
+      writeFile(BreakpointsDownLoadOperation::versionFileOf(temporaryPath(id)), "");
 
     auto record = restartManager()->downloadList().back();
     ASSERT_EQ(*record->contentID(), id);
@@ -155,9 +164,10 @@ TEST_F(ResumeIntegrityTest, AResumeAfterARestartAsksForTheRestOfTheSameVersionOn
     auto answers = server.answers();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].ifRange, "");
-    EXPECT_EQ(answers[1].range, "bytes=" + std::to_string(kThirty) + "-");
-    EXPECT_EQ(answers[1].ifRange, firstVersion) << "the version kept survives the restart";
-    EXPECT_EQ(answers[1].status, changed ? 200 : 206);
+    EXPECT_EQ(answers[1].range, resumes ? "bytes=" + std::to_string(kThirty) + "-" : "")
+        << "resumed only on bytes of a known version";
+    EXPECT_EQ(answers[1].ifRange, resumes ? firstVersion : "") << "the version kept survives the restart";
+    EXPECT_EQ(answers[1].status, change == Change::None ? 206 : 200);
     manager()->deleteDownLoadItem(record, nullptr, nullptr);
   }
 }
@@ -207,6 +217,39 @@ TEST_F(ResumeIntegrityTest, DeletingARunningDownloadStopsItsTransferFirst) {
   EXPECT_FALSE(storedRecord(*record->filePath()));
   EXPECT_TRUE(fs::is_empty(DownLoadManager::rootDirectory())) << "no unlisted file";
   EXPECT_TRUE(fs::is_empty(DownLoadManager::rootCacheDirectory()));
+}
+
+// The finished download's clean-up runs after its finished block; a download of the same file
+// started from that block keeps the version it has written for its own bytes.
+TEST_F(ResumeIntegrityTest, ADownloadStartedFromTheFinishedBlockKeepsItsVersionFile) {
+  RangeServer server(makeBody(kSize, 71));
+  auto first = newRecord("R1", server.url());
+  auto again = newRecord("R1", server.url());
+  bool written = false;
+  first->setFinishBlock([&] {
+    // The finished file is in place when the block runs.
+    EXPECT_TRUE(readAll(*first->filePath()) == server.body());
+    manager()->deleteDownLoadItem(first, nullptr, nullptr);
+    server.holdAt(kThirty);
+    ASSERT_TRUE(manager()->startDownload(again));
+    ASSERT_TRUE(server.waitHeld(1));
+    // The worker writes the version file before the first byte of the body.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sizeOf(*again->cachePath()) != kThirty && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    written = sizeOf(*again->cachePath()) == kThirty;
+  });
+  ASSERT_TRUE(manager()->startDownload(first));
+  ASSERT_TRUE(runUntil([&] { return first->downStatus() == DownLoadInfo::kStatusFinished; }));
+  ASSERT_TRUE(written);
+
+  const fs::path version = BreakpointsDownLoadOperation::versionFileOf(*again->cachePath());
+  EXPECT_EQ(readAll(version), server.etag()) << "the new transfer's version survives the clean-up";
+  manager()->pauseDownload(again);
+  server.abortHeld();
+  fnd::RunLoop::main().runFor(0.2);
+  manager()->deleteDownLoadItem(again, nullptr, nullptr);
+  EXPECT_FALSE(fs::exists(version));
 }
 
 TEST_F(ResumeIntegrityTest, QueueingAFailedProgrammeAgainResumesItsRecord) {
