@@ -23,6 +23,7 @@
 #include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UrlHandoff.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/detail/DetailScreens.hpp"
 #include "src/home/HomeScreens.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     ~ReleaseDelegate() { ui::Application::shared().setDelegate(nullptr); }
   } releaseDelegate;
   registerHomeScreens();
+  registerDetailScreens();
   app.setDelegate(makeAppDelegate());
   // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
   // answers of other programs carry codes that belong to the user.
