@@ -11,6 +11,7 @@
 #include "src/datacenter/NSStringBpToast.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/detail/DetailScreens.hpp"
+#include "src/download/DownLoadManager.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
@@ -49,7 +50,7 @@ void DetailFixture::TearDownTestSuite() {
 
 void DetailFixture::SetUp() {
   zt::UiTest::SetUp();
-  media::Player::configure({home() / "Documents" / "downloads", false, false});
+  media::Player::configure({DownLoadManager::rootDirectory(), false, false});
   media::AudioSession::shared().reset();
   ZEVO_API::resetService();
   resetDetailManager(true);
@@ -117,7 +118,7 @@ std::vector<std::string> DetailFixture::calledFunctions() {
 }
 
 std::filesystem::path DetailFixture::downloadedClip(const std::string& contentId, const std::string& name) {
-  auto folder = home() / "Documents" / "downloads";
+  auto folder = DownLoadManager::rootDirectory();
   std::filesystem::create_directories(folder);
   auto path = folder / (contentId + ".mp4");
   auto clip = fnd::readFile(std::string(ZEVO_STANDIN_MEDIA_DIR) + "/short.mp4");
