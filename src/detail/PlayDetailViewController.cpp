@@ -108,12 +108,9 @@ void PlayDetailViewController::viewDidLoad() {
 
 void PlayDetailViewController::initNavigationBar() {
   setTitle(videoTicket_->title().value_or(""));
-  std::weak_ptr<VideoPlayerKit> player = videoPlayerViewController_;
+  // Sending the picture to a big screen is the player's own action.
   navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-      kAirPlayButtonTitle, ui::BarButtonItemStyle::Plain, [player](ui::BarButtonItem&) {
-        // Sending the picture to a big screen is the player's own action.
-        if (auto p = player.lock()) p->showControls();
-      }));
+      kAirPlayButtonTitle, ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
   fnd::UserDefaults::standard().setBool(kMoreBLKey, false);
 }
 
@@ -240,7 +237,7 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
   // episode tab.
   auto done = [weak, completion] {
     auto screen = weak.lock();
-    if (!screen) return;
+    if (!screen || !screen->detailPageInfo_) return;
     ui::ProgressHUD::hideAllHUDsForView(screen->view(), true);
     if (!screen->hasSeries_) std::erase(screen->array_tabs_, std::string(kSeriesTab));
     screen->initSelectView();
@@ -251,7 +248,8 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
       media ? media->contentID() : std::nullopt,
       [weak, done](const std::vector<std::shared_ptr<VideoInfo>>& episodes) {
         auto screen = weak.lock();
-        if (!screen) return;
+        // A screen that was left meanwhile plays nothing.
+        if (!screen || !screen->detailPageInfo_) return;
         std::vector<std::shared_ptr<VideoInfo>> reversed(episodes.rbegin(), episodes.rend());
         screen->seriesList_ = reversed;
         screen->detailPageInfo_->setSeriesVideoList(reversed);
@@ -295,7 +293,7 @@ void PlayDetailViewController::startPlay() {
         auto s = weak.lock();
         if (!s) return;
         DataCenter::sharedDataCenter().setShouldWatchIn3G(index == 1);
-        if (index == 1) s->playCurrentPage(url, false);
+        if (index == 1 && s->detailPageInfo_) s->playCurrentPage(url, false);
       };
       screen->networkAlert_->show();
       return;
@@ -327,7 +325,7 @@ void PlayDetailViewController::requestPlayInfo(Completion completion) {
         videoTicket_->url(), [weak, completion, answered](const std::shared_ptr<DownLoadInfo>& record) {
           *answered = true;
           auto screen = weak.lock();
-          if (!screen || !record) return;
+          if (!screen || !record || !screen->detailPageInfo_) return;
           auto& page = *screen->detailPageInfo_;
           page.setPtype(screen->videoTicket_->playtype());
           page.setPicURL(screen->videoTicket_->picPath());

@@ -267,5 +267,51 @@ TEST_F(DetailScreenTest, TheRouterOpensTheScreenAndPausesItUnderAnother) {
   EXPECT_TRUE(screen->videoPlayerViewController()->isPlaying());
 }
 
+// Logged in, the favourites check sets the page's mark before playing; when it fails the
+// programme plays anyway and keeps its mark.
+TEST_F(DetailScreenTest, TheFavouriteMarkIsAskedForBeforePlaying) {
+  struct Case {
+    const char* name;
+    bool session;
+    bool favourite;
+  };
+  for (Case c : {Case{"a favourite", true, true}, Case{"not a favourite", true, false},
+                 Case{"the session is gone (917)", false, false}}) {
+    SCOPED_TRACE(c.name);
+    server->state().with([&](fnd::Json& store) {
+      store["sessions"] = fnd::Json::object();
+      if (c.session) store["sessions"]["token-1"] = "viewer";
+      store["favourites"]["viewer"] = c.favourite ? fnd::Json::array({"zv1006"}) : fnd::Json::array();
+      return 0;
+    });
+    DataCenter::sharedDataCenter().setIsLogin(true);
+    server->journal().clear();
+    auto screen = open(ticket(1, "zv1006"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return playing(*screen).has_value(); }, 10));
+    EXPECT_EQ(screen->detailPageInfo()->isFavorite(), c.favourite);
+    const auto called = calledFunctions();
+    EXPECT_EQ(std::count(called.begin(), called.end(), "checkProgramInCollect"), 1);
+  }
+}
+
+// A screen left while its requests are on their way plays nothing when they answer.
+TEST_F(DetailScreenTest, AScreenLeftBeforeItsRepliesPlaysNothing) {
+  for (const char* id : {"zv1005", "zv1006"}) {
+    SCOPED_TRACE(id);
+    auto t = ticket(1, id);
+    auto media = std::make_shared<MediaInfo>();
+    media->setContentID(id);
+    t->setMediaInfo(media);
+    auto screen = open(t);
+    auto player = screen->videoPlayerViewController();
+    screen->popDetailView();
+    waitForReplies();
+    runUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(player->currentUrl());
+    EXPECT_FALSE(player->videoPlayer());
+  }
+}
+
 }  // namespace
 }  // namespace dt
