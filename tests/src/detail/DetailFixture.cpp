@@ -55,6 +55,7 @@ void DetailFixture::SetUp() {
   ZEVO_API::resetService();
   resetDetailManager(true);
   DataCenter::resetSharedDataCenter();
+  DownLoadManager::resetSharedInstance();
   ui::AlertView::reset();
   ASSERT_TRUE(server && server->running());
   server->faults().clear();
@@ -77,6 +78,7 @@ void DetailFixture::TearDown() {
   resetDetailManager(false);
   ZEVO_API::resetService();
   DataCenter::resetSharedDataCenter();
+  DownLoadManager::resetSharedInstance();
   ui::Application::shared().setDelegate(nullptr);
   media::Player::configure({});
   zt::UiTest::TearDown();
@@ -133,6 +135,8 @@ std::filesystem::path DetailFixture::downloadedClip(const std::string& contentId
   record->setFilePath(path.string());
   record->setDownStatus(DownLoadInfo::kStatusFinished);
   EXPECT_TRUE(DataCenter::sharedDataCenter().addDownLoaderwithMedia(record, nullptr, nullptr));
+  // The downloads list as the next start reads it.
+  DownLoadManager::resetSharedInstance();
   return path;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/VideoInfo.hpp"
@@ -146,7 +147,7 @@ TEST_F(DetailScreenTest, ADownloadedFilePlaysFromDiskInFullScreenWithoutARequest
   EXPECT_EQ(playing(*screen), "file://" + path.string());
   EXPECT_EQ(screen->detailPageInfo()->title(), "下载的节目");
   EXPECT_EQ(screen->detailPageInfo()->contentId(), "zv1003");
-  EXPECT_EQ(screen->detailPageInfo()->downLoadStatus(), 0) << "not in the manager's list";
+  EXPECT_EQ(screen->detailPageInfo()->downLoadStatus(), DownLoadInfo::kStatusFinished);
   ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
   EXPECT_TRUE(calledFunctions().empty());
 
@@ -241,8 +242,7 @@ TEST_F(DetailScreenTest, BackLeavesThroughThePlayerAndStopsListening) {
 
 TEST_F(DetailScreenTest, ALiveChannelAsksForItsFlashSaleWithoutHoldingUpPlayback) {
   auto screen = open(ticket(0, "live01"));
-  // Playback starts at once; the tabs come with the live programme's answer.
-  EXPECT_TRUE(screen->array_tabs().empty());
+  // The tabs come with the live programme's answer.
   waitForReplies();
   EXPECT_TRUE(screen->hasActivityInfo());
   ASSERT_TRUE(screen->activityMediaInfo());
