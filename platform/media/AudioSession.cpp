@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/foundation/RunLoop.hpp"
+
 namespace media {
 namespace {
 
@@ -37,6 +39,41 @@ void AudioSession::changeRoute(std::string route, bool inputAvailable, RouteChan
   route_ = std::move(route);
   inputAvailable_ = inputAvailable;
   callAll(routeListeners_, reason);
+  fnd::Json change = {{kRouteChangeReasonKey, static_cast<int>(reason)}};
+  fnd::dispatchMain([this, change = std::move(change)] {
+    // Those registered when the change arrives, each only while it still is.
+    auto listeners = propertyListeners_;
+    for (const auto& entry : listeners) {
+      if (entry.property != SessionProperty::AudioRouteChange) continue;
+      if (std::find(propertyListeners_.begin(), propertyListeners_.end(), entry) == propertyListeners_.end())
+        continue;
+      entry.listener(entry.context, entry.property, change);
+    }
+  });
+}
+
+void AudioSession::injectRouteChange(int reasonCode, std::string route) {
+  changeRoute(std::move(route), inputAvailable_, static_cast<RouteChangeReason>(reasonCode));
+}
+
+void AudioSession::addPropertyListener(SessionProperty property, SessionPropertyListener listener,
+                                       void* context) {
+  if (listener) propertyListeners_.push_back({property, listener, context});
+}
+
+bool AudioSession::removePropertyListener(SessionProperty property, SessionPropertyListener listener,
+                                          void* context) {
+  auto it = std::find(propertyListeners_.begin(), propertyListeners_.end(),
+                      PropertyListenerEntry{property, listener, context});
+  if (it == propertyListeners_.end()) return false;
+  propertyListeners_.erase(it);
+  return true;
+}
+
+std::size_t AudioSession::propertyListenerCount(SessionProperty property) const {
+  return static_cast<std::size_t>(
+      std::count_if(propertyListeners_.begin(), propertyListeners_.end(),
+                    [property](const auto& e) { return e.property == property; }));
 }
 
 void AudioSession::setOutputVolume(float volume) {
@@ -57,9 +94,11 @@ void AudioSession::reset() {
   category_.clear();
   speakerOverride_ = false;
   active_ = false;
+  activationFails_ = false;
   volume_ = 1.0f;
   routeListeners_.clear();
   volumeObservers_.clear();
+  propertyListeners_.clear();
 }
 
 NowPlayingInfo& NowPlayingInfo::shared() {

@@ -131,8 +131,12 @@ void MasterAreaViewController::buildHeaderIfNeeded() {
 void MasterAreaViewController::viewDidAppear(bool animated) {
   ZEVO_BaseViewController::viewDidAppear(animated);
   if (!lastUpdateTime_ ||
-      fnd::toSeconds(fnd::Clock::now()) - fnd::toSeconds(*lastUpdateTime_) > kStaleSeconds)
+      fnd::toSeconds(fnd::Clock::now()) - fnd::toSeconds(*lastUpdateTime_) > kStaleSeconds) {
+    // A stale list is loaded afresh from its first page: asking again for the page it had
+    // reached would add that page to the list a second time.
+    if (cateModel_) cateModel_->currentPage = 1;
     getDataFromServer();
+  }
 }
 
 void MasterAreaViewController::getDataFromServer() {

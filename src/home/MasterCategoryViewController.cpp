@@ -111,6 +111,9 @@ void MasterCategoryViewController::viewDidAppear(bool animated) {
   if (!needsRemovePreviousViewControllerAfterViewDidAppear) return;
   auto navigation = navigationController();
   if (!navigation) return;
+  // Only the screen it was chosen on goes, once: when this one comes back later, the category
+  // screen below it may be a tab's own root (the live tab's).
+  needsRemovePreviousViewControllerAfterViewDidAppear = false;
   auto screens = navigation->viewControllers();
   if (screens.size() < 2) return;
   if (!std::dynamic_pointer_cast<MasterCategoryViewController>(screens[screens.size() - 2])) return;
@@ -478,9 +481,13 @@ void MasterCategoryViewController::closeOverlay() {
       [list](bool) {
         if (list) list->displayAnimateTableView();
       });
-  timers_.push_back(fnd::RunLoop::main().after(kOverlayRemoveDelay, [overlay, list] {
-    if (list) list->removeFromSuperview();
-    overlay->removeFromSuperview();
+  // The timer holds the views weakly: when this screen goes first, its timer is dropped by the
+  // run loop, and a view released there while it still animates would stop the loop for good.
+  std::weak_ptr<ui::View> weakOverlay = overlay;
+  std::weak_ptr<WYTableview> weakList = list;
+  timers_.push_back(fnd::RunLoop::main().after(kOverlayRemoveDelay, [weakOverlay, weakList] {
+    if (auto shown = weakList.lock()) shown->removeFromSuperview();
+    if (auto shown = weakOverlay.lock()) shown->removeFromSuperview();
   }));
 }
 

@@ -86,6 +86,7 @@ void VideoPlayerKit::viewDidLoad() {
   seriesIndex = 0;
   timeSS = 0;
   currentVideoInfo_ = fnd::Json::object();
+  (mediaHelper = std::make_shared<MediaHelper>())->initSession();
   hookUpControls();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "src/model/VideoPageInfo.hpp"
+#include "src/player/MediaHelper.hpp"
 #include "src/player/PlaybackEngine.hpp"
 #include "src/player/VideoPlayerView.hpp"
 
@@ -111,6 +112,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   void setShouldPlay(bool flag) { shouldPlay_ = flag; }
   const std::optional<std::string>& currentUrl() const { return curUrl_; }
   const std::shared_ptr<ui::AlertView>& networkAlert() const { return networkAlert_; }
+  // The audio route's helper, made and started when the view loads.
+  std::shared_ptr<MediaHelper> mediaHelper;
 
   // Loading and playing.
   void playVideoWithTitle(const Text& title, const Text& url, const Text& videoID, const Text& shareURL,

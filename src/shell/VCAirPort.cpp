@@ -299,7 +299,9 @@ ui::ViewControllerRef VCAirPort::viewControllerWithTag(long tag) {
       if (auto page = pageOf(screen)) page->setProductID(110);
       break;
     case 17:
-      setRequestPath(screen, pathStr_);
+      // A screen that names the page itself sets pathStr; a record's "more" link or item of
+      // click type 6 carries its page path as the click parameter, which is in the ticket.
+      setRequestPath(screen, nonEmpty(pathStr_) ? pathStr_ : t.clickProgram());
       break;
     case 18: {
       auto delegate = ZEVO_AppDelegate::sharedDelegate();

@@ -19,7 +19,8 @@ class MediaInfo;
 // and pushes it on the starting screen's navigation stack or presents it.
 //
 // Click types: 0 programme detail (tag 14), 1 area page of product 110 (16), 2 web page (18),
-// 3 category page (15), 5 the paged navigator's second page, 6 area page of `pathStr` (17),
+// 3 category page (15), 5 the paged navigator's second page, 6 area page of `pathStr`, else
+// of the ticket's `clickProgram` (17),
 // 200 the play page of a downloaded file prepared in place; anything else opens nothing.
 class VCAirPort : public TicketRouter, public std::enable_shared_from_this<VCAirPort> {
  public:

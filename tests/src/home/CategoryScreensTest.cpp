@@ -4,6 +4,7 @@
 // retry of the filter groups; and a snapshot of a tabbed category screen and of the live tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/foundation/Files.hpp"
@@ -11,6 +12,7 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
+#include "platform/ui/ProgressHUD.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCategoryViewController.hpp"
 #include "src/home/ZEVOLiveViewController.hpp"
@@ -67,6 +69,24 @@ class CategoryScreensTest : public HomeFixture {
     auto screen = std::dynamic_pointer_cast<MasterCategoryViewController>(router->pushVCWithTag(15));
     pass(1);
     return screen;
+  }
+  // The home page loaded from the stand-in, scrolled to its first section of the area code:
+  // that section's header, or none.
+  ui::ViewRef homeSectionHeader(long areaCode) {
+    auto home = showHome();
+    if (!runUntil([&] { return home->masterView()->areaItem() != nullptr; }, 10)) return nullptr;
+    waitForReplies();
+    auto collection = home->masterView()->collectionView();
+    for (int s = 0; s < collection->numberOfSections(); ++s) {
+      if (home->masterView()->tableDataSource()->areaCodeAt(s) != areaCode) continue;
+      const auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath({s, 0});
+      if (!place) return nullptr;
+      collection->setContentOffset({0, place->frame.origin.y - 100});
+      collection->layoutIfNeeded();
+      settle();
+      return collection->supplementaryViewForElementKind(ui::CollectionView::kSectionHeader, s);
+    }
+    return nullptr;
   }
   void pass(double seconds) {
     settle();
@@ -237,6 +257,119 @@ TEST_F(CategoryScreensTest, ReloadsOnlyAfterMoreThanTenMinutesAway) {
   EXPECT_EQ(pages(), before + 1);
 }
 
+// Coming back after more than ten minutes to a search that was paged loads it afresh from its
+// first page: asking again for the page it had reached appended that page a second time.
+TEST_F(CategoryScreensTest, AStaleReturnAfterPagingLoadsTheFirstPageAgain) {
+  auto area = showArea("categoryId=3");
+  const auto first = titlesOf(area->sectionItemData());
+  auto& more = *area->collectionView()->loadingMoreControl();
+  area->collectionViewDidLoadingMore(*area->collectionView(), more);
+  pass(0.2);
+  ASSERT_EQ(titlesOf(area->sectionItemData()).size(), 42u);
+  advance(601);
+  area->viewDidAppear(false);
+  waitForReplies();
+  EXPECT_EQ(calls("programSearch").back().params["pno"], "1");
+  EXPECT_EQ(titlesOf(area->sectionItemData()), first);
+  EXPECT_TRUE(area->collectionView()->loadingMoreControl()->hasMore());
+  // Paging goes on from there.
+  area->collectionViewDidLoadingMore(*area->collectionView(), more);
+  pass(0.2);
+  EXPECT_EQ(calls("programSearch").back().params["pno"], "2");
+  auto titles = titlesOf(area->sectionItemData());
+  EXPECT_EQ(titles.size(), 42u);
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(std::adjacent_find(titles.begin(), titles.end()), titles.end()) << "no programme twice";
+}
+
+// A next page that comes cut, garbled or of the wrong shape ends the load and keeps the pages
+// shown; one that did not come is asked for again.
+TEST_F(CategoryScreensTest, GarbledNextPagesKeepTheListShown) {
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+    bool failed;  // the page counter goes back
+  };
+  const auto body = [](fnd::Json info) { return standin::okReply({{"info", std::move(info)}}).dump(); };
+  const Case cases[] = {
+      {"cut in the middle", {.f = "programSearch", .closeAfterBytes = 30}, true},
+      {"not JSON", {.f = "programSearch", .body = R"({"code":0,"info":{"data":[{"title":)"}, true},
+      {"a list", {.f = "programSearch", .body = "[1,2,3]"}, true},
+      {"info a text", {.f = "programSearch", .body = body("x")}, false},
+      {"data an object", {.f = "programSearch", .body = body({{"total", 45}, {"data", {{"a", 1}}}})}, false},
+      {"items not records",
+       {.f = "programSearch", .body = body({{"total", 45}, {"data", {1, "x", nullptr, fnd::Json::array()}}})},
+       false},
+      {"total a word",
+       {.f = "programSearch", .body = body({{"total", "many"}, {"data", fnd::Json::array()}})},
+       false},
+      {"total huge",
+       {.f = "programSearch", .body = body({{"total", 1e300}, {"data", fnd::Json::array()}})},
+       false},
+      {"another area", {.f = "programSearch", .body = body({{"areaCode", 5}, {"total", 3}})}, false},
+      {"a server error", {.f = "programSearch", .status = 500, .body = "oops"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->faults().clear();
+    auto area = showArea("categoryId=3");
+    const auto first = titlesOf(area->sectionItemData());
+    ASSERT_EQ(first.size(), 21u);
+    server->faults().add(c.fault);
+    area->collectionViewDidLoadingMore(*area->collectionView(),
+                                       *area->collectionView()->loadingMoreControl());
+    pass(0.2);
+    EXPECT_FALSE(area->isLoading());
+    EXPECT_FALSE(area->collectionView()->loadingMoreControl()->isRefreshing());
+    const auto now = titlesOf(area->sectionItemData());
+    ASSERT_GE(now.size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), now.begin()));
+    if (c.failed) EXPECT_EQ(area->cateModel()->currentPage, 1);
+    // A pull to refresh brings the first page back whatever came.
+    area->collectionViewDidRefresh(*area->collectionView(), *area->collectionView()->refreshControl());
+    pass(0.2);
+    EXPECT_EQ(titlesOf(area->sectionItemData()), first);
+    EXPECT_TRUE(area->collectionView()->loadingMoreControl()->hasMore());
+  }
+}
+
+// A screen closed while its load runs is freed, and the late reply touches nothing.
+TEST_F(CategoryScreensTest, AScreenClosedWhileItLoads) {
+  root = std::make_shared<ui::ViewController>();
+  stack = ui::make<rotateNaviViewController>(root);
+  window()->setRootViewController(stack);
+  settle();
+  server->faults().add({.f = "programSearch", .delaySeconds = 0.3});
+  server->faults().add({.f = "getNewCPSIndex", .times = 3, .delaySeconds = 0.3});
+  std::weak_ptr<ui::ViewController> area, category;
+  {
+    auto page = ui::ClassRegistry::makeController("MasterAreaViewController");
+    std::dynamic_pointer_cast<ZEVO_BaseViewController>(page)->setRequestPath("categoryId=3");
+    stack->pushViewController(page, false);
+    area = page;
+  }
+  settle();
+  stack->popToRootViewController(false);
+  settle();
+  {
+    auto router = VCAirPort::make();
+    router->setPasVC(root);
+    router->ticket()->setClickProgram(kFilmsPath);
+    router->ticket()->setProductID("110");
+    category = router->pushVCWithTag(15);
+  }
+  settle();
+  ASSERT_FALSE(category.expired());
+  stack->popToRootViewController(false);
+  settle();
+  waitForReplies();
+  pass(1);
+  EXPECT_TRUE(area.expired());
+  EXPECT_TRUE(category.expired());
+  EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(window()).empty());
+  EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
 TEST_F(CategoryScreensTest, ProductChoosesThePageScreen) {
   const std::pair<long, bool> cases[] = {{0, true},   {110, true},  {112, true},  {113, true},
                                          {115, true}, {111, false}, {114, false}, {7, false}};
@@ -305,20 +438,7 @@ TEST_F(CategoryScreensTest, SinglePageAndNewsCategories) {
 // The home page's documentary section links to its category: a tap on its header opens the
 // category screen with the category's own page.
 TEST_F(CategoryScreensTest, HomeSectionOpensItsCategory) {
-  auto home = showHome();
-  ASSERT_TRUE(runUntil([&] { return home->masterView()->areaItem() != nullptr; }, 10));
-  waitForReplies();
-  auto collection = home->masterView()->collectionView();
-  int section = -1;
-  for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
-    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 6) section = s;
-  ASSERT_GE(section, 0);
-  collection->setContentOffset(
-      {0,
-       collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath({section, 0})->frame.origin.y -
-           100});
-  collection->layoutIfNeeded();
-  auto header = collection->supplementaryViewForElementKind(ui::CollectionView::kSectionHeader, section);
+  auto header = homeSectionHeader(6);
   ASSERT_TRUE(header);
   ASSERT_TRUE(zt::tap(header));
   pass(1);
@@ -330,6 +450,51 @@ TEST_F(CategoryScreensTest, HomeSectionOpensItsCategory) {
   ASSERT_TRUE(page);
   EXPECT_EQ(titlesOf(page->sectionItemData()).front(), "大河之源");
   EXPECT_TRUE(zt::findText(category->view(), "大河之源"));
+}
+
+// The "更多" of a home section whose link is of click type 6 opens the area page the link
+// names, loaded from the stand-in; a snapshot of it is written as the films' are.
+TEST_F(CategoryScreensTest, HomeMoreLinkOpensItsAreaPage) {
+  constexpr const char* kSeriesPath = "/clt4/4G/2015mx7r/sfdsy/rmdj/index.json";
+  auto header = homeSectionHeader(0);
+  ASSERT_TRUE(header);
+  auto more = zt::findText(header, "更多");
+  ASSERT_TRUE(more);
+  // Where a person clicks: on the words.
+  zt::tapAt(*window(),
+            more->convertPoint({more->bounds().size.width - 10, more->bounds().size.height / 2}, nullptr));
+  pass(1);
+  auto area = std::dynamic_pointer_cast<MasterAreaViewController>(stack->topViewController());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(stack->viewControllers().size(), 2u);
+  EXPECT_EQ(area->requestPath(), kSeriesPath);
+  EXPECT_EQ(calls("getNewCPSIndex").back().params["path"], kSeriesPath);
+  ASSERT_TRUE(area->sectionItemData());
+  EXPECT_FALSE(titlesOf(area->sectionItemData()).empty());
+  EXPECT_FALSE(area->emptyView() && area->emptyView()->superview());
+  // The posters are laid out where a person sees them, with their titles.
+  auto shown = zt::findText(area->view(), titlesOf(area->sectionItemData()).front());
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(zt::isShown(*shown));
+  auto place = area->collectionView()->collectionViewLayout()->layoutAttributesForItemAtIndexPath({0, 0});
+  ASSERT_TRUE(place);
+  EXPECT_GT(place->frame.size.width, 50);
+  EXPECT_GT(place->frame.size.height, 50);
+
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-area-snapshots");
+  fs::create_directories(folder);
+  ASSERT_TRUE(runUntil(
+      [&] {
+        for (const auto& v : zt::findAllOf<ui::ImageView>(area->view())) {
+          if (v->imageURL().empty() || !zt::isShown(*v)) continue;
+          if (!v->image() || v->image() == ui::Image::named("tujian.png")) return false;
+        }
+        return true;
+      },
+      10));
+  settle();
+  ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "area-series.png"));
 }
 
 TEST_F(CategoryScreensTest, TabbedPageWithoutTabsHasNoPages) {
@@ -376,6 +541,66 @@ TEST_F(CategoryScreensTest, LeftListChoiceReplacesTheCategoryScreen) {
   pass(1);
   ASSERT_EQ(stack->viewControllers().size(), 2u);
   EXPECT_NE(stack->topViewController(), documentaries);
+}
+
+// A category chosen from the drop-down takes the one it was chosen on off the stack once; coming
+// back to it later (from a programme it opened) takes nothing more away, not even the live tab's
+// own root, which is a category screen too.
+TEST_F(CategoryScreensTest, TheDropDownChoiceReplacesOnlyOnce) {
+  auto live = std::dynamic_pointer_cast<ZEVOLiveViewController>(
+      ui::ClassRegistry::makeController("ZEVOLiveViewController"));
+  stack = ui::make<rotateNaviViewController>(live);
+  window()->setRootViewController(stack);
+  pass(1);
+  root = live;
+  auto films = openCategory(kFilmsPath, "110", "电影");
+  ASSERT_EQ(stack->viewControllers().size(), 2u);
+  films->openLeftList();
+  settle();
+  ASSERT_TRUE(films->tableView());
+  films->ZVTableViewDidSelectRowAtIndexPath(*films->tableView(), {0, 2});
+  pass(1);
+  auto documentaries = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
+  ASSERT_TRUE(documentaries);
+  ASSERT_EQ(stack->viewControllers().size(), 2u);
+  EXPECT_EQ(stack->viewControllers()[0], live);
+
+  // A programme over it, and back.
+  stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+  pass(1);
+  stack->popViewController(false);
+  pass(1);
+  ASSERT_EQ(stack->viewControllers().size(), 2u);
+  EXPECT_EQ(stack->viewControllers()[0], live);
+  EXPECT_EQ(stack->topViewController(), documentaries);
+}
+
+// From a single-page category to a tabbed one through the drop-down: the new screen loads its
+// first tab and offers its filter.
+TEST_F(CategoryScreensTest, TheDropDownOpensATabbedCategoryThatLoads) {
+  auto documentaries = openCategory(kDocumentaryPath, "112", "纪录片");
+  documentaries->openLeftList();
+  settle();
+  ASSERT_TRUE(documentaries->tableView());
+  std::weak_ptr<MasterCategoryViewController> chosenOn = documentaries;
+  documentaries->ZVTableViewDidSelectRowAtIndexPath(*documentaries->tableView(), {0, 0});
+  documentaries.reset();
+  // The push ends before the drop-down has closed: the screen it was chosen on goes while its
+  // overlay still animates, and the run loop goes on.
+  settle();
+  EXPECT_TRUE(chosenOn.expired());
+  advance(0.05);
+  settle();
+  pass(1);
+  auto films = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
+  ASSERT_TRUE(films);
+  EXPECT_EQ(films->productID(), 110);
+  ASSERT_TRUE(films->segmentControl());
+  ASSERT_TRUE(films->areaVCs().count("0"));
+  auto first = std::dynamic_pointer_cast<MasterAreaViewController>(films->areaVCs().at("0"));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(titlesOf(first->sectionItemData()).size(), 21u);
+  EXPECT_FALSE(films->navigationItem()->rightBarButtonItems().empty());
 }
 
 TEST_F(CategoryScreensTest, FilterChoicesShowAndClearTheFilterPage) {

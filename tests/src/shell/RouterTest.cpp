@@ -15,8 +15,8 @@
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
-#include "tests/support/ui/UiDriver.hpp"
 #include "tests/src/shell/ShellTest.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace sht {
@@ -218,6 +218,38 @@ TEST_F(RouterTest, ClickTypesAndClickProgramsChooseTheScreenPlayTypeAndUrl) {
   r->startFly();
   finish();
   EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+// A click of type 6 opens the area page its record names: the router's own path when a screen
+// set one, else the click parameter the record's link or item put into the ticket.
+TEST_F(RouterTest, AreaPageOfClickTypeSixTakesItsPath) {
+  struct Case {
+    const char* name;
+    Text pathStr;
+    Text clickProgram;
+    Text want;
+  };
+  const Case cases[] = {
+      {"the ticket's click parameter", {}, "/more/index.json", "/more/index.json"},
+      {"an empty path leaves the click parameter", "", "/more/index.json", "/more/index.json"},
+      {"the router's own path first", "/own/index.json", "/more/index.json", "/own/index.json"},
+      {"neither", {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stack->popToRootViewController(false);
+    finish();
+    auto r = router();
+    r->setPathStr(c.pathStr);
+    r->ticket()->setClicktype(6);
+    r->ticket()->setClickProgram(c.clickProgram);
+    r->startFly();
+    finish();
+    auto page = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(stack->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->className(), "MasterAreaViewController");
+    EXPECT_EQ(page->requestPath(), c.want);
+  }
 }
 
 TEST_F(RouterTest, RecordsFlyThroughTheInstalledRouter) {
