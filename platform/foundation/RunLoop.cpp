@@ -101,8 +101,16 @@ bool RunLoop::fireDueTimers(TimePoint now) {
     auto action = t->action_;  // the action may invalidate or drop the timer
     if (action) action();
   }
-  std::lock_guard lock(mutex_);
-  std::erase_if(timers_, [](const TimerRef& t) { return !t->valid_; });
+  // Dropped timers are released after the lock: a timer's action may hold the last reference to
+  // objects whose destruction queues work on this loop.
+  std::vector<TimerRef> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    auto keep =
+        std::stable_partition(timers_.begin(), timers_.end(), [](const TimerRef& t) { return t->valid_; });
+    dropped.assign(std::make_move_iterator(keep), std::make_move_iterator(timers_.end()));
+    timers_.erase(keep, timers_.end());
+  }
   return fired;
 }
 
@@ -214,12 +222,17 @@ void RunLoop::advance(double seconds) {
 }
 
 void RunLoop::reset() {
-  std::lock_guard lock(mutex_);
-  queue_.clear();
-  for (auto& t : timers_) t->valid_ = false;
-  timers_.clear();
-  tracking_ = false;
-  stopped_ = false;
+  // Released after the lock, as above.
+  decltype(queue_) tasks;
+  decltype(timers_) timers;
+  {
+    std::lock_guard lock(mutex_);
+    tasks.swap(queue_);
+    for (auto& t : timers_) t->valid_ = false;
+    timers.swap(timers_);
+    tracking_ = false;
+    stopped_ = false;
+  }
 }
 
 std::size_t RunLoop::pendingTimerCount() const {

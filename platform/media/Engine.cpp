@@ -18,6 +18,8 @@ namespace {
 enum Property : std::uint64_t { kPausedForCache = 1, kEofReached, kCacheState };
 constexpr std::uint64_t kSeekReply = 100;
 constexpr double kMinimumInterval = 0.020;
+// How far short of its duration an item may end (its streams' lengths differ a little).
+constexpr double kEndTolerance = 1.5;
 // Frames are drawn at most this wide; the view scales them.
 constexpr std::int64_t kMaxFrameWidth = 640;
 
@@ -283,6 +285,10 @@ void Engine::onPausedForCache(bool paused) {
 
 void Engine::onEndReached(bool atEnd) {
   if (atEnd == atEnd_) return;
+  if (atEnd && endedEarly()) {
+    fail("the stream stopped before its end");
+    return;
+  }
   atEnd_ = atEnd;
   if (!atEnd) return;
   if (rate_ != 0) {
@@ -305,6 +311,15 @@ void Engine::onCacheState(const mpv_node& node) {
     }
   }
   item_->reportLoaded(epoch_, std::move(ranges));
+}
+
+// The input ran out well before the duration the item announced: the transfer was cut (the
+// server went away, a file was cut short), which is not the end of the programme.
+bool Engine::endedEarly() const {
+  const Time duration = item_->duration();
+  if (!duration.isNumeric()) return false;
+  const double total = duration.toSeconds(), at = currentTime().toSeconds();
+  return total - at > std::max(kEndTolerance, total * 0.02);
 }
 
 void Engine::fail(const std::string& why) {

@@ -59,6 +59,7 @@ class Engine : public std::enable_shared_from_this<Engine> {
   void onPausedForCache(bool paused);
   void onEndReached(bool atEnd);
   void onCacheState(const mpv_node& node);
+  bool endedEarly() const;
   void fail(const std::string& why);
   void issueSeek(double seconds);
   void setLikely(bool likely);

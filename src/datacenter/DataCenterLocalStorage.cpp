@@ -120,6 +120,7 @@ DataCenterLocalStorage::DataCenterLocalStorage() {
 
 DataCenterLocalStorage::~DataCenterLocalStorage() {
   closeDB();
+  kept_.reset();
 }
 
 fs::path DataCenterLocalStorage::databasePath() {
@@ -128,6 +129,7 @@ fs::path DataCenterLocalStorage::databasePath() {
 
 void DataCenterLocalStorage::createDB() {
   closeDB();
+  kept_.reset();
   fs::path target = databasePath();
   std::error_code ec;
   if (!fs::exists(target, ec)) {
@@ -138,6 +140,12 @@ void DataCenterLocalStorage::createDB() {
       fs::path partial = target;
       partial += ".copying";
       if (fs::copy_file(prepared, partial, fs::copy_options::overwrite_existing, ec)) {
+        // A journal left by a database that is gone would be replayed into the fresh copy.
+        for (const char* suffix : {"-wal", "-shm"}) {
+          fs::path stale = target;
+          stale += suffix;
+          fs::remove(stale, ec);
+        }
         fs::rename(partial, target, ec);
       }
       if (ec) {
@@ -150,13 +158,38 @@ void DataCenterLocalStorage::createDB() {
   dbPath_ = target;
   haveHandle_ = true;
   handleGeneration_ = fnd::AppHome::generation();
+  keepOpen();
+}
+
+void DataCenterLocalStorage::keepOpen() {
+  std::error_code ec;
+  if (!fs::is_regular_file(dbPath_, ec)) return;
+  try {
+    auto kept = std::make_unique<SQLite::Database>(dbPath_, SQLite::OPEN_READWRITE);
+    // The mode is stored in the file: set once, every later connection finds it.
+    const std::string mode = kept->execAndGet("PRAGMA journal_mode=WAL").getString();
+    if (mode != "wal") {
+      std::cerr << "DataCenter: " << dbPath_ << " stays in journal mode " << mode << "\n";
+      return;
+    }
+    // A first read opens the journal; from then on this connection holds the database's shared
+    // lock, so no other connection's close takes the journal away.
+    kept->execAndGet("select count(*) from sqlite_master");
+    kept_ = std::move(kept);
+  } catch (const std::exception& e) {
+    logError("cannot keep " + dbPath_.string() + " open", e);
+  }
 }
 
 bool DataCenterLocalStorage::openDB() {
   if (!haveHandle_ || handleGeneration_ != fnd::AppHome::generation()) createDB();
   closeDB();
   try {
-    db_ = std::make_unique<SQLite::Database>(dbPath_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    auto db = std::make_unique<SQLite::Database>(dbPath_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // With the write-ahead journal a commit need not wait for the disk to stay whole after a
+    // crash; the journal is synced when it is copied back into the database.
+    if (kept_) db->exec("PRAGMA synchronous=NORMAL");
+    db_ = std::move(db);
     return true;
   } catch (const std::exception& e) {
     logError("cannot open " + dbPath_.string(), e);

@@ -20,6 +20,13 @@ class Database;
 // "zevofull.sqlite" in Documents, copied there from the bundle on first use. Every operation
 // runs on the calling (main) thread: it opens the database, runs its statement with bound
 // values, closes the database and calls its block before it returns.
+//
+// The copy in Documents keeps a write-ahead journal ("zevofull.sqlite-wal" beside it): a change
+// is committed by appending it to the journal, without waiting for the disk, so the manager can
+// write a record's progress after every block received. A committed change survives a killed
+// process (the next open replays the journal); a power cut may lose the last changes, never the
+// file. The handle keeps one connection open while it lives, so that closing an operation's
+// connection neither copies the journal back nor deletes it.
 class DataCenterLocalStorage {
  public:
   using Text = std::optional<std::string>;
@@ -46,8 +53,8 @@ class DataCenterLocalStorage {
   DataCenterLocalStorage(const DataCenterLocalStorage&) = delete;
   DataCenterLocalStorage& operator=(const DataCenterLocalStorage&) = delete;
 
-  // Copies the bundle's database into Documents when it is not there, then makes the handle
-  // (the database is not opened).
+  // Copies the bundle's database into Documents when it is not there, then makes the handle:
+  // the connection kept open, with the database in write-ahead mode.
   void createDB();
   // Makes the handle when there is none (or the home changed) and opens the database.
   bool openDB();
@@ -76,8 +83,13 @@ class DataCenterLocalStorage {
   // Opens the database, runs `work` on it and closes it again. False when the database did
   // not open or the work threw (logged under `what`).
   bool withDB(const char* what, const std::function<void(SQLite::Database&)>& work);
+  // Opens the connection kept for the handle's life and puts the database in write-ahead mode;
+  // without it (no database yet, or one that cannot take the journal) operations commit in the
+  // default mode, waiting for the disk.
+  void keepOpen();
 
   std::unique_ptr<SQLite::Database> db_;
+  std::unique_ptr<SQLite::Database> kept_;
   std::filesystem::path dbPath_;
   bool haveHandle_ = false;
   std::uint64_t handleGeneration_ = 0;

@@ -35,6 +35,8 @@ VideoPlayerKit::~VideoPlayerKit() {
   removePlayerTimeObservers();
   if (networkAlert_) networkAlert_->onClickedButton = nullptr;
   videoPlayer_.reset();
+  // The view may stay a while in its host's hierarchy; the media player goes with the controller.
+  if (videoPlayerView_) videoPlayerView_->setPlayer(nullptr);
 }
 
 void VideoPlayerKit::initWithContainingViewController(const ui::ViewControllerRef& containing,
@@ -218,6 +220,8 @@ void VideoPlayerKit::setURL(const Text& url) {
     if (auto player = videoPlayer_->mediaPlayer()) videoPlayerView_->setPlayer(player);
   }
   videoPlayer_->replaceCurrentItem(*url);
+  // The end of the stream before is not this one's: the play button does not send it to 0.
+  seekToZeroBeforePlay = false;
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
   itemObservation_ = videoPlayer_->observeItem([weak](const media::ItemChange& change) {
     if (auto self = weak.lock()) self->observeItemChange(change);

@@ -142,6 +142,16 @@ void VideoPlayerKit::scrubbingDidEnd() {
   }
   videoPlayerView_->activityIndicator->startAnimating();
   showControls();
+  // The seek may have landed while the finger was down, or none was made: then no later report
+  // says the item can keep up. Once the reports already queued (a seek just made) have come in,
+  // act on what the item says.
+  std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
+  fnd::RunLoop::main().post([weak] {
+    auto self = weak.lock();
+    if (!self || !self->videoPlayer_ || !self->videoPlayer_->isPlaybackLikelyToKeepUp()) return;
+    if (self->scrubBuffering_ && !self->isPlaying() && self->backStop) self->playVideo();
+    self->videoPlayerView_->activityIndicator->stopAnimating();
+  });
 }
 
 std::vector<ui::ViewRef> VideoPlayerKit::controlViews() const {

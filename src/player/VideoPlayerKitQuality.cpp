@@ -60,12 +60,18 @@ void VideoPlayerKit::selectQualityAtIndex(long index, const std::string& videoID
   defaults.setString(kQualityPreferenceKey, stream->quaityId().value_or(""));
   defaults.synchronize();
   v.bt_quality->setTitle(VideoPlayerView::getQualitystrByQid(vpkQualityId(stream)));
-  if (videoPlayer_) {
+  // The page follows the stream that plays, so that a retry or a consent plays this one.
+  videoPageInfo->setCurrentPlayUrl(stream->playUrl());
+  // Another quality served from the address already playing: the stream goes on as it is.
+  if (videoPlayer_ && stream->playUrl() == curUrl_) {
+    v.initQulityNum = static_cast<unsigned long>(qualityIndex + 1);
+    return;
+  }
+  // Before the item is ready its time is 0, and the position still waiting for it stands.
+  if (videoPlayer_ && videoPlayer_->itemStatus() == media::ItemStatus::ReadyToPlay) {
     const double now = videoPlayer_->currentTime().toSeconds();
     playedTime = std::isfinite(now) && now > 0 ? static_cast<unsigned long>(std::lround(now)) : 0;
   }
-  // The page follows the stream that plays, so that a retry or a consent plays this one.
-  videoPageInfo->setCurrentPlayUrl(stream->playUrl());
   playVideoWithTitle(videoPageInfo->title(), stream->playUrl(), videoID, std::nullopt, false, false);
 }
 

@@ -6,7 +6,8 @@
 // fast). Argument 1 resumes the second half of the file after a cut. Every finished file is
 // checked for its size and checksum; deleting files is left out of the timing. Beside them: the
 // time startDownload takes to return and the time of one store write of a record, which the
-// manager makes at the start, once per progress report and at the end.
+// manager makes at the start, once per progress report and at the end. BM_StoreWrite times
+// that one write alone.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
@@ -140,7 +141,8 @@ double engineRun(Setting& s, DownloadEngine& engine, bool half) {
 // What a run of the downloads manager took: from the start to the finished block (the file
 // in place, the store written), the part of it spent in startDownload, and one store write of
 // the record afterwards (the manager writes the store at the start, once per report and at the
-// end: on a busy disk each write waits for its flushes). Negative figures on failure.
+// end; each write appends to the store's journal without waiting for the disk, but a write that
+// copies the journal back into the database does wait). Negative figures on failure.
 struct ManagerFigures {
   double total = -1;
   double start = -1;
@@ -230,5 +232,29 @@ BENCHMARK(BM_DownloadAgainstCurl)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);
+
+// One store write of a record's progress, as the manager makes one per block received: the
+// database opened, the row changed and committed, the database closed.
+void BM_StoreWrite(benchmark::State& state) {
+  setting();
+  DataCenterLocalStorage store;
+  auto info = std::make_shared<DownLoadInfo>();
+  info->setContentID("store");
+  info->setFilePath(std::string("storezove.3gp"));
+  if (!store.addDownLoaderwithMedia(info, nullptr, nullptr)) {
+    state.SkipWithError("the record was not added");
+    return;
+  }
+  float percent = 0;
+  for (auto _ : state) {
+    info->setPercent(percent += 1e-6f);
+    if (!store.updateDownLoaderwithMedia(info, nullptr, nullptr)) {
+      state.SkipWithError("the write failed");
+      break;
+    }
+  }
+  store.removeDownLoaderWithPath(info->filePath(), nullptr, nullptr);
+}
+BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

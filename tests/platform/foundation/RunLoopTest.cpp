@@ -165,3 +165,29 @@ TEST_F(NestedRunTest, AStopEndsItSoThatAQuitIsNotLost) {
 }
 
 }  // namespace
+
+// What a dropped timer's action holds may queue work on the loop while it goes away (a view
+// that was still animating); neither firing nor invalidating may hold the loop's lock then.
+TEST_F(RunLoopTest, ADroppedTimerMayQueueWorkWhileItsActionIsReleased) {
+  useManualClock();
+  auto& loop = fnd::RunLoop::main();
+  struct PostsWhenGone {
+    int* ran;
+    ~PostsWhenGone() {
+      fnd::RunLoop::main().post([r = ran] { ++*r; });
+    }
+  };
+  int ran = 0;
+  loop.after(1.0, [held = std::make_shared<PostsWhenGone>(&ran)] {});
+  auto invalidated = loop.schedule(5.0, true, [held = std::make_shared<PostsWhenGone>(&ran)] {});
+  invalidated->invalidate();
+  invalidated.reset();
+  advance(2.0);  // fires the one-shot; both are dropped
+  advance(0.0);
+  EXPECT_EQ(ran, 2);
+  EXPECT_EQ(loop.pendingTimerCount(), 0u);
+
+  loop.after(1.0, [held = std::make_shared<PostsWhenGone>(&ran)] {});
+  loop.reset();  // drops it unfired
+  EXPECT_EQ(loop.pendingTimerCount(), 0u);
+}

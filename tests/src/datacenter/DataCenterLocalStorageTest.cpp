@@ -1,6 +1,11 @@
 // The download store on a scratch copy of the prepared database of each test's home.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <regex>
 
@@ -25,6 +30,70 @@ std::shared_ptr<DownLoadInfo> record(const std::string& id, int status = DownLoa
   r->setPercent(percent);
   return r;
 }
+
+fs::path besideStore(const char* suffix) {
+  fs::path path = DataCenterLocalStorage::databasePath();
+  path += suffix;
+  return path;
+}
+
+// While it lives, this thread cannot write the store's files: the folder and files lose their
+// write bits, and the thread drops the capability that lets root write them anyway.
+class ReadOnlyStore {
+ public:
+  ReadOnlyStore() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+    dropped[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    ::syscall(SYS_capset, &header_, dropped);
+    for (const auto& path : paths()) {
+      std::error_code ec;
+      fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove, ec);
+    }
+  }
+  ~ReadOnlyStore() {
+    for (const auto& path : paths()) {
+      std::error_code ec;
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    ::syscall(SYS_capset, &header_, saved_);
+  }
+  ReadOnlyStore(const ReadOnlyStore&) = delete;
+  ReadOnlyStore& operator=(const ReadOnlyStore&) = delete;
+
+ private:
+  static std::vector<fs::path> paths() {
+    return {DataCenterLocalStorage::databasePath().parent_path(), DataCenterLocalStorage::databasePath(),
+            besideStore("-wal"), besideStore("-shm")};
+  }
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// While it lives, no file of this process may grow past its size now: the store's journal
+// cannot take another change, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_{};
+};
 
 class DataCenterLocalStorageTest : public zt::AppTest {
  protected:
@@ -197,6 +266,86 @@ TEST_F(DataCenterLocalStorageTest, WithoutThePreparedDatabaseEveryOperationRepor
     EXPECT_EQ(failures[i].second.domain, "cn.wopral.error.domain");
     EXPECT_EQ(failures[i].second.code, std::get<1>(expected[i]));
     EXPECT_EQ(failures[i].second.localizedDescription, std::get<2>(expected[i]));
+  }
+}
+
+TEST_F(DataCenterLocalStorageTest, ChangesGoToTheJournalWhichTheStoreFoldsBackWhenItCloses) {
+  ASSERT_TRUE(
+      store->addDownLoaderwithMedia(record("J1", DownLoadInfo::kStatusDownloading, 0.1f), nullptr, nullptr));
+  for (float percent : {0.2f, 0.3f}) {
+    auto r = record("J1", DownLoadInfo::kStatusDownloading, percent);
+    ASSERT_TRUE(store->updateDownLoaderwithMedia(r, nullptr, nullptr));
+  }
+  {
+    SQLite::Database db(DataCenterLocalStorage::databasePath(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+  }
+  ASSERT_TRUE(fs::exists(besideStore("-wal")));
+  EXPECT_GT(fs::file_size(besideStore("-wal")), 0u) << "closing an operation leaves the journal";
+  EXPECT_FLOAT_EQ(fetch("/downloads/J1zove.3gp")->percent(), 0.3f);
+
+  store.reset();
+  EXPECT_FALSE(fs::exists(besideStore("-wal"))) << "the last connection folds the journal back";
+  SQLite::Database db(DataCenterLocalStorage::databasePath(), SQLite::OPEN_READONLY);
+  EXPECT_FLOAT_EQ(
+      db.execAndGet("select percent from DownLoadMedia where filePath = '/downloads/J1zove.3gp'").getDouble(),
+      0.3f);
+}
+
+TEST_F(DataCenterLocalStorageTest, AJournalLeftByARemovedDatabaseIsNotReplayedIntoAFreshCopy) {
+  ASSERT_TRUE(store->addDownLoaderwithMedia(record("L1"), nullptr, nullptr));
+  const std::string journal = zt::makeTempDir("journal") / "old-wal";
+  fs::copy_file(besideStore("-wal"), journal);
+  store.reset();
+  fs::remove(DataCenterLocalStorage::databasePath());
+  fs::copy_file(journal, besideStore("-wal"));
+
+  store = std::make_unique<DataCenterLocalStorage>();
+  EXPECT_FALSE(fetch("/downloads/L1zove.3gp")) << "the copy from the bundle starts empty";
+  ASSERT_TRUE(store->addDownLoaderwithMedia(record("L2"), nullptr, nullptr));
+  EXPECT_EQ(page(0)->size(), 1u);
+}
+
+TEST_F(DataCenterLocalStorageTest, OnAReadOnlyOrFullDiskWritesReportTheirFailureAndLoseNothing) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>()> disk;  // the disk stays in its state while this lives
+  };
+  const Case cases[] = {
+      {"read-only disk", [] { return std::make_shared<ReadOnlyStore>(); }},
+      {"full disk", [] { return std::make_shared<FullDisk>(fs::file_size(besideStore("-wal"))); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = std::make_unique<DataCenterLocalStorage>();
+    store->removeAllDownLoadersFinishBlock(nullptr, nullptr);
+    ASSERT_TRUE(store->addDownLoaderwithMedia(record("M1", DownLoadInfo::kStatusDownloading, 0.25f), nullptr,
+                                              nullptr));
+    std::vector<long long> codes;
+    auto failed = [&codes](const ServiceError& e) { codes.push_back(e.code); };
+    int finishes = 0;
+    auto finished = [&] { ++finishes; };
+    {
+      auto disk = c.disk();
+      EXPECT_FALSE(store->updateDownLoaderwithMedia(record("M1", DownLoadInfo::kStatusDownloading, 0.5f),
+                                                    finished, failed));
+      EXPECT_FALSE(store->addDownLoaderwithMedia(record("M2"), finished, failed));
+      store->removeDownLoaderWithPath(std::string("/downloads/M1zove.3gp"), finished, failed);
+      // A store made while the disk is in that state fails the same way.
+      DataCenterLocalStorage later;
+      EXPECT_FALSE(later.updateDownLoaderwithMedia(record("M1", DownLoadInfo::kStatusDownloading, 0.5f),
+                                                   finished, failed));
+    }
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(codes, (std::vector<long long>{-4, -2, -3, -4}));
+    auto kept = page(0);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->size(), 1u) << "nothing added, nothing removed";
+    EXPECT_FLOAT_EQ((*kept)[0]->percent(), 0.25f) << "the last progress written";
+    EXPECT_TRUE(store->updateDownLoaderwithMedia(record("M1", DownLoadInfo::kStatusDownloading, 0.5f),
+                                                 nullptr, nullptr))
+        << "writes go again once the disk takes them";
+    EXPECT_FLOAT_EQ(fetch("/downloads/M1zove.3gp")->percent(), 0.5f);
   }
 }
 

@@ -16,7 +16,9 @@ std::vector<fs::path> strayFiles(const fs::path& home) {
   for (const auto& entry : fs::recursive_directory_iterator(home)) {
     if (!entry.is_regular_file()) continue;
     const fs::path& p = entry.path();
-    if (p.filename() == "zevofull.sqlite" || p.parent_path().filename() == "Preferences") continue;
+    // The store and its journal files ("zevofull.sqlite-wal", "-shm").
+    if (p.filename().string().starts_with("zevofull.sqlite") || p.parent_path().filename() == "Preferences")
+      continue;
     stray.push_back(p);
   }
   return stray;

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
 #include "tests/src/download/DownloadTest.hpp"
 #include "tests/src/download/RangeServer.hpp"
@@ -39,6 +40,10 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
         return stored && stored->percent() >= reached - 0.001f;
       },
       20);
+  // The progress lies in the store's journal, which the killed process never folds back.
+  fs::path journal = DataCenterLocalStorage::databasePath();
+  journal += "-wal";
+  EXPECT_GT(sizeOf(journal), 0u);
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -1,11 +1,13 @@
 // The controller over the real media engine, against the stand-in's generated media: a clip
 // plays to its end, a seek lands, a live stream shows so, a broken address shows the error and
-// plays once it is back. One picture of the small player playing, for a look by eye.
+// plays once it is back; transfers cut, stalled or lost, and controllers dropped while they load.
+// One picture of the small player playing, for a look by eye.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/media/AudioSession.hpp"
 #include "platform/media/Player.hpp"
 #include "platform/render/Snapshot.hpp"
@@ -154,6 +156,115 @@ TEST_F(PlayerKitPlaybackTest, SnapshotOfTheSmallPlayerPlaying) {
   const auto picture = render::snapshotScreen(2);
   ASSERT_FALSE(picture.isNull());
   ASSERT_TRUE(picture.writePng(folder / "player-playing-small.png"));
+}
+
+TEST_F(PlayerKitPlaybackTest, AReplyThatIsNoMediaShowsTheError) {
+  server->faults().add({.file = standin::media::kShortClip, .times = 0, .body = "<html>not here</html>"});
+  play(1, standin::media::kShortClip);
+  ASSERT_TRUE(runUntil([&] { return player->videoPlayer() == nullptr; }, 8));
+  EXPECT_EQ(hudText(), VideoPlayerKit::kPlayErrorText);
+  EXPECT_FALSE(player->videoPlayerView()->activityIndicator->isAnimating());
+}
+
+// Every connection is cut a third of the way in: the engine picks the transfer up where it
+// stopped, and the clip plays to its real end.
+TEST_F(PlayerKitPlaybackTest, TransfersCutShortArePickedUpAndTheClipPlaysToItsEnd) {
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kAutoPlayNextKey, true);
+  server->faults().add({.file = standin::media::kShortClip, .times = 0, .closeAfterBytes = 15000});
+  player = placedPlayer(window(), page(1, {stream("8", server->baseUrl() + standin::media::kShortClip)}, 3));
+  playPage(*player);
+  ASSERT_TRUE(runUntil([&] { return player->seekToZeroBeforePlay || player->videoPlayer() == nullptr; }, 10));
+  ASSERT_TRUE(player->videoPlayer());
+  EXPECT_GT(player->videoPlayer()->currentTime().toSeconds(), 1.8);
+  EXPECT_EQ(player->nextCalls, 1);
+}
+
+TEST_F(PlayerKitPlaybackTest, AControllerDroppedWhileItsStreamLoadsHearsNothingMore) {
+  for (double after : {0.0, 0.05, 0.3}) {
+    SCOPED_TRACE(after);
+    play(1, standin::media::kLongClip);
+    runUntil([] { return false; }, after);
+    std::weak_ptr<TestPlayerKit> weak = player;
+    player->view()->removeFromSuperview();
+    player.reset();
+    EXPECT_TRUE(weak.expired());
+    runUntil([] { return false; }, 1.0);
+  }
+}
+
+TEST_F(PlayerKitPlaybackTest, ADragToTheEndEndsTheStreamAndThePlayButtonStartsAgain) {
+  play(1, standin::media::kLongClip);
+  ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
+  player->scrubbingDidBegin();
+  player->videoPlayerView()->videoScrubber->setValue(1.0);
+  player->scrubberIsScrolling();
+  player->scrubbingDidEnd();
+  ASSERT_TRUE(runUntil([&] { return player->seekToZeroBeforePlay; }, 5));
+  EXPECT_FALSE(player->isPlaying());
+  runUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(player->videoPlayerView()->activityIndicator->isAnimating());
+  player->playPauseHandler();
+  EXPECT_TRUE(runUntil([&] { return player->isPlaying(); }, 3));
+}
+
+TEST_F(PlayerKitPlaybackTest, ReleasingTheSeekBarAfterTheSeekLandedResumes) {
+  play(1, standin::media::kLongClip);
+  ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
+  player->scrubbingDidBegin();
+  player->videoPlayerView()->videoScrubber->setValue(0.5);
+  player->scrubberIsScrolling();
+  runUntil([] { return false; }, 1.0);  // the finger rests on the bar
+  player->scrubbingDidEnd();
+  EXPECT_TRUE(runUntil([&] { return player->isPlaying(); }, 3));
+  EXPECT_FALSE(player->videoPlayerView()->activityIndicator->isAnimating());
+}
+
+TEST_F(PlayerKitPlaybackTest, ATransferThatStallsShowsBufferingThenPlaysOn) {
+  const int stall = server->faults().add(
+      {.file = standin::media::kLongClip, .times = 0, .stallAfterBytes = 100000, .stallSeconds = 60});
+  play(1, standin::media::kLongClip);
+  ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
+  ASSERT_TRUE(runUntil([&] { return player->playerIsBuffering; }, 10)) << "the buffer ran dry";
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_TRUE(player->videoPlayerView()->activityIndicator->isAnimating());
+  const double stalledAt = player->videoPlayer()->currentTime().toSeconds();
+  server->faults().remove(stall);
+  server->releaseStalls();
+  ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }, 10)) << "playing again once the bytes came";
+  EXPECT_FALSE(player->videoPlayerView()->activityIndicator->isAnimating());
+  EXPECT_TRUE(
+      runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() > stalledAt + 0.5; }, 3));
+}
+
+// The server goes away part of the way in: what was played is not the whole programme, so it is
+// an error, not an end (no next episode, no completion).
+TEST_F(PlayerKitPlaybackTest, AServerThatGoesAwayMidStreamIsAnErrorNotAnEnd) {
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kAutoPlayNextKey, true);
+  server->faults().add(
+      {.file = standin::media::kLongClip, .times = 0, .stallAfterBytes = 100000, .stallSeconds = 60});
+  player = placedPlayer(window(), page(1, {stream("8", server->baseUrl() + standin::media::kLongClip)}, 3));
+  playPage(*player);
+  ASSERT_TRUE(runUntil([&] { return player->playerIsBuffering; }, 10))
+      << "a few seconds play, then none come";
+  server->stop();
+  ASSERT_TRUE(runUntil([&] { return player->seekToZeroBeforePlay || player->videoPlayer() == nullptr; }, 30));
+  EXPECT_EQ(player->videoPlayer(), nullptr);
+  EXPECT_EQ(hudText(), VideoPlayerKit::kPlayErrorText);
+  EXPECT_EQ(player->nextCalls, 0);
+  EXPECT_FALSE(player->seekToZeroBeforePlay);
+}
+
+// A host may keep the player's view a moment longer than the controller (a transition holds it):
+// the media player goes with the controller all the same, and stops.
+TEST_F(PlayerKitPlaybackTest, AControllerDroppedWhilePlayingStopsItsPlayerEvenIfTheViewStays) {
+  play(1, standin::media::kLongClip);
+  ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
+  std::weak_ptr<media::Player> engine = player->videoPlayer()->mediaPlayer();
+  auto view = player->videoPlayerView();
+  player.reset();
+  runUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(engine.expired() || engine.lock()->rate() == 0);
+  EXPECT_EQ(view->player(), nullptr);
 }
 
 }  // namespace

@@ -510,4 +510,133 @@ TEST_F(VideoPlayerKitTest, LeavingTheWirelessLanForAMobileNetworkPauses) {
   }
 }
 
+// Two qualities may share one address (the stand-in's programmes do): choosing the other one
+// changes the choice and leaves the stream playing where it is.
+TEST_F(VideoPlayerKitTest, AQualityWithTheAddressAlreadyPlayingKeepsPlaying) {
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kQualityPreferenceKey);
+  make(page(1, {stream("2", "http://media.test/sd.mp4"), stream("8", "http://media.test/hd.mp4"),
+                stream("16", "http://media.test/hd.mp4")}));
+  player->qualityIndex = 1;
+  player->videoPageInfo->setCurrentPlayUrl("http://media.test/hd.mp4");
+  playPage(*player);
+  engine().ready(600);
+  engine().setLikely(true);
+  engine().now = 61.6;
+  auto& view = *player->videoPlayerView();
+  player->syncPlayClock();
+
+  view.selectQualityBlock(2);
+  EXPECT_EQ(player->qualityIndex, 2);
+  EXPECT_EQ(view.bt_quality->currentTitle(), "超清");
+  EXPECT_EQ(view.initQulityNum, 3u) << "the list marks the choice";
+  EXPECT_EQ(fnd::UserDefaults::standard().string(VideoPlayerKit::kQualityPreferenceKey), "16");
+  EXPECT_TRUE(player->isPlaying()) << "the same stream goes on";
+  EXPECT_FALSE(spinning());
+  EXPECT_EQ(view.currentPositionLabel->text(), "01:01 ");
+  EXPECT_EQ(engine().urls.size(), 1u);
+  EXPECT_EQ(player->playedTime, 0u) << "no position left waiting for an item that will not come";
+}
+
+// The host's remembered position waits for the item to be ready; a switch before then must not
+// replace it with the unopened item's 0.
+TEST_F(VideoPlayerKitTest, AQualitySwitchWhileTheStreamOpensKeepsTheRememberedPosition) {
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kQualityPreferenceKey);
+  auto info = page(1, {stream("2", "http://media.test/sd.mp4"), stream("8", "http://media.test/hd.mp4")});
+  info->setPlayedTime(300);
+  make(info);
+  playPage(*player);
+  ASSERT_EQ(player->playedTime, 300u);
+  player->videoPlayerView()->selectQualityBlock(1);
+  ASSERT_EQ(engine().urls.back(), "http://media.test/hd.mp4");
+  engine().ready(600);
+  EXPECT_EQ(engine().seeks, std::vector<double>{300});
+}
+
+// A grab of the seek bar while playing resumes once the item can keep up. The item may already
+// be able to when the finger lifts (the seek landed while it was held, or a tap on the knob made
+// no seek at all): then nothing more will report it, and waiting would leave it paused with the
+// spinner running.
+TEST_F(VideoPlayerKitTest, ReleasingTheSeekBarAfterTheSeekLandedResumesAndStopsTheSpinner) {
+  struct Case {
+    const char* name;
+    bool wasPlaying;
+    bool moved;
+  };
+  const std::vector<Case> cases = {{"playing, dragged and held", true, true},
+                                   {"playing, tapped on the knob", true, false},
+                                   {"paused, dragged and held", false, true},
+                                   {"paused, tapped on the knob", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engines.clear();
+    make(page(1, {stream("8", "http://media.test/a.mp4")}));
+    playPage(*player);
+    engine().ready(100);
+    engine().setLikely(true);
+    if (!c.wasPlaying) player->playPauseHandler();
+    player->scrubbingDidBegin();
+    if (c.moved) {
+      player->videoPlayerView()->videoScrubber->setValue(0.5);
+      player->scrubberIsScrolling();
+      engine().setLikely(false);
+      engine().setLikely(true);  // landed while the finger is still down
+    }
+    player->scrubbingDidEnd();
+    advance(0);
+    EXPECT_EQ(player->isPlaying(), c.wasPlaying);
+    EXPECT_FALSE(spinning());
+  }
+}
+
+// After the end the next stream starts afresh: pausing it must not jump back to its start.
+TEST_F(VideoPlayerKitTest, PausingAStreamStartedAfterTheEndOfAnotherStaysWhereItIs) {
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kQualityPreferenceKey);
+  make(page(1, {stream("2", "http://media.test/sd.mp4"), stream("8", "http://media.test/hd.mp4")}));
+  playPage(*player);
+  engine().ready(100);
+  engine().setLikely(true);
+  engine().reachEnd();
+  ASSERT_TRUE(player->seekToZeroBeforePlay);
+  player->videoPlayerView()->selectQualityBlock(1);
+  engine().ready(100);
+  engine().setLikely(true);
+  ASSERT_TRUE(player->isPlaying());
+  engine().now = 40;
+  const auto seeks = engine().seeks;
+  player->playPauseHandler();
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(engine().seeks, seeks) << "no seek to 0";
+  EXPECT_EQ(engine().now, 40);
+}
+
+// On a mobile network the question is put once, however often the stream asks to play while it
+// stands; once answered yes, neither this stream nor the next quality asks again.
+TEST_F(VideoPlayerKitTest, TheMobileNetworkQuestionIsPutOnceAndAYesHoldsForTheNextStream) {
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kNotifyMobileNetworkKey, true);
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kQualityPreferenceKey);
+  make(page(1, {stream("2", "http://media.test/sd.mp4"), stream("8", "http://media.test/hd.mp4")}));
+  player->networkStatus = 3;
+  playPage(*player);
+  engine().ready(100);
+  engine().setLikely(true);
+  engine().setLikely(false);
+  engine().setLikely(true);
+  player->playPauseHandler();
+  auto alert = ui::AlertView::visibleAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(ui::AlertView::queuedCount(), 0u);
+  EXPECT_FALSE(player->isPlaying());
+  alert->clickButton(1);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_FALSE(spinning());
+
+  engine().now = 20;
+  player->videoPlayerView()->selectQualityBlock(1);
+  engine().ready(100);
+  engine().setLikely(true);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(ui::AlertView::visibleAlert(), nullptr);
+  EXPECT_EQ(engine().seeks.back(), 20);
+}
+
 }  // namespace
