@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/foundation/Files.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/foundation/Reachability.hpp"
 #include "platform/media/AudioSession.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/Application.hpp"
 #include "platform/ui/CollectionView.hpp"
 #include "platform/ui/NavigationController.hpp"
+#include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/datacenter/DataCenter.hpp"
@@ -65,6 +67,10 @@ class DetailPlayHostTest : public zt::AppTest {
     ui::Application& app = ui::Application::shared();
     app.setDelegate(makeAppDelegate());
     ASSERT_TRUE(app.launch());
+    // The first report of the network, which a phone's monitor makes once it starts: the
+    // player's history needs to know there is a network.
+    fnd::NotificationCenter::defaultCenter().post(fnd::Reachability::kReachabilityChangedNotification,
+                                                  fnd::Reachability::status());
   }
   void TearDown() override {
     reset();
@@ -96,6 +102,12 @@ class DetailPlayHostTest : public zt::AppTest {
     auto home = std::dynamic_pointer_cast<MasterViewController>(stack_->viewControllers().front());
     EXPECT_TRUE(home);
     EXPECT_TRUE(runUntil([&] { return home && home->masterView()->areaItem() != nullptr; }, 10));
+    // Every load of the page the start asked for has come in.
+    const auto& manager = ZEVO_DataManager::sharedDataManager();
+    EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
+    // The network hint over the page goes by itself.
+    auto window = ui::Application::shared().keyWindow();
+    EXPECT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window) == nullptr; }, 10));
     return home;
   }
   std::shared_ptr<PlayDetailViewController> detailOnTop() const {
