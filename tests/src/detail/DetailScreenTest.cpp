@@ -221,9 +221,23 @@ TEST_F(DetailScreenTest, PlayInformationFailures) {
 }
 
 TEST_F(DetailScreenTest, BackLeavesThroughThePlayerAndStopsListening) {
+  int scrollbar = 0;
+  fnd::ObserverBag bag;
+  bag.add("scrollbar", [&](const fnd::Notification&) { ++scrollbar; });
   auto screen = open(ticket(1, "zv1006"));
   waitForReplies();
   ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  EXPECT_EQ(scrollbar, 1) << "the episode grid hears that a programme started";
+  // The player names the episode it switched to; the screen takes it as its title, and ends
+  // editing whenever the application comes back.
+  fnd::NotificationCenter::defaultCenter().post("selectSeries", std::string("第1集"));
+  EXPECT_EQ(screen->title(), "第1集");
+  fnd::NotificationCenter::defaultCenter().post("selectSeries", 7);
+  EXPECT_EQ(screen->title(), "第1集");
+  int stores = 0;
+  bag.add("kplayStore", [&](const fnd::Notification&) { ++stores; });
+  fnd::NotificationCenter::defaultCenter().post("kplayAuth", std::string("p-1"));
+  EXPECT_EQ(stores, 1) << "kplayAuth is passed on as kplayStore";
   std::weak_ptr<PlayDetailViewController> weak = screen;
   auto player = screen->videoPlayerViewController();
   screen->popDetailView();
