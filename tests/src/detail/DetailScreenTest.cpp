@@ -16,6 +16,7 @@
 #include "src/player/VideoPlayModel.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "tests/src/detail/DetailFixture.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace dt {
 namespace {
@@ -324,6 +325,25 @@ TEST_F(DetailScreenTest, AScreenLeftBeforeItsRepliesPlaysNothing) {
     runUntil([] { return false; }, 0.3);
     EXPECT_FALSE(player->currentUrl());
     EXPECT_FALSE(player->videoPlayer());
+  }
+}
+
+// A stream address from the service that names a local file or another scheme is not opened:
+// only http(s) streams and files of the downloads folder play.
+TEST_F(DetailScreenTest, AStreamNamingALocalFileIsRefused) {
+  for (const char* address : {"file:///etc/passwd", "/etc/passwd", "ftp://127.0.0.1/x.mp4"}) {
+    SCOPED_TRACE(address);
+    server->faults().clear();
+    server->faults().add({.f = "mobilePlayInfo",
+                          .times = 1,
+                          .body = std::string(R"({"code":0,"info":{"title":"伪造","videos":[{"playUrl":")") +
+                                  address + R"(","quality":"标清","qualityid":2,"vid":"v"}]}})"});
+    auto screen = open(ticket(1, "zv1006"));
+    waitForReplies();
+    auto player = screen->videoPlayerViewController();
+    ASSERT_TRUE(
+        runUntil([&] { return zt::findText(window(), VideoPlayerKit::kPlayErrorText) != nullptr; }, 5));
+    EXPECT_FALSE(player->isPlaying());
   }
 }
 
