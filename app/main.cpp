@@ -27,6 +27,7 @@
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
+#include "src/player/VideoPlayerViewController.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
 namespace {
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     ~ReleaseDelegate() { ui::Application::shared().setDelegate(nullptr); }
   } releaseDelegate;
   registerHomeScreens();
+  registerPlayerScreens();
   registerDetailScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.

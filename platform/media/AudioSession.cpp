@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace media {
@@ -82,6 +83,8 @@ void AudioSession::setOutputVolume(float volume) {
   if (volume == volume_) return;
   volume_ = volume;
   callAll(volumeObservers_, volume);
+  fnd::NotificationCenter::defaultCenter().post(kVolumeDidChangeNotification, {},
+                                                fnd::Json{{kVolumeParameter, volume}});
 }
 
 ObserverToken AudioSession::addVolumeObserver(std::function<void(float)> observer) {

@@ -84,8 +84,12 @@ class AudioSession {
   void injectRouteChange(int reasonCode, std::string route);
 
   float outputVolume() const { return volume_; }
-  // Clamped to 0..1; observers hear every change.
+  // Clamped to 0..1; observers hear every change, and the system's volume notification is
+  // posted with the new volume under kVolumeParameter.
   void setOutputVolume(float volume);
+  static constexpr const char* kVolumeDidChangeNotification =
+      "AVSystemController_SystemVolumeDidChangeNotification";
+  static constexpr const char* kVolumeParameter = "AVSystemController_AudioVolumeNotificationParameter";
   [[nodiscard]] ObserverToken addVolumeObserver(std::function<void(float)> observer);
 
   // Tests: the session as a fresh process has it.

@@ -90,7 +90,7 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   // The player's calls.
   void trackEvent(const std::string& event, const std::string& videoID, const Text& title) override;
   void trackEvent(const std::string& event, long seriesIndex) override;
-  void setFullScreenToggled(bool toggled);
+  void setFullScreenToggled(bool toggled) override;
 
   // State.
   const std::shared_ptr<VCAirPortTicket>& videoTicket() const { return videoTicket_; }

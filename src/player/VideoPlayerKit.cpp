@@ -49,12 +49,7 @@ void VideoPlayerKit::initWithContainingViewController(const ui::ViewControllerRe
 
 void VideoPlayerKit::setTopView(const ui::ViewRef& view) {
   topView_ = view;
-  notifications_.clear();
-  if (!hideTopViewWithControls) return;
-  std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
-  notifications_.add("AppNetWorkIsIn3G", [weak](const fnd::Notification& n) {
-    if (auto self = weak.lock()) self->netWorkChanged(n);
-  });
+  if (hideTopViewWithControls) registerNotificationObservers();
 }
 
 void VideoPlayerKit::setControlsEdgeInsets(const ui::EdgeInsets& insets) {
@@ -90,6 +85,7 @@ void VideoPlayerKit::viewDidLoad() {
   currentVideoInfo_ = fnd::Json::object();
   (mediaHelper = std::make_shared<MediaHelper>())->initSession();
   hookUpControls();
+  setUpFullScreenControls();
 }
 
 void VideoPlayerKit::hookUpControls() {

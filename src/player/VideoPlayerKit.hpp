@@ -8,24 +8,20 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/media/AudioSession.hpp"
 #include "platform/ui/AlertView.hpp"
+#include "platform/ui/PanGestureRecognizer.hpp"
+#include "platform/ui/PinchGestureRecognizer.hpp"
+#include "platform/ui/TapGestureRecognizer.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "src/model/VideoPageInfo.hpp"
 #include "src/player/MediaHelper.hpp"
 #include "src/player/PlaybackEngine.hpp"
+#include "src/player/VideoPlayerDelegate.hpp"
 #include "src/player/VideoPlayerView.hpp"
 
+class FullScreenViewController;
 class VideoInfo;
-
-// What the player tells its host. Every call has an empty default: a host overrides those it
-// wants to hear.
-class VideoPlayerDelegate {
- public:
-  virtual ~VideoPlayerDelegate() = default;
-  virtual void trackEvent(const std::string& /*event*/, const std::string& /*videoID*/,
-                          const std::optional<std::string>& /*title*/) {}
-  virtual void trackEvent(const std::string& /*event*/, long /*seriesIndex*/) {}
-};
 
 // The player controller: owns one media player with one item per stream, shows it through its
 // VideoPlayerView and keeps the view's controls in step with playback: the play/pause button,
@@ -91,7 +87,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   bool allowPortraitFullscreen = false;
   bool showStaticEndTime = false;
   std::string FavoriteID;
-  long timeSS = 0;
+  // Where the present swipe started: the seek bar's fraction or the volume.
+  double timeSS = 0;
   const ui::EdgeInsets& controlsEdgeInsets() const { return controlsEdgeInsets_; }
   void setControlsEdgeInsets(const ui::EdgeInsets& insets);
 
@@ -156,12 +153,61 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   void networkAlertAnswered(int buttonIndex);
 
   // What later parts of the player fill in: leaving full screen and the player, the episodes.
-  virtual void launchFullScreen() { fullScreenModeToggled = true; }
-  virtual void minimizeVideo() { fullScreenModeToggled = false; }
+  virtual void launchFullScreen();
+  virtual void minimizeVideo();
   virtual void backss(bool leave);
   virtual void playTheNext() {}
   // The episode grid's choice, by index of the page's episodes.
   virtual void selectSerialAtIndex(long /*index*/) {}
+
+  // Full screen, gestures and the screen lock.
+  std::shared_ptr<FullScreenViewController> fullscreenViewController;
+  ui::Rect previousBounds;
+  std::shared_ptr<ui::PanGestureRecognizer> panGesture;
+  std::shared_ptr<ui::View> PanGestureview;
+  bool rotationIsLocked = false;
+  bool lockingBL = false;
+  // The present swipe seeks (volumes), sets the volume (plays), has taken its start (playtime).
+  bool volumes = false;
+  bool plays = false;
+  bool playtime = false;
+  // The back button, the full-screen button and a pinch: a downloaded file leaves the player,
+  // anything else goes in or out of full screen.
+  void fullScreenButtonHandler();
+  void fullScreenTongZhi();
+  void syncFullScreenButton(ui::InterfaceOrientation orientation);
+  void shareButtonHandler();
+  void presentShareOptions();
+  void videoTapHandler(ui::GestureRecognizer& recognizer);
+  void pinchGesture(ui::GestureRecognizer& recognizer);
+  void handlePanGesture(ui::GestureRecognizer& recognizer);
+  void volumeSet(ui::Control& slider);
+  void volumeChanged(const fnd::Notification& notification);
+  void lockTheScreen();
+  void bt_lockBool();
+  bool gestureRecognizerShouldReceiveTouch(const ui::GestureRecognizer& recognizer,
+                                           const ui::Touch& touch) const;
+  bool gestureRecognizerShouldRecognizeSimultaneously() const { return true; }
+  void forceOrientationChange();
+  void unlockRotationLock() { rotationIsLocked = false; }
+  void emptyGesture() {}
+
+  // Notifications.
+  static constexpr const char* kPlayPingLunNotification = "playpinglun";
+  static constexpr const char* kSystemVolumeNotification = media::AudioSession::kVolumeDidChangeNotification;
+  static constexpr const char* kSystemVolumeParameter = media::AudioSession::kVolumeParameter;
+  static constexpr const char* kUnpluggingHeadsetNotification = kUnunpluggingHeadsetNotification;
+  static constexpr const char* kNetworkNotification = "AppNetWorkIsIn3G";
+  static constexpr const char* kFullScreenNotification = "fullScreen";
+  static constexpr const char* kInterruptNotification = "VideoPlayerVideoIntertuptNotification";
+  static constexpr const char* kDownloadStatusNotification = "VideoDownLoadStatusChangedNotification";
+  // The application went inactive (NO) or came back (YES).
+  void videoBeInterrupt(const fnd::Notification& notification);
+  void unpluggingHeadset(const fnd::Notification& notification);
+  // A download finished; the download action fills it in.
+  virtual void videoDownLoadStatusChanged(const fnd::Notification& /*notification*/) {}
+  // Stops hearing every notification (leaving the player does this).
+  void removeNotificationObservers() { notifications_.clear(); }
 
  protected:
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
@@ -176,6 +222,14 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   Text pageStreamUrl() const;
   std::vector<ui::ViewRef> controlViews() const;
   void cancelHide();
+  void registerNotificationObservers();
+  void setUpFullScreenControls();
+  // The screen full screen is presented from and dismissed by.
+  ui::ViewControllerRef presentingScreen() const;
+  void finishLaunchingFullScreen();
+  void finishMinimizing();
+  // The seek swipe's target in seconds for a translation, when the duration is finite.
+  std::optional<double> swipeTarget(double dx) const;
 
   std::weak_ptr<ui::View> topView_;
   ui::EdgeInsets controlsEdgeInsets_;
@@ -191,4 +245,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   media::ObserverToken itemObservation_, endObservation_;
   fnd::TimerRef hideTimer_;
   fnd::ObserverBag notifications_;
+  bool showShareOptions_ = false;
+  std::weak_ptr<ui::View> previousSuperview_;
+  std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;
+  std::shared_ptr<ui::PinchGestureRecognizer> pinchGesture_;
 };

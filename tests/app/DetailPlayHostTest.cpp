@@ -217,6 +217,10 @@ TEST_F(DetailPlayHostTest, ADownloadedProgrammePlaysWithTheNetworkOff) {
   expectPlaying(*screen);
   EXPECT_EQ(screen->videoPlayerViewController()->currentUrl(), "file://" + file.string());
   EXPECT_TRUE(server_->journal().entries().empty());
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const auto folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-detail-snapshots");
+  fs::create_directories(folder);
+  ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "detail_downloaded.png").ok());
 
   auto player = screen->videoPlayerViewController();
   screen->popDetailView();

@@ -1,6 +1,7 @@
 // The audio session stand-in, the volume control and the player view.
 #include <gtest/gtest.h>
 
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/media/PlayerView.hpp"
 #include "platform/media/VolumeView.hpp"
 #include "platform/ui/Image.hpp"
@@ -32,13 +33,19 @@ TEST_F(MediaTest, RouteChangesReachListenersUntilTheyGoAway) {
 TEST_F(MediaTest, VolumeIsClampedAndEveryChangeIsHeardByObserversAndTheSlider) {
   auto& session = AudioSession::shared();
   auto view = ui::make<media::VolumeView>(ui::Rect{0, 0, 120, 30});
-  std::vector<float> heard;
+  std::vector<float> heard, posted;
   auto token = session.addVolumeObserver([&](float v) { heard.push_back(v); });
+  auto notice = fnd::NotificationCenter::defaultCenter().addObserver(
+      AudioSession::kVolumeDidChangeNotification, [&](const fnd::Notification& n) {
+        posted.push_back(n.userInfo[AudioSession::kVolumeParameter].get<float>());
+      });
   session.setOutputVolume(0.4f);
   session.setOutputVolume(0.4f);
   session.setOutputVolume(7.0f);
   session.setOutputVolume(-1.0f);
   EXPECT_EQ(heard, (std::vector<float>{0.4f, 1.0f, 0.0f}));
+  EXPECT_EQ(posted, heard) << "the system's volume notification says the same";
+  fnd::NotificationCenter::defaultCenter().removeObserver(notice);
   EXPECT_DOUBLE_EQ(view->volumeSlider()->value(), 0.0);
   EXPECT_EQ(view->routeButton()->alpha(), 0.0) << "no external receiver here";
 

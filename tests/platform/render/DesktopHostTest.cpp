@@ -2,14 +2,10 @@
 // would.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/DesktopHost.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/ViewController.hpp"
-#include "tests/platform/render/XServer.hpp"
-#include "tests/support/ui/UiTest.hpp"
+#include "tests/platform/render/DesktopTest.hpp"
 
 namespace {
 
@@ -26,41 +22,7 @@ class LandscapeScreen : public ui::ViewController {
   }
 };
 
-class DesktopHostTest : public zt::UiTest {
- protected:
-  void SetUp() override {
-    if (!XServer::isInstalled()) GTEST_SKIP() << "Xvfb is not installed";
-    UiTest::SetUp();
-    x_ = std::make_unique<XServer>();
-    ASSERT_TRUE(x_->isRunning()) << "Xvfb did not start";
-    setenv("DISPLAY", x_->name().c_str(), 1);
-  }
-  void TearDown() override {
-    host_.reset();
-    x_.reset();
-    if (!IsSkipped()) UiTest::TearDown();
-  }
-
-  // A point of the phone's screen on the desktop.
-  void desktop(ui::Point p, int& x, int& y) const {
-    host_->windowOrigin(x, y);
-    x += static_cast<int>(p.x * host_->scale());
-    y += static_cast<int>(p.y * host_->scale());
-  }
-  void click(ui::Point p) {
-    int x, y;
-    desktop(p, x, y);
-    x_->click(x, y);
-  }
-  unsigned long shownAt(ui::Point p) {
-    int x, y;
-    desktop(p, x, y);
-    return x_->colourAt(x, y);
-  }
-
-  std::unique_ptr<XServer> x_;
-  std::unique_ptr<DesktopHost> host_;
-};
+class DesktopHostTest : public DesktopTest {};
 
 TEST_F(DesktopHostTest, ShowsTheKeyWindowAndTurnsClicksAndKeysIntoTapsAndText) {
   window()->setBackgroundColor(ui::Color::white());

@@ -70,6 +70,7 @@ TEST_F(ChainOrderTest, LogInAndPurchaseRepliesEndTheChainOnce) {
 
 TEST_F(ChainOrderTest, CancellingWhatWaitsLeavesNoLateAnswer) {
   // The detail screen leaves while the first play request is in flight and the second waits.
+  // The service client cannot stop a request already sent: that one still answers, once.
   PageOutcome first, second;
   {
     VideoPlayModel model;
@@ -77,12 +78,13 @@ TEST_F(ChainOrderTest, CancellingWhatWaitsLeavesNoLateAnswer) {
     model.requestDataByType(1, ticket("zv1002"), finishedInto(second), failedInto(second));
   }
   DataCenter::sharedDataCenter().cancelAllRequest();
+  ASSERT_TRUE(runUntil([&] { return first.finished + first.failed == 1; }));
   waitUntilIdle();
   advance(1);
   waitUntilIdle();
 
-  // Neither chain answers later, and nothing of the second one leaves.
-  EXPECT_EQ(first.finished + first.failed, 0);
+  // The waiting chain never answers, and nothing of it leaves.
+  EXPECT_EQ(first.finished + first.failed, 1);
   EXPECT_EQ(second.finished + second.failed, 0);
   for (const auto& call : calls()) EXPECT_NE(call.params.at("contentid"), "zv1002");
 }
