@@ -22,7 +22,10 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UrlHandoff.hpp"
+#include "platform/media/Player.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/detail/DetailScreens.hpp"
+#include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
 #include "src/player/VideoPlayerViewController.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -121,6 +124,10 @@ int main(int argc, char** argv) {
   } releaseDelegate;
   registerHomeScreens();
   registerPlayerScreens();
+  registerDetailScreens();
+  // The player draws its pictures (also for a snapshot) and plays files only from the downloads
+  // folder; sound only when a person is at the window.
+  media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});
   app.setDelegate(makeAppDelegate());
   // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
   // answers of other programs carry codes that belong to the user.

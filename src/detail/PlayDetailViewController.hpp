@@ -1,0 +1,157 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/ui/AlertView.hpp"
+#include "platform/ui/View.hpp"
+#include "src/model/VCAirPortTicket.hpp"
+#include "src/player/VideoPlayerKit.hpp"
+#include "src/shell/AirPortScreens.hpp"
+#include "src/shell/ZEVO_BaseViewController.hpp"
+
+class LiveMediaInfo;
+class LivePlayDetailModel;
+class VideoInfo;
+class VideoPageInfo;
+class VideoPlayModel;
+namespace ui {
+class Label;
+}
+
+// The programme detail screen: the one screen that plays a programme. The router makes it with
+// the ticket of what to play and pushes it. It embeds the player in a band 180 points high at
+// its top; the control container under the band holds the tabs of the programme.
+//
+// Opening maps the ticket onto a play page, fetches the episodes of an on-demand programme,
+// then the play information (or the download record of a downloaded file), then the favourite
+// and download state, asks once per run before playing over a mobile network, and hands the
+// stream to the player. The back button leaves through the player, which records the history.
+class PlayDetailViewController : public ZEVO_BaseViewController,
+                                 public AirPortPlayScreen,
+                                 public VideoPlayerDelegate {
+ public:
+  using Text = std::optional<std::string>;
+  using Completion = std::function<void()>;
+
+  static constexpr const char* kClassName = "PlayDetailViewController";
+  static constexpr double kPlayerHeight = 180;
+  static constexpr const char* kAirPlayButtonTitle = "推送大屏";
+  static constexpr const char* kSeriesTab = "选集";
+  static constexpr const char* kNoDownloadRecordText = "找不到下载的文件";
+  // Notifications of the screen (the system's names).
+  static constexpr const char* kScrollbarNotification = "scrollbar";
+  static constexpr const char* kSelectSeriesNotification = "selectSeries";
+  static constexpr const char* kPlayAuthNotification = "kplayAuth";
+  static constexpr const char* kPlayStoreNotification = "kplayStore";
+  static constexpr const char* kReLoginNotification = "ReLoginNotification";
+  static constexpr const char* kMoreBLKey = "MoreBL";
+
+  // The ticket to play; the screen's only way to be made.
+  void initWithTicket(std::shared_ptr<VCAirPortTicket> ticket) override;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
+  ~PlayDetailViewController() override;
+
+  // The flow.
+  void prepareToPlay();
+  void resetTabAndDetails();
+  void videoTicketMapedToVideoPageInfo();
+  void fetchVideoInfoAndPlay(Completion completion);
+  void startPlay();
+  void requestPlayInfo(Completion completion);
+  void pausePlay() override;
+  void resumePlay();
+  void popDetailView();
+  void refreshView() override {}
+
+  // Hooks of the tabs, the live tabs and the purchase windows; nothing visible on this screen
+  // yet.
+  virtual void initTabs();
+  virtual void initSelectView() {}
+  virtual void dissmisPurchaseWindow() {}
+  // The live programme with a flash sale of a live channel; the completion gets it, or nothing.
+  virtual void fetchProgramInfo(std::function<void(const std::shared_ptr<LiveMediaInfo>&)> completion);
+
+  // Notification handlers.
+  void setCenTitle(const fnd::Notification& notification);
+  void playAuth(const fnd::Notification& notification);
+  void jianpans();
+  // Log-in window and purchase view of a programme that needs them; nothing visible yet.
+  virtual void shouldLogin(const fnd::Notification& /*notification*/) {}
+  virtual void playStore(const fnd::Notification& /*notification*/) {}
+
+  // The player's calls.
+  void trackEvent(const std::string& event, const std::string& videoID, const Text& title) override;
+  void trackEvent(const std::string& event, long seriesIndex) override;
+  void setFullScreenToggled(bool toggled) override;
+
+  // State.
+  const std::shared_ptr<VCAirPortTicket>& videoTicket() const { return videoTicket_; }
+  void setVideoTicket(std::shared_ptr<VCAirPortTicket> ticket) { videoTicket_ = std::move(ticket); }
+  const std::shared_ptr<VCAirPortTicket>& tempTicket() const { return tempTicket_; }
+  const std::shared_ptr<VideoPlayerKit>& videoPlayerViewController() const {
+    return videoPlayerViewController_;
+  }
+  const std::shared_ptr<VideoPageInfo>& detailPageInfo() const { return detailPageInfo_; }
+  const std::shared_ptr<VideoPlayModel>& videoPlayModel() const { return videoPlayModel_; }
+  const std::shared_ptr<LivePlayDetailModel>& livePlayModel() const { return livePlayModel_; }
+  const std::vector<std::shared_ptr<VideoInfo>>& seriesList() const { return seriesList_; }
+  bool hasSeries() const { return hasSeries_; }
+  const std::vector<std::string>& array_tabs() const { return array_tabs_; }
+  unsigned selectTag() const { return selectTag_; }
+  int dateType() const { return dateType_; }
+  bool shouldPlayWhenAppear() const { return shouldPlayWhenAppear_; }
+  void setShouldPlayWhenAppear(bool flag) override { shouldPlayWhenAppear_ = flag; }
+  bool isSuccessed() const { return isSuccessed_; }
+  bool storeBLs() const { return storeBLs_; }
+  bool storeLogBLs() const { return storeLogBLs_; }
+  const std::shared_ptr<ui::View>& controlContainer() const { return controlContainer_; }
+  bool hasActivityInfo() const { return hasActivityInfo_; }
+  const std::shared_ptr<LiveMediaInfo>& activityMediaInfo() const { return activityMediaInfo_; }
+  // The mobile-network prompt while it is up.
+  const std::shared_ptr<ui::AlertView>& networkAlert() const { return networkAlert_; }
+
+ protected:
+  // The embedded player; a test's own player in tests.
+  virtual std::shared_ptr<VideoPlayerKit> makePlayer();
+  // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
+  virtual int currentNetworkStatus() const;
+
+ private:
+  void initNavigationBar();
+  void favouriteAndDownloadState(Completion completion, bool toastFailure);
+  void playCurrentPage(const Text& url, bool dismissWindow);
+  Text playUrlOfPage() const;
+  std::shared_ptr<PlayDetailViewController> self();
+
+  std::shared_ptr<VCAirPortTicket> videoTicket_;
+  std::shared_ptr<VCAirPortTicket> tempTicket_;
+  std::shared_ptr<VideoPlayerKit> videoPlayerViewController_;
+  std::shared_ptr<VideoPageInfo> detailPageInfo_;
+  std::shared_ptr<VideoPlayModel> videoPlayModel_;
+  std::shared_ptr<LivePlayDetailModel> livePlayModel_;
+  std::vector<std::shared_ptr<VideoInfo>> seriesList_;
+  bool hasSeries_ = false;
+  std::vector<std::string> array_tabs_;
+  unsigned selectTag_ = 0;
+  int dateType_ = 1;
+  std::function<void(long)> ChangeTab_;
+  bool shouldPlayWhenAppear_ = false;
+  bool isSuccessed_ = false;
+  bool storeBLs_ = false;
+  bool storeLogBLs_ = false;
+  std::shared_ptr<ui::View> controlContainer_;
+  std::shared_ptr<ui::Label> centerLabel_;
+  bool hasActivityInfo_ = false;
+  std::shared_ptr<LiveMediaInfo> activityMediaInfo_;
+  std::shared_ptr<ui::AlertView> networkAlert_;
+  fnd::ObserverBag observers_;
+  fnd::ObserverBag seriesObserver_;
+};

@@ -1,0 +1,231 @@
+// The client started as the host starts it, against the stand-in and the real media engine: a
+// tap on an on-demand item of the home page opens the detail screen and its clip plays; the
+// back button leaves it; a downloaded programme plays with the network off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/foundation/Files.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/PropertyList.hpp"
+#include "platform/foundation/Reachability.hpp"
+#include "platform/media/AudioSession.hpp"
+#include "platform/media/Player.hpp"
+#include "platform/render/Snapshot.hpp"
+#include "platform/ui/AlertView.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/CollectionView.hpp"
+#include "platform/ui/NavigationController.hpp"
+#include "platform/ui/ProgressHUD.hpp"
+#include "platform/ui/TabBarController.hpp"
+#include "platform/ui/Window.hpp"
+#include "src/datacenter/DataCenter.hpp"
+#include "src/detail/DetailScreens.hpp"
+#include "src/detail/PlayDetailViewController.hpp"
+#include "src/download/DownLoadManager.hpp"
+#include "src/home/HomeScreens.hpp"
+#include "src/home/MasterDataSource.hpp"
+#include "src/home/MasterView.hpp"
+#include "src/home/MasterViewController.hpp"
+#include "src/model/DownLoadInfo.hpp"
+#include "src/service/ZEVO_API.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
+#include "src/shell/AppDelegateFactory.hpp"
+#include "src/shell/UIViewControllerNavigationSetup.hpp"
+#include "src/shell/VCAirPort.hpp"
+#include "src/shell/ZEVO_AppDelegate.hpp"
+#include "tests/support/AppTest.hpp"
+#include "tests/support/ui/UiDriver.hpp"
+#include "tools/standin/StandinServer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DetailPlayHostTest : public zt::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
+    ASSERT_TRUE(settings.ok());
+    server_ =
+        std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
+    ASSERT_TRUE(server_->start(0).ok());
+    fs::path bundle = zt::makeTempDir("zevo-bundle");
+    fs::copy(zt::builtBundle(), bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto config = fnd::plist::readFile(bundle / "config.plist");
+    ASSERT_TRUE(config.ok());
+    (*config)["netserver"] = server_->baseUrl();
+    ASSERT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
+    useBundle(bundle);
+    reset();
+    // As the host does before it makes the delegate.
+    registerHomeScreens();
+    registerDetailScreens();
+    media::Player::configure({DownLoadManager::rootDirectory(), true, false});
+    ui::Application& app = ui::Application::shared();
+    app.setDelegate(makeAppDelegate());
+    ASSERT_TRUE(app.launch());
+    // The first report of the network, which a phone's monitor makes once it starts: the
+    // player's history needs to know there is a network.
+    fnd::NotificationCenter::defaultCenter().post(fnd::Reachability::kReachabilityChangedNotification,
+                                                  fnd::Reachability::status());
+  }
+  void TearDown() override {
+    reset();
+    media::Player::configure({});
+    server_.reset();
+    AppTest::TearDown();
+  }
+  static void reset() {
+    if (auto window = ui::Application::shared().keyWindow()) window->setRootViewController(nullptr);
+    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
+    ZEVO_DataManager::sharedDataManager().setTimeOut(5);
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
+    ZEVO_API::resetService();
+    DataCenter::resetSharedDataCenter();
+    ui::Application::shared().reset();
+    ui::AlertView::reset();
+    media::AudioSession::shared().reset();
+  }
+
+  // The navigation stack of the home tab and its home screen, once the page has loaded.
+  std::shared_ptr<MasterViewController> loadedHome() {
+    auto root = std::dynamic_pointer_cast<ui::TabBarController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    EXPECT_TRUE(root);
+    if (!root) return nullptr;
+    stack_ = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
+    EXPECT_TRUE(stack_);
+    if (!stack_) return nullptr;
+    auto home = std::dynamic_pointer_cast<MasterViewController>(stack_->viewControllers().front());
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(runUntil([&] { return home && home->masterView()->areaItem() != nullptr; }, 10));
+    // Every load of the page the start asked for has come in.
+    const auto& manager = ZEVO_DataManager::sharedDataManager();
+    EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
+    // The network hint over the page goes by itself.
+    auto window = ui::Application::shared().keyWindow();
+    EXPECT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window) == nullptr; }, 10));
+    return home;
+  }
+  std::shared_ptr<PlayDetailViewController> detailOnTop() const {
+    return std::dynamic_pointer_cast<PlayDetailViewController>(stack_->topViewController());
+  }
+  // Waits until the screen's clip plays and its time has moved on by more than a second.
+  void expectPlaying(const PlayDetailViewController& screen) {
+    auto player = screen.videoPlayerViewController();
+    ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }, 10));
+    ASSERT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() > 0.2; }, 10));
+    const double first = player->videoPlayer()->currentTime().toSeconds();
+    EXPECT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() > first + 1.0; }, 10))
+        << "the time moves";
+  }
+  void tapBack() {
+    auto button = zt::findTag(stack_->navigationBar(), UIViewControllerNavigationSetup::kBackButtonTag);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(zt::tap(button));
+  }
+  int calls(const std::string& f) const {
+    int n = 0;
+    for (const auto& entry : server_->journal().entries()) n += entry.f == f;
+    return n;
+  }
+
+  std::unique_ptr<standin::StandinServer> server_;
+  std::shared_ptr<ui::NavigationController> stack_;
+};
+
+TEST_F(DetailPlayHostTest, ATapOnAHomeItemPlaysItsClipAndBackLeaves) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  auto collection = home->masterView()->collectionView();
+  // The first item of the section of area code 0: the programme "zv1001".
+  int section = -1;
+  for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
+    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 0) section = s;
+  ASSERT_GE(section, 0);
+  collection->layoutIfNeeded();
+  const ui::IndexPath path{section, 0};
+  auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath(path);
+  ASSERT_TRUE(place);
+  collection->setContentOffset({0, place->frame.origin.y - 80});
+  collection->layoutIfNeeded();
+  auto cell = collection->cellForItemAtIndexPath(path);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(zt::tap(cell));
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  EXPECT_EQ(screen->tempTicket()->playtype(), 1u);
+  expectPlaying(*screen);
+  EXPECT_EQ(calls("mobilePlayInfo"), 1);
+  EXPECT_EQ(screen->videoTicket()->url(), screen->detailPageInfo()->contentId());
+  EXPECT_EQ(screen->view()->window(), ui::Application::shared().keyWindow());
+
+  // What a person sees: the player in its band under the bar, with the programme's picture.
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const auto folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-detail-snapshots");
+  fs::create_directories(folder);
+  const auto picture = render::snapshotScreen(2);
+  ASSERT_TRUE(picture.writePng(folder / "detail_playing.png").ok());
+
+  std::weak_ptr<PlayDetailViewController> weak = screen;
+  auto player = screen->videoPlayerViewController();
+  screen.reset();
+  tapBack();
+  ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
+  EXPECT_FALSE(player->videoPlayer()) << "the player stopped";
+  player.reset();
+  runUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(weak.expired()) << "the screen is gone";
+}
+
+TEST_F(DetailPlayHostTest, ADownloadedProgrammePlaysWithTheNetworkOff) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  // The long clip, downloaded before.
+  fs::create_directories(DownLoadManager::rootDirectory());
+  const fs::path file = DownLoadManager::rootDirectory() / "zv1002.mp4";
+  auto clip = fnd::readFile(std::string(ZEVO_STANDIN_MEDIA_DIR) + "/long.mp4");
+  ASSERT_TRUE(clip);
+  ASSERT_TRUE(fnd::writeFileAtomic(file, *clip));
+  auto record = std::make_shared<DownLoadInfo>();
+  record->setContentID("zv1002");
+  record->setName("归途 第1集");
+  record->setTitle("归途 第1集");
+  record->setFilePath(file.string());
+  record->setDownStatus(DownLoadInfo::kStatusFinished);
+  ASSERT_TRUE(DataCenter::sharedDataCenter().addDownLoaderwithMedia(record, nullptr, nullptr));
+
+  // The network goes.
+  server_->stop();
+  fnd::Reachability::setStatus(0);
+  runUntil([] { return false; }, 0.2);
+  server_->journal().clear();
+
+  auto ticket = std::make_shared<VCAirPortTicket>();
+  ticket->setClicktype(0);
+  ticket->setPlaytype(3);
+  ticket->setUrl(file.string());
+  ticket->setTitle("归途 第1集");
+  ticket->setMediaInfo(record);
+  VCAirPort::make()->startFly(ticket, home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  EXPECT_TRUE(screen->videoPlayerViewController()->fullScreenModeToggled);
+  expectPlaying(*screen);
+  EXPECT_EQ(screen->videoPlayerViewController()->currentUrl(), "file://" + file.string());
+  EXPECT_TRUE(server_->journal().entries().empty());
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const auto folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-detail-snapshots");
+  fs::create_directories(folder);
+  ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "detail_downloaded.png").ok());
+
+  auto player = screen->videoPlayerViewController();
+  screen->popDetailView();
+  ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
+  EXPECT_FALSE(player->videoPlayer());
+}
+
+}  // namespace
