@@ -230,3 +230,10 @@ void ZEVO_DataRequestBase::canell() {
   connection_->cancel();
   connection_.reset();
 }
+
+void ZEVO_DataRequestBase::dropAnswer() {
+  finishBlock_ = nullptr;
+  if (!connection_) return;
+  connection_->cancel();
+  connection_.reset();
+}
