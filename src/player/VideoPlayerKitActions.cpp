@@ -193,6 +193,10 @@ void VideoPlayerKit::changeFavorateStatus() {
 
 void VideoPlayerKit::addToFavoriteList() {
   if (currentNetworkStatus() == 0 || !videoPageInfo || !actionHasText(videoPageInfo->contentId())) return;
+  // The add names the video that plays; before one plays there is nothing to add, and the
+  // button must not wait for an answer that never comes.
+  const auto videoID = fnd::json::string(currentVideoInfo_, "videoID");
+  if (!videoPageInfo->isFavorite() && !actionHasText(videoID)) return;
   auto& v = *videoPlayerView_;
   v.bt_favorate->setEnabled(false);
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
@@ -220,7 +224,7 @@ void VideoPlayerKit::addToFavoriteList() {
     return;
   }
   FavoriteModel().addFavoriteToServerWithContentId(
-      fnd::json::string(currentVideoInfo_, "videoID"), ptype,
+      videoID, ptype,
       [weak] {
         auto self = weak.lock();
         if (!self || !self->videoPageInfo) return;

@@ -216,6 +216,16 @@ TEST_F(PlayerActionsTest, FavouritesAreAddedAndRemovedButNotForALivePage) {
   EXPECT_TRUE(view().bt_favorate->isEnabled());
   player->stopPlay();
 
+  // Nothing plays yet (the page has no stream): nothing is added, and the button stays usable.
+  auto silent = seriesPage(1);
+  silent->setCurrentPlayUrl(std::nullopt);
+  make(silent);
+  view().bt_favorate->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+  waitUntilIdle();
+  EXPECT_TRUE(calls().empty());
+  EXPECT_TRUE(view().bt_favorate->isEnabled());
+  player->stopPlay();
+
   make(seriesPage(1));
   player->networkStatus = 0;
   view().bt_favorate->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
@@ -411,6 +421,30 @@ TEST_F(PlayerActionsTest, AirPlayNeedsAVisibleRouteButton) {
   view().pushBT->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
   EXPECT_EQ(routeTaps, 1);
   EXPECT_EQ(windowHudText(), VideoPlayerKit::kNoAirPlayText);
+}
+
+}  // namespace
+
+namespace {
+
+// The operations kept for hosts that stop the player without leaving it.
+TEST_F(PlayerActionsTest, StoppingAndDroppingThePlayerLeaveNothingRunning) {
+  make(seriesPage(1));
+  ASSERT_TRUE(player->videoPlayer());
+  player->stopPlay();
+  EXPECT_FALSE(player->videoPlayer());
+  EXPECT_EQ(engines.back()->timeObserverCount(), 0u);
+  EXPECT_EQ(engines.back()->rate(), 0);
+
+  player->removePlayerItem();
+  EXPECT_FALSE(player->view()->superview());
+
+  player->showCannotFetchStreamError();
+  auto alert = ui::AlertView::visibleAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->title(), "Sad Panda says...");
+  EXPECT_EQ(alert->message(), "I can't seem to fetch that stream. Please try again later.");
+  ui::AlertView::reset();
 }
 
 }  // namespace
