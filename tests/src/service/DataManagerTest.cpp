@@ -356,4 +356,33 @@ TEST_F(DataManagerTest, ALaterStepOfAChainIsCancelledWithItsOwner) {
   EXPECT_EQ(answered("step-2"), 0);
 }
 
+// A reply that leaves its screen cancels its own owner while it is being answered, in both
+// modes; the answer ends cleanly and the owner's other request is dropped.
+TEST_F(DataManagerTest, AReplyMayCancelItsOwnOwner) {
+  for (bool oneByOne : {true, false}) {
+    SCOPED_TRACE(oneByOne ? "one by one" : "immediate");
+    answers.clear();
+    manager().setLaodRequestOneByOne(oneByOne);
+    const auto owner = ZEVO_DataManager::newOwner();
+    const std::string mode = oneByOne ? "-queued" : "-immediate";
+    server.hold("/later" + mode);
+    {
+      ZEVO_DataManager::OwnerScope scope(owner);
+      manager().getDataWithFinishBlock(
+          [this, owner](const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+            manager().cancelRequestsOfOwner(owner);
+            answers.push_back({"leaving", body, error});
+          },
+          url("/leaving" + mode));
+      manager().getDataWithFinishBlock(record("later"), url("/later" + mode));
+    }
+    ASSERT_TRUE(runUntil([&] { return answered("leaving") == 1; }));
+    server.release("/later" + mode);
+    fnd::RunLoop::main().runFor(0.3);
+    EXPECT_EQ(answered("later"), 0);
+    EXPECT_TRUE(manager().requestColection().empty());
+    EXPECT_TRUE(manager().cacheRequests().empty());
+  }
+}
+
 }  // namespace
