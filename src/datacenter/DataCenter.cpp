@@ -128,6 +128,10 @@ void DataCenter::cancelAllRequest() {
   ZEVO_DataManager::sharedDataManager().cancelAllRequest();
 }
 
+void DataCenter::cancelRequestsOfOwner(RequestOwner owner) {
+  ZEVO_DataManager::sharedDataManager().cancelRequestsOfOwner(owner);
+}
+
 void DataCenter::judge(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
                        const std::string& function, const DataFinishedBlock& finished,
                        const DataFailedBlock& failed) {

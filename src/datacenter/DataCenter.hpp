@@ -12,6 +12,7 @@
 #include "src/datacenter/DataCenterLiveSchedule.hpp"
 #include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/datacenter/DataCenterUpdate.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
 
 // The process-wide data centre: the funnel through which screens and request models reach the
 // service, the judge of every reply, and the holder of the configuration and of the run's
@@ -67,6 +68,13 @@ class DataCenter
                                   DataFinishedBlock finished, DataFailedBlock failed);
   // Drops every request still waiting in the service client; their blocks never run.
   void cancelAllRequest();
+  // Requests on behalf of one owner: requests sent inside a RequestOwnerScope, and those sent
+  // while a reply of such a request is handled, belong to its owner; cancelRequestsOfOwner
+  // drops them (waiting or in flight) and no block of theirs runs. Others' requests go on.
+  using RequestOwner = ZEVO_DataManager::Owner;
+  using RequestOwnerScope = ZEVO_DataManager::OwnerScope;
+  static RequestOwner newRequestOwner() { return ZEVO_DataManager::newOwner(); }
+  void cancelRequestsOfOwner(RequestOwner owner);
 
   // Adds the signing application and device identifiers unless the URL has "&appid=", then
   // signs it unless it has "&sign=". The identifiers and key are configuration settings.

@@ -109,8 +109,11 @@ void PlayDetailViewController::viewDidLoad() {
 void PlayDetailViewController::initNavigationBar() {
   setTitle(videoTicket_->title().value_or(""));
   // Sending the picture to a big screen is the player's own action.
+  std::weak_ptr<VideoPlayerKit> player = videoPlayerViewController_;
   navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-      kAirPlayButtonTitle, ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
+      kAirPlayButtonTitle, ui::BarButtonItemStyle::Plain, [player](ui::BarButtonItem&) {
+        if (auto p = player.lock()) p->playByAirPlay();
+      }));
   fnd::UserDefaults::standard().setBool(kMoreBLKey, false);
 }
 

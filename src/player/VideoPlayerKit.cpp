@@ -52,6 +52,10 @@ void VideoPlayerKit::setTopView(const ui::ViewRef& view) {
   if (hideTopViewWithControls) registerNotificationObservers();
 }
 
+void VideoPlayerKit::removeAllObservers() {
+  notifications_.clear();
+}
+
 void VideoPlayerKit::setControlsEdgeInsets(const ui::EdgeInsets& insets) {
   if (!videoPlayerView_) videoPlayerView_ = VideoPlayerView::initWithFrame({}, static_cast<long>(videoType));
   controlsEdgeInsets_ = insets;
@@ -101,6 +105,13 @@ void VideoPlayerKit::hookUpControls() {
   const unsigned up = ui::ControlEvent::TouchUpInside;
   wire(v.playPauseButton, up, &VideoPlayerKit::playPauseHandler);
   wire(v.next, up, &VideoPlayerKit::playTheNext);
+  wire(v.last, up, &VideoPlayerKit::playTheLast);
+  wire(v.bt_series, up, &VideoPlayerKit::didSelectSeries);
+  wire(v.bt_favorate, up, &VideoPlayerKit::addToFavoriteList);
+  wire(v.bt_favorateSP, up, &VideoPlayerKit::addToFavoriteList);
+  wire(v.bt_download, up, &VideoPlayerKit::addDownLoadList);
+  wire(v.bt_downloadSP, up, &VideoPlayerKit::addDownLoadList);
+  wire(v.pushBT, up, &VideoPlayerKit::playByAirPlay);
   wire(v.bt_quality, up, &VideoPlayerKit::didSelectQuality);
   wire(v.videoScrubber, ui::ControlEvent::TouchDown, &VideoPlayerKit::scrubbingDidBegin);
   wire(v.videoScrubber, ui::ControlEvent::ValueChanged, &VideoPlayerKit::scrubberIsScrolling);
@@ -361,17 +372,4 @@ void VideoPlayerKit::playerItemDidReachEnd() {
   } else if (fullScreenModeToggled) {
     minimizeVideo();
   }
-}
-
-void VideoPlayerKit::backss(bool) {
-  backStop = false;
-  cancelHide();
-  removeObserversFromVideoPlayerItem();
-  removePlayerTimeObservers();
-  if (videoPlayer_) videoPlayer_->pause();
-  videoPlayer_.reset();
-  videoPlayerView_->setPlayer(nullptr);
-  curUrl_.reset();
-  qualityIndex = 0;
-  videoPageInfo.reset();
 }

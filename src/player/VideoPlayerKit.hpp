@@ -19,6 +19,7 @@
 #include "src/player/PlaybackEngine.hpp"
 #include "src/player/VideoPlayerDelegate.hpp"
 #include "src/player/VideoPlayerView.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
 
 class FullScreenViewController;
 class VideoInfo;
@@ -152,13 +153,66 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   // The answer to the mobile-network prompt: 0 "否", 1 "是,使用2G/3G网络".
   void networkAlertAnswered(int buttonIndex);
 
-  // What later parts of the player fill in: leaving full screen and the player, the episodes.
   virtual void launchFullScreen();
   virtual void minimizeVideo();
-  virtual void backss(bool leave);
-  virtual void playTheNext() {}
-  // The episode grid's choice, by index of the page's episodes.
-  virtual void selectSerialAtIndex(long /*index*/) {}
+  // Stops observing every notification the controller observes.
+  void removeAllObservers();
+
+  // Episodes. Next on the last episode and previous on the first stay where they are (the
+  // latter says so); a host chooses one by setting seriesIndex and calling playSeriesVideo.
+  static constexpr const char* kFirstEpisodeText = "本集是第一集!";
+  static constexpr const char* kSelectSeriesNotification = "selectSeries";
+  virtual void playTheNext();
+  virtual void playTheLast();
+  void playSeriesVideo();
+  // Fetches the episode's streams into the page, then runs `finished`. A reply without a
+  // stream to play is a failure: the page keeps its fields and the error shows.
+  void playSelectSeriesByInfo(const VideoInfoRef& episode, std::function<void()> finished);
+  // The episode grid's choice, by index of the page's current episodes.
+  virtual void selectSerialAtIndex(long index);
+  void didSelectSeries();
+  void changeAllControlByStatus(bool enabled);
+
+  // Favourites and history; they need a network and do nothing without one.
+  static constexpr const char* kFavoriteAddedText = "恭喜您,收藏成功!";
+  static constexpr const char* kFavoriteDeletedText = "删除收藏成功!";
+  static constexpr const char* kFavoriteTitle = "收藏";
+  static constexpr const char* kFavoriteDoneTitle = "已收藏";
+  void addToFavoriteList();
+  void changeFavorateStatus();
+  // Records the play at the current whole second (none at 0). The request is nobody's, so it
+  // goes out even when the player is left at once.
+  void addToHistory();
+
+  // Downloads.
+  static constexpr const char* kNotLoggedInText = "用户未登录";
+  static constexpr const char* kDownloadFinishedText = "已经下载完成!";
+  static constexpr const char* kDownloadListedText = "已经在下载列表中!";
+  static constexpr const char* kDownloadTitle = "下载";
+  static constexpr const char* kDownloadingTitle = "下载中";
+  static constexpr const char* kDownloadedTitle = "已下载";
+  void addDownLoadList();
+  // Queues the programme or episode for download; YES when the request went out. Only a
+  // download of the page being played changes the page's status, titles and button.
+  bool addDownLoadList(const Text& contentId, const ui::ViewRef& progressView);
+  void changeDownLoadStatusWithProgressView(const ui::ViewRef& progressView);
+  void videoDownLoadStatusChanged(const fnd::Notification& notification);
+
+  // AirPlay and leaving.
+  static constexpr const char* kNoAirPlayText = "未找到AirServer,未能进行大屏播放";
+  void playByAirPlay();
+  // Leaves the player: records the play, leaves full screen, stops and drops the player and
+  // the page, cancels the requests this controller made, and closes the host screen.
+  virtual void backss(bool animated);
+  void shoucangsuoxialai();
+  void stopPlay();
+  void removePlayerItem();
+  void showCannotFetchStreamError();
+  void getTheVideoPic();
+  const std::shared_ptr<ui::AlertView>& streamErrorAlert() const { return streamErrorAlert_; }
+
+  // The owner tag of the requests this controller sends.
+  ZEVO_DataManager::Owner requestOwner() const { return requestOwner_; }
 
   // Full screen, gestures and the screen lock.
   std::shared_ptr<FullScreenViewController> fullscreenViewController;
@@ -204,10 +258,6 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   // The application went inactive (NO) or came back (YES).
   void videoBeInterrupt(const fnd::Notification& notification);
   void unpluggingHeadset(const fnd::Notification& notification);
-  // A download finished; the download action fills it in.
-  virtual void videoDownLoadStatusChanged(const fnd::Notification& /*notification*/) {}
-  // Stops hearing every notification (leaving the player does this).
-  void removeNotificationObservers() { notifications_.clear(); }
 
  protected:
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
@@ -231,8 +281,17 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   // The seek swipe's target in seconds for a translation, when the duration is finite.
   std::optional<double> swipeTarget(double dx) const;
 
+  // The view that the favourite HUDs and toasts go to.
+  ui::ViewRef actionMessageView();
+  // Whether the content id is that of the page being played.
+  bool isCurrentPageContent(const Text& contentId) const;
+  void setDownloadButtonEnabled(bool enabled);
+  void queueDownloadOfReply(const std::string& contentId, const std::shared_ptr<VideoPageInfo>& reply);
+
   std::weak_ptr<ui::View> topView_;
   ui::EdgeInsets controlsEdgeInsets_;
+  ZEVO_DataManager::Owner requestOwner_ = ZEVO_DataManager::newOwner();
+  std::shared_ptr<ui::AlertView> streamErrorAlert_;
   std::shared_ptr<VideoPlayerView> videoPlayerView_;
   PlaybackEngineRef videoPlayer_;
   fnd::Json currentVideoInfo_ = fnd::Json::object();

@@ -10,7 +10,27 @@ namespace {
 std::string withoutQuery(const std::string& url) {
   return url.substr(0, url.find('?'));
 }
+
+// Main thread only, as is the manager.
+ZEVO_DataManager::Owner g_currentOwner = ZEVO_DataManager::kNoOwner;
+ZEVO_DataManager::Owner g_lastOwner = ZEVO_DataManager::kNoOwner;
 }  // namespace
+
+ZEVO_DataManager::Owner ZEVO_DataManager::newOwner() {
+  return ++g_lastOwner;
+}
+
+ZEVO_DataManager::Owner ZEVO_DataManager::currentOwner() {
+  return g_currentOwner;
+}
+
+ZEVO_DataManager::OwnerScope::OwnerScope(Owner owner) : previous_(g_currentOwner) {
+  g_currentOwner = owner;
+}
+
+ZEVO_DataManager::OwnerScope::~OwnerScope() {
+  g_currentOwner = previous_;
+}
 
 ZEVO_DataManager& ZEVO_DataManager::sharedDataManager() {
   static ZEVO_DataManager manager;  // created once, under the guard of static initialisation
@@ -25,6 +45,7 @@ ZEVO_DataManager::Request ZEVO_DataManager::makeRequest(const std::string& url,
   request->setPostValues(postVlues);
   request->setTimeOut(timeOut_);
   request->setUrl(url);
+  request->setOwner(currentOwner());
   return request;
 }
 
@@ -49,14 +70,16 @@ fnd::Status ZEVO_DataManager::getDataWithFinishBlock(ServiceFinishBlock block, c
   Request request = makeRequest(*url, postVlues, httpMethod);
   requestColection_.push_back(request);
   std::weak_ptr<ZEVO_DataRequestBase> weak = request;
-  request->setFinishBlock([this, weak, block = std::move(block)](const std::optional<std::string>& body,
-                                                                 const std::optional<ServiceError>& error) {
-    // Only a request still in the queue moves it on: after cancelAllRequest the head may be a
-    // request handed over later and already in flight, which must not be sent again.
-    auto self = weak.lock();
-    if (self && removeFrom(requestColection_, self.get())) getDataQuee();
-    if (block) block(body, error);
-  });
+  request->setFinishBlock(
+      [this, weak, owner = request->owner(), block = std::move(block)](
+          const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+        // Only a request still in the queue moves it on: after cancelAllRequest the head may be a
+        // request handed over later and already in flight, which must not be sent again.
+        auto self = weak.lock();
+        if (self && removeFrom(requestColection_, self.get())) getDataQuee();
+        OwnerScope scope(owner);
+        if (block) block(body, error);
+      });
   if (requestColection_.size() <= 1) getDataQuee();
   return fnd::success();
 }
@@ -77,8 +100,12 @@ void ZEVO_DataManager::getPrivateDataWithFinishBlock(ServiceFinishBlock block, c
   Request request = makeRequest(urlstr, postVlues, httpMethod);
   std::weak_ptr<ZEVO_DataRequestBase> weak = request;
   request->setFinishBlock(
-      [this, weak, block](const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
-        if (block) block(body, error);
+      [this, weak, owner = request->owner(), block](const std::optional<std::string>& body,
+                                                    const std::optional<ServiceError>& error) {
+        {
+          OwnerScope scope(owner);
+          if (block) block(body, error);
+        }
         if (auto self = weak.lock()) removeFrom(cacheRequests_, self.get());
       });
   auto started = request->requestData();
@@ -110,4 +137,22 @@ void ZEVO_DataManager::cancelAllRequest() {
   requestColection_.clear();
   cacheRequests_.clear();
   ZEVO_API_Log::console("end--------------------");
+}
+
+void ZEVO_DataManager::cancelRequestsOfOwner(Owner owner) {
+  if (owner == kNoOwner) return;
+  auto dropFrom = [owner](std::vector<Request>& list) {
+    std::size_t dropped = 0;
+    std::erase_if(list, [&](const Request& r) {
+      if (r->owner() != owner) return false;
+      r->dropAnswer();
+      ++dropped;
+      return true;
+    });
+    return dropped;
+  };
+  const bool queueChanged = dropFrom(requestColection_) > 0;
+  dropFrom(cacheRequests_);
+  // A dropped head in flight no longer moves the queue on: start the next one now.
+  if (queueChanged) getDataQuee();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,27 @@
 class ZEVO_DataManager {
  public:
   using Request = std::shared_ptr<ZEVO_DataRequestBase>;
+
+  // Who a request is for. A screen or controller takes a tag of its own with newOwner() and
+  // sends its requests inside an OwnerScope; it can then drop them all with
+  // cancelRequestsOfOwner. While the reply of a request is handled, its owner is the current
+  // one again, so a request sent from a reply (the next step of a chain) has the same owner.
+  using Owner = std::uint64_t;
+  static constexpr Owner kNoOwner = 0;
+  static Owner newOwner();
+  // The owner that requests handed over now are given.
+  static Owner currentOwner();
+  // Makes `owner` the current owner until it goes; kNoOwner sends requests for nobody.
+  class OwnerScope {
+   public:
+    explicit OwnerScope(Owner owner);
+    ~OwnerScope();
+    OwnerScope(const OwnerScope&) = delete;
+    OwnerScope& operator=(const OwnerScope&) = delete;
+
+   private:
+    Owner previous_;
+  };
 
   static ZEVO_DataManager& sharedDataManager();
   ZEVO_DataManager(const ZEVO_DataManager&) = delete;
@@ -40,6 +62,10 @@ class ZEVO_DataManager {
   // Forgets every request of both lists: waiting ones are never sent, and one already in flight
   // is cancelled; none of them answers its caller.
   void cancelAllRequest();
+  // Forgets the requests of one owner: waiting ones are never sent, one already in flight is
+  // dropped, and none of them answers its caller. Other owners' requests stay, and the queue
+  // goes on with the next of them. Does nothing for kNoOwner.
+  void cancelRequestsOfOwner(Owner owner);
   // Requests never use a cache; there is nothing to empty.
   void clearCache() {}
 

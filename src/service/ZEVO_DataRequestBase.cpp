@@ -221,12 +221,23 @@ void ZEVO_DataRequestBase::sendWithConnection(fnd::HttpRequest request) {
 
 void ZEVO_DataRequestBase::answer(const std::optional<std::string>& body,
                                   const std::optional<ServiceError>& error) {
-  if (finishBlock_) finishBlock_(body, error);
+  // Taken out first: the block may drop this request's answer (cancelling its owner) while it
+  // runs, which must not destroy the block under its own feet.
+  auto block = std::move(finishBlock_);
+  finishBlock_ = nullptr;
+  if (block) block(body, error);
 }
 
 void ZEVO_DataRequestBase::canell() {
   if (!connection_) return;
   finishBlock_ = nullptr;
+  connection_->cancel();
+  connection_.reset();
+}
+
+void ZEVO_DataRequestBase::dropAnswer() {
+  finishBlock_ = nullptr;
+  if (!connection_) return;
   connection_->cancel();
   connection_.reset();
 }

@@ -26,6 +26,12 @@ class ZEVO_DataRequestBase : public std::enable_shared_from_this<ZEVO_DataReques
 
   // Cancels the connection of the delegate form, if there is one.
   void canell();
+  // Cancels the connection if there is one and forgets the finish block, so that the request
+  // answers nobody, in either form.
+  void dropAnswer();
+  // Whom the request is for (the request manager's owner tag; 0 for nobody).
+  std::uint64_t owner() const { return owner_; }
+  void setOwner(std::uint64_t owner) { owner_ = owner; }
   std::string description() const { return "data request ,request data"; }
   std::shared_ptr<ZEVO_DataRequestBase> copy() const { return init(); }
 
@@ -65,4 +71,5 @@ class ZEVO_DataRequestBase : public std::enable_shared_from_this<ZEVO_DataReques
   fnd::HttpTaskRef connection_;
   std::int64_t dataLenth_ = 0;
   bool started_ = false;
+  std::uint64_t owner_ = 0;
 };

@@ -268,4 +268,7 @@ void ZEVO_AppDelegate::startNetworkMonitor() {
   networkMonitor_->reachableBlock = [](NetworkMonitor&) {};
   networkMonitor_->unreachableBlock = [](NetworkMonitor&) {};
   networkMonitor_->startNotifier();
+  // The monitor's first report: the status the network has when it starts. Without it the
+  // application would hold "no network" until the network first changes.
+  currentStatus_ = networkMonitor_->currentReachabilityStatus();
 }

@@ -172,10 +172,21 @@ TEST_F(DetailPlayHostTest, ATapOnAHomeItemPlaysItsClipAndBackLeaves) {
 
   std::weak_ptr<PlayDetailViewController> weak = screen;
   auto player = screen->videoPlayerViewController();
+  const std::string contentId = screen->detailPageInfo()->contentId().value_or("");
+  const double shown = player->videoPlayer()->currentTime().toSeconds();
   screen.reset();
   tapBack();
   ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
   EXPECT_FALSE(player->videoPlayer()) << "the player stopped";
+
+  // Leaving recorded the play on the service, at the time it had reached.
+  ASSERT_TRUE(runUntil([&] { return calls("addplayed_v2") == 1; }, 5));
+  for (const auto& entry : server_->journal().entries()) {
+    if (entry.f != "addplayed_v2") continue;
+    EXPECT_EQ(entry.params.at("contentId"), contentId);
+    EXPECT_EQ(entry.params.at("contentType"), "1");
+    EXPECT_NEAR(std::stod(entry.params.at("playedtime")), shown, 2.0);
+  }
   player.reset();
   runUntil([] { return false; }, 0.5);
   EXPECT_TRUE(weak.expired()) << "the screen is gone";

@@ -8,6 +8,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/library/FavoriteModel.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaInfo.hpp"
@@ -287,26 +288,32 @@ TEST_F(DetailScreenTest, TheRouterOpensTheScreenAndPausesItUnderAnother) {
 TEST_F(DetailScreenTest, TheFavouriteMarkIsAskedForBeforePlaying) {
   struct Case {
     const char* name;
-    bool session;
     bool favourite;
+    bool checkFails;
   };
-  for (Case c : {Case{"a favourite", true, true}, Case{"not a favourite", true, false},
-                 Case{"the session is gone (917)", false, false}}) {
+  // In this order: the favourite added by the last case stays on the stand-in.
+  for (Case c : {Case{"not a favourite", false, false}, Case{"the check fails", false, true},
+                 Case{"a favourite", true, false}}) {
     SCOPED_TRACE(c.name);
-    server->state().with([&](fnd::Json& store) {
-      store["sessions"] = fnd::Json::object();
-      if (c.session) store["sessions"]["token-1"] = "viewer";
-      store["favourites"]["viewer"] = c.favourite ? fnd::Json::array({"zv1006"}) : fnd::Json::array();
-      return 0;
-    });
+    server->faults().clear();
     DataCenter::sharedDataCenter().setIsLogin(true);
+    if (c.favourite) {
+      bool added = false;
+      FavoriteModel().addFavoriteToServerWithContentId(
+          "zv1006", 1, [&] { added = true; }, nullptr);
+      ASSERT_TRUE(runUntil([&] { return added; }));
+    }
+    if (c.checkFails) server->faults().add({.f = "checkProgramInCollect", .body = "not a reply"});
     server->journal().clear();
     auto screen = open(ticket(1, "zv1006"));
     waitForReplies();
+    // Playing goes on whatever the check answers.
     ASSERT_TRUE(runUntil([&] { return playing(*screen).has_value(); }, 10));
     EXPECT_EQ(screen->detailPageInfo()->isFavorite(), c.favourite);
     const auto called = calledFunctions();
     EXPECT_EQ(std::count(called.begin(), called.end(), "checkProgramInCollect"), 1);
+    screen->popDetailView();
+    waitForReplies();
   }
 }
 

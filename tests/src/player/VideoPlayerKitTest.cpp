@@ -178,7 +178,7 @@ TEST_F(VideoPlayerKitTest, TheEndOfAStreamLeavesAFileGoesToTheNextEpisodeOrLeave
     int leave, next, minimize;
   };
   const std::vector<Case> cases = {
-      {"downloaded file leaves", 3, true, 3, 0, true, 1, 0, 0},
+      {"downloaded file leaves (and full screen with it)", 3, true, 3, 0, true, 1, 0, 1},
       {"next episode", 1, true, 3, 1, true, 0, 1, 0},
       {"last episode leaves full screen", 1, true, 3, 2, true, 0, 0, 1},
       {"no episodes", 1, true, 0, 0, false, 0, 0, 0},

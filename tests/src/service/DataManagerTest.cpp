@@ -278,4 +278,111 @@ TEST_F(DataManagerTest, OldSystemsUseTheConnectionFormWhereServerErrorsFail) {
   EXPECT_EQ(answered("held"), 0);
 }
 
+// Two screens share the one-by-one queue; one of them leaves. Its requests go, waiting or in
+// flight, and none answers; the other screen's requests are sent in order, also a request sent
+// from one of its replies, which keeps the owner of that reply.
+TEST_F(DataManagerTest, CancellingOneOwnerLeavesTheOthersAndFollowsReplyChains) {
+  for (bool oneByOne : {true, false}) {
+    SCOPED_TRACE(oneByOne ? "one by one" : "immediate");
+    const std::string mode = oneByOne ? "-queued" : "-immediate";
+    answers.clear();
+    manager().setLaodRequestOneByOne(oneByOne);
+    const auto leaving = ZEVO_DataManager::newOwner();
+    const auto staying = ZEVO_DataManager::newOwner();
+    ASSERT_NE(leaving, staying);
+    server.hold("/own-a" + mode);
+    {
+      ZEVO_DataManager::OwnerScope scope(leaving);
+      manager().getDataWithFinishBlock(record("own-a"), url("/own-a" + mode));
+      manager().getDataWithFinishBlock(record("own-b"), url("/own-b" + mode));
+    }
+    EXPECT_EQ(ZEVO_DataManager::currentOwner(), ZEVO_DataManager::kNoOwner);
+    ZEVO_DataManager::Owner ownerInReply = ZEVO_DataManager::kNoOwner;
+    {
+      ZEVO_DataManager::OwnerScope scope(staying);
+      // Its reply sends the next step of its chain.
+      manager().getDataWithFinishBlock(
+          [this, mode, &ownerInReply](const std::optional<std::string>& body,
+                                      const std::optional<ServiceError>& error) {
+            answers.push_back({"other", body, error});
+            ownerInReply = ZEVO_DataManager::currentOwner();
+            manager().getDataWithFinishBlock(record("other-next"), url("/other-next" + mode));
+          },
+          url("/other" + mode));
+    }
+    manager().getDataWithFinishBlock(record("nobody"), url("/nobody" + mode));
+    ASSERT_TRUE(server.waitFor("/own-a" + mode, 1));
+
+    manager().cancelRequestsOfOwner(leaving);
+    manager().cancelRequestsOfOwner(ZEVO_DataManager::kNoOwner);  // nobody's requests are no group
+    server.release("/own-a" + mode);
+    ASSERT_TRUE(runUntil([&] { return answered("other-next") == 1 && answered("nobody") == 1; }));
+    fnd::RunLoop::main().runFor(0.3);
+
+    EXPECT_EQ(answered("own-a") + answered("own-b"), 0);
+    // Queued, it was never sent; sent at once, its answer reached nobody.
+    if (oneByOne) EXPECT_TRUE(server.seen("/own-b" + mode).empty());
+    EXPECT_EQ(answered("other"), 1);
+    EXPECT_EQ(ownerInReply, staying);
+    EXPECT_EQ(ZEVO_DataManager::currentOwner(), ZEVO_DataManager::kNoOwner);
+    EXPECT_EQ(server.seen("/other-next" + mode).size(), 1u);
+    EXPECT_TRUE(manager().requestColection().empty());
+    EXPECT_TRUE(manager().cacheRequests().empty());
+  }
+}
+
+// A request sent while a reply is handled belongs to the reply's owner, so cancelling that
+// owner also stops the later steps of its chain.
+TEST_F(DataManagerTest, ALaterStepOfAChainIsCancelledWithItsOwner) {
+  manager().setLaodRequestOneByOne(true);
+  const auto owner = ZEVO_DataManager::newOwner();
+  server.hold("/step-2");
+  {
+    ZEVO_DataManager::OwnerScope scope(owner);
+    manager().getDataWithFinishBlock(
+        [this](const std::optional<std::string>&, const std::optional<ServiceError>&) {
+          answers.push_back({"step-1", std::nullopt, std::nullopt});
+          manager().getDataWithFinishBlock(record("step-2"), url("/step-2"));
+        },
+        url("/step-1"));
+  }
+  ASSERT_TRUE(runUntil([&] { return !server.seen("/step-2").empty(); }));
+  ASSERT_EQ(manager().requestColection().size(), 1u);
+  EXPECT_EQ(manager().requestColection().front()->owner(), owner);
+  manager().cancelRequestsOfOwner(owner);
+  server.release("/step-2");
+  fnd::RunLoop::main().runFor(0.3);
+  EXPECT_EQ(answered("step-1"), 1);
+  EXPECT_EQ(answered("step-2"), 0);
+}
+
+// A reply that leaves its screen cancels its own owner while it is being answered, in both
+// modes; the answer ends cleanly and the owner's other request is dropped.
+TEST_F(DataManagerTest, AReplyMayCancelItsOwnOwner) {
+  for (bool oneByOne : {true, false}) {
+    SCOPED_TRACE(oneByOne ? "one by one" : "immediate");
+    answers.clear();
+    manager().setLaodRequestOneByOne(oneByOne);
+    const auto owner = ZEVO_DataManager::newOwner();
+    const std::string mode = oneByOne ? "-queued" : "-immediate";
+    server.hold("/later" + mode);
+    {
+      ZEVO_DataManager::OwnerScope scope(owner);
+      manager().getDataWithFinishBlock(
+          [this, owner](const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+            manager().cancelRequestsOfOwner(owner);
+            answers.push_back({"leaving", body, error});
+          },
+          url("/leaving" + mode));
+      manager().getDataWithFinishBlock(record("later"), url("/later" + mode));
+    }
+    ASSERT_TRUE(runUntil([&] { return answered("leaving") == 1; }));
+    server.release("/later" + mode);
+    fnd::RunLoop::main().runFor(0.3);
+    EXPECT_EQ(answered("later"), 0);
+    EXPECT_TRUE(manager().requestColection().empty());
+    EXPECT_TRUE(manager().cacheRequests().empty());
+  }
+}
+
 }  // namespace

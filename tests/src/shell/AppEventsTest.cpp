@@ -105,6 +105,21 @@ TEST_F(AppEventsTest, NetworkChangesGiveAHintAndTheNotification) {
   advance(1);  // let the last fade end, so nothing of the HUD outlives the test
 }
 
+// Watching the network starts from the status it has then: the player's network actions must
+// not take a working network for none until it first changes.
+TEST_F(AppEventsTest, WatchingStartsFromTheNetworksStatus) {
+  for (int status : {2, 3, 0}) {
+    SCOPED_TRACE(status);
+    fnd::Reachability::setStatus(status);
+    settle();
+    delegate->setTabBarController(nullptr);
+    delegate->didGetToken();  // starts watching the network
+    settle();
+    EXPECT_EQ(delegate->currentStatus(), status);
+  }
+  fnd::Reachability::reset();
+}
+
 // The network flapping, reported from the monitor's own thread: every change reaches the
 // delegate on the main thread, in order, and the last one is what stays.
 TEST_F(AppEventsTest, AFlappingNetworkIsFollowedChangeByChange) {

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include "src/library/FavoriteModel.hpp"
+#include "src/library/HistoryModel.hpp"
+#include "src/model/LiveMediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
+#include "tests/src/library/LibraryFixture.hpp"
+#include "tools/standin/Replies.hpp"
+
+namespace {
+
+using libt::LibraryFixture;
+
+// How often each block of one operation ran, and with what.
+template <typename Result>
+struct Answered {
+  int finished = 0;
+  int failed = 0;
+  Result result{};
+  std::optional<ServiceError> error;
+};
+
+struct Nothing {};
+
+template <typename Result>
+auto doneInto(Answered<Result>& out) {
+  return [&out] { ++out.finished; };
+}
+template <typename Result>
+auto listInto(Answered<Result>& out) {
+  return [&out](const Result& list) {
+    ++out.finished;
+    out.result = list;
+  };
+}
+template <typename Result>
+auto errorInto(Answered<Result>& out) {
+  return [&out](const std::optional<ServiceError>& error) {
+    ++out.failed;
+    out.error = error;
+  };
+}
+
+using FavouriteList = Answered<FavoriteModel::ItemList>;
+using HistoryList = Answered<HistoryModel::RecordList>;
+
+std::vector<std::string> favouriteIds(const FavoriteModel::ItemList& items) {
+  std::vector<std::string> ids;
+  for (auto& item : items) ids.push_back(item->contentId().value_or(item->liveId().value_or("?")));
+  return ids;
+}
+
+class FavoriteModelTest : public LibraryFixture {
+ protected:
+  void add(const std::string& id, long playType) {
+    Answered<Nothing> out;
+    FavoriteModel().addFavoriteToServerWithContentId(id, playType, doneInto(out), errorInto(out));
+    waitUntilIdle();
+    ASSERT_EQ(out.finished, 1) << id;
+  }
+  std::optional<bool> isFavourite(const std::string& id) {
+    std::optional<bool> answer;
+    FavoriteModel().isParagramInFavoriteListByContentID(
+        id, [&](bool in) { answer = in; }, [](const std::optional<ServiceError>&) {});
+    waitUntilIdle();
+    return answer;
+  }
+  FavouriteList mergedPage(int page) {
+    FavouriteList out;
+    FavoriteModel().getFavoriteListByPage(page, listInto(out), errorInto(out));
+    waitUntilIdle();
+    return out;
+  }
+};
+
+// Add, check, list and delete go round the stand-in, which keeps each user's list.
+TEST_F(FavoriteModelTest, AddedProgrammesAndChannelsAreListedCheckedAndDeleted) {
+  add("zv1001", 1);
+  add("zv1002", 1);
+  add("live01", 0);
+  add("live02", 2);  // a live programme: content type "2", which the merged list never asks for
+  const auto added = calls(FavoriteModel::kAddFunction);
+  ASSERT_EQ(added.size(), 4u);
+  EXPECT_EQ(added[0].params.at("contentid"), "zv1001");
+  EXPECT_EQ(added[0].params.at("contentType"), "1");
+  EXPECT_EQ(added[0].params.at("pcode"), "4");
+  EXPECT_EQ(added[2].params.at("contentType"), "3");
+  EXPECT_EQ(added[3].params.at("contentType"), "2");
+
+  EXPECT_EQ(isFavourite("zv1001"), true);
+  EXPECT_EQ(isFavourite("zv1003"), false);
+
+  server->journal().clear();
+  auto page = mergedPage(1);
+  ASSERT_EQ(page.finished, 1);
+  EXPECT_EQ(page.failed, 0);
+  // On-demand entries first (newest first), then the live channel with its programme on air.
+  ASSERT_EQ(favouriteIds(page.result), (std::vector<std::string>{"zv1002", "zv1001", "live01"}));
+  EXPECT_TRUE(page.result[2]->forLive());
+  EXPECT_TRUE(page.result[2]->startTime().has_value()) << "the now-playing fields are filled";
+  std::vector<std::string> order;
+  for (auto& call : server->journal().entries()) {
+    auto type = call.params.find("contentType");
+    order.push_back(call.f + ":" + (type == call.params.end() ? "" : type->second));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"favouritelist_v2:1", "favouritelist_v2:3", "nowProgram:"}));
+  const auto lists = calls(FavoriteModel::kListFunction);
+  EXPECT_EQ(lists[0].params.at("psize"), "10");
+  EXPECT_EQ(lists[0].params.at("pno"), "1");
+  EXPECT_EQ(lists[0].params.at("otherAttrs"), FavoriteModel::kListAttrs);
+
+  // Page 2 drops the first on-demand entry of its page (here the page is empty) and keeps every
+  // live one.
+  EXPECT_TRUE(mergedPage(2).result.empty());
+
+  server->journal().clear();
+  Answered<Nothing> deleted;
+  FavoriteModel().deleSingleFaoriteItemWithContentId("zv1001", 7, doneInto(deleted), errorInto(deleted));
+  waitUntilIdle();
+  EXPECT_EQ(deleted.finished, 1);
+  const auto deletes = calls(FavoriteModel::kDeleteFunction);
+  ASSERT_EQ(deletes.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(deletes[i].params.at("contentType"), std::to_string(i + 1));
+  EXPECT_EQ(isFavourite("zv1001"), false);
+  EXPECT_EQ(favouriteIds(mergedPage(1).result), (std::vector<std::string>{"zv1002", "live01"}));
+
+  server->journal().clear();
+  Answered<Nothing> all;
+  FavoriteModel().deleAllFaoriteItems(doneInto(all), errorInto(all));
+  waitUntilIdle();
+  EXPECT_EQ(all.finished, 1);
+  ASSERT_EQ(calls(FavoriteModel::kDeleteFunction).size(), 3u);
+  for (auto& call : calls(FavoriteModel::kDeleteFunction)) EXPECT_EQ(call.params.at("contentid"), "");
+  EXPECT_TRUE(mergedPage(1).result.empty());
+}
+
+TEST_F(FavoriteModelTest, NoContentIdSendsNothing) {
+  int blocks = 0;
+  auto done = [&] { ++blocks; };
+  auto failed = [&](const std::optional<ServiceError>&) { ++blocks; };
+  FavoriteModel model;
+  model.addFavoriteToServerWithContentId(std::nullopt, 1, done, failed);
+  model.deleSingleFaoriteItemWithContentId(std::nullopt, 1, done, failed);
+  model.isParagramInFavoriteListByContentID(
+      std::nullopt, [&](bool) { ++blocks; }, failed);
+  waitUntilIdle();
+  EXPECT_EQ(blocks, 0);
+  EXPECT_TRUE(server->journal().entries().empty());
+}
+
+// Refusals and replies that are not what they should be reach the failed block with the
+// service's message; a membership reply without a usable "in" means no.
+TEST_F(FavoriteModelTest, RefusalsAndMalformedReplies) {
+  struct Case {
+    const char* name;
+    std::string body;
+    long long code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"refused", R"({"code":3101,"msg":"收藏数量已达上限"})", 3101, "收藏数量已达上限"},
+      {"not JSON", "<html>busy</html>", 0, "无数据"},
+      {"null code", R"({"code":null})", -1, "数据错误"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->faults().add({.f = FavoriteModel::kAddFunction, .body = c.body});
+    Answered<Nothing> out;
+    FavoriteModel().addFavoriteToServerWithContentId("zv1001", 1, doneInto(out), errorInto(out));
+    waitUntilIdle();
+    EXPECT_EQ(out.finished, 0);
+    ASSERT_EQ(out.failed, 1);
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->code, c.code);
+    EXPECT_EQ(out.error->localizedDescription, c.message);
+  }
+
+  for (const char* body : {R"({"code":0,"info":{"in":null}})", R"({"code":0})", R"({"code":0,"info":[1]})"}) {
+    server->faults().add({.f = FavoriteModel::kCheckFunction, .body = body});
+    EXPECT_EQ(isFavourite("zv1001"), false) << body;
+  }
+  server->faults().add({.f = FavoriteModel::kCheckFunction, .body = R"({"code":0,"info":{"in":"1"}})"});
+  EXPECT_EQ(isFavourite("zv1009"), true);
+}
+
+// A delete whose second request fails reports that failure once and still finishes once.
+TEST_F(FavoriteModelTest, ADeleteFinishesOnItsThirdRequestAlone) {
+  server->faults().add({.f = FavoriteModel::kDeleteFunction,
+                        .times = 0,
+                        .handler = [](const standin::ServiceCall& call, standin::ServerState&) {
+                          return call.param("contentType") == "2" ? standin::errorReply(3102, "删除失败")
+                                                                  : standin::okReply();
+                        }});
+  Answered<Nothing> out;
+  FavoriteModel().deleSingleFaoriteItemWithContentId("zv1001", 1, doneInto(out), errorInto(out));
+  waitUntilIdle();
+  EXPECT_EQ(out.failed, 1);
+  EXPECT_EQ(out.finished, 1);
+  EXPECT_EQ(out.error->code, 3102);
+}
+
+// Either half of the merged list can fail: the other half is delivered; both failing reach
+// the failed block once, with the second error, after a toast each.
+TEST_F(FavoriteModelTest, AMergedPageDeliversTheHalfThatAnswered) {
+  add("zv1001", 1);
+  add("live01", 0);
+  auto refuseType = [&](const char* type) {
+    const std::string wanted = type;
+    server->faults().add({.f = FavoriteModel::kListFunction,
+                          .times = 0,
+                          .handler = [wanted](const standin::ServiceCall& call, standin::ServerState&) {
+                            if (call.param("contentType") == wanted)
+                              return standin::errorReply(3100 + std::stoi(wanted), "列表失败" + wanted);
+                            return standin::okReply(
+                                {{"info", {{"data", {{{"contentId", "zv1001"}, {"title", "山海之间"}}}}}}});
+                          }});
+  };
+  refuseType("1");
+  auto page = mergedPage(1);
+  EXPECT_EQ(page.finished, 1);
+  EXPECT_EQ(page.failed, 0);
+  EXPECT_EQ(favouriteIds(page.result), (std::vector<std::string>{"zv1001"}));
+  EXPECT_EQ(windowHudText(), "列表失败1");
+
+  server->faults().clear();
+  refuseType("3");
+  page = mergedPage(1);
+  EXPECT_EQ(page.finished, 1);
+  EXPECT_EQ(favouriteIds(page.result), (std::vector<std::string>{"zv1001"}));
+
+  server->faults().clear();
+  server->faults().add(
+      {.f = FavoriteModel::kListFunction, .times = 0, .body = R"({"code":3110,"msg":"忙"})"});
+  page = mergedPage(1);
+  EXPECT_EQ(page.finished, 0);
+  ASSERT_EQ(page.failed, 1);
+  EXPECT_EQ(page.error->code, 3110);
+  EXPECT_EQ(calls(FavoriteModel::kListFunction).size(), 6u);
+}
+
+class HistoryModelTest : public LibraryFixture {
+ protected:
+  void record(const std::string& id, long playType, unsigned index, long seconds) {
+    Answered<Nothing> out;
+    HistoryModel().addHistoryToServerWithContentId(id, playType, index, seconds, doneInto(out),
+                                                   errorInto(out));
+    waitUntilIdle();
+    ASSERT_EQ(out.finished, 1) << id;
+  }
+  HistoryList merged(HistoryModel& model, int page = 1) {
+    HistoryList out;
+    model.getHistoryListByPage(page, listInto(out), errorInto(out));
+    waitUntilIdle();
+    return out;
+  }
+};
+
+TEST_F(HistoryModelTest, RecordedPlaysAreListedMergedAndDeleted) {
+  record("zv1001", 1, 2, 0);
+  record("zv1002", 3, 0, 95);
+  record("live01", 0, 0, 30);
+  record("live02", 0, 0, 31);
+  record("live03", 2, 0, 40);
+  const auto sent = calls(HistoryModel::kAddFunction);
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[0].params.at("contentId"), "zv1001");
+  EXPECT_EQ(sent[0].params.at("playedtime"), "1") << "a played time of 0 goes as 1";
+  EXPECT_EQ(sent[0].params.at("indexid"), "2");
+  EXPECT_EQ(sent[0].params.at("plat"), "32");
+  EXPECT_EQ(sent[1].params.at("contentType"), "1") << "a downloaded file is on-demand";
+  EXPECT_EQ(sent[2].params.at("contentType"), "3");
+  EXPECT_EQ(sent[4].params.at("contentType"), "2");
+
+  HistoryModel model;
+  auto first = merged(model);
+  ASSERT_EQ(first.finished, 1);
+  ASSERT_EQ(first.result.size(), 4u);
+  EXPECT_EQ(first.result[0]->contentID(), "zv1002");
+  EXPECT_EQ(first.result[0]->playedTime(), 95u);
+  EXPECT_EQ(first.result[0]->ptype(), 1);
+  EXPECT_FALSE(std::dynamic_pointer_cast<LiveMediaInfo>(first.result[1]));
+  auto live = std::dynamic_pointer_cast<LiveMediaInfo>(first.result[2]);
+  ASSERT_TRUE(live);
+  EXPECT_EQ(live->liveId(), "live02");
+  EXPECT_EQ(live->freeliveId(), "live02");
+  EXPECT_EQ(live->ptype(), 0);
+  EXPECT_GT(live->time(), 0);
+  EXPECT_TRUE(model.zhiboF5());
+  EXPECT_EQ(model.dataArray().size(), 4u);
+  const auto lists = calls(HistoryModel::kListFunction);
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0].params.at("psize"), "40");
+  EXPECT_EQ(lists[0].params.at("ptype"), "2");
+  EXPECT_EQ(lists[1].params.at("contentType"), "3");
+
+  // Until the flag is cleared a merge asks for the on-demand part only.
+  server->journal().clear();
+  auto second = merged(model);
+  EXPECT_EQ(second.result.size(), 2u);
+  EXPECT_EQ(calls(HistoryModel::kListFunction).size(), 1u);
+
+  Answered<Nothing> one;
+  HistoryModel().deleSingleHistoryItemWithContentId("zv1002", doneInto(one), errorInto(one));
+  waitUntilIdle();
+  EXPECT_EQ(one.finished, 1);
+  EXPECT_EQ(windowHudText(), HistoryModel::kDeletedOneText);
+  EXPECT_EQ(calls(HistoryModel::kDeleteFunction).size(), 3u);
+  model.setZhiboF5(false);
+  EXPECT_EQ(merged(model).result.size(), 3u);
+
+  server->journal().clear();
+  Answered<Nothing> all;
+  HistoryModel().deleAllHistoryItemsfinish(doneInto(all), errorInto(all));
+  waitUntilIdle();
+  EXPECT_EQ(all.finished, 1);
+  EXPECT_EQ(windowHudText(), HistoryModel::kDeletedAllText);
+  const auto deletes = calls(HistoryModel::kDeleteFunction);
+  ASSERT_EQ(deletes.size(), 1u);
+  EXPECT_EQ(deletes[0].params.at("contentIds"), "");
+  EXPECT_EQ(deletes[0].params.at("contentType"), "1");
+  model.setZhiboF5(false);
+  // Only the live programme (content type "2") is left, which the merged list never shows.
+  EXPECT_EQ(merged(model).result.size(), 2u);
+}
+
+TEST_F(HistoryModelTest, RefusalsAndMalformedRepliesFailWithAToast) {
+  server->faults().add({.f = HistoryModel::kAddFunction, .body = R"({"code":3201,"msg":"记录失败"})"});
+  Answered<Nothing> refused;
+  HistoryModel().addHistoryToServerWithContentId("zv1001", 1, 0, 10, doneInto(refused), errorInto(refused));
+  waitUntilIdle();
+  ASSERT_EQ(refused.failed, 1);
+  EXPECT_EQ(refused.error->code, 3201);
+  EXPECT_EQ(windowHudCount(), 0) << "the record leaves its failure to the caller";
+
+  // A live part that fails leaves the on-demand part, and the flag set.
+  server->faults().add({.f = HistoryModel::kListFunction,
+                        .times = 0,
+                        .handler = [](const standin::ServiceCall& call, standin::ServerState&) {
+                          if (call.param("contentType") == "3") return fnd::Json("not an object");
+                          return standin::okReply({{"info", {{{"contentId", "zv1001"}, {"length", 30}}}}});
+                        }});
+  HistoryModel model;
+  auto page = merged(model);
+  EXPECT_EQ(page.finished, 1);
+  EXPECT_EQ(page.failed, 0);
+  ASSERT_EQ(page.result.size(), 1u);
+  EXPECT_EQ(page.result[0]->duration(), "30");
+  EXPECT_TRUE(model.zhiboF5());
+  EXPECT_EQ(windowHudText(), "无数据");
+
+  // An on-demand part that fails leaves the flag alone and delivers the live part.
+  server->faults().clear();
+  server->faults().add({.f = HistoryModel::kListFunction, .body = "garbage"});
+  HistoryModel fresh;
+  page = merged(fresh);
+  EXPECT_EQ(page.finished, 1);
+  EXPECT_FALSE(fresh.zhiboF5());
+
+  // Both failing: one call of the failed block, with the second error.
+  server->faults().add({.f = HistoryModel::kListFunction, .body = R"({"code":3202,"msg":"一"})"});
+  server->faults().add({.f = HistoryModel::kListFunction, .body = R"({"code":3203,"msg":"二"})"});
+  page = merged(fresh);
+  EXPECT_EQ(page.finished, 0);
+  ASSERT_EQ(page.failed, 1);
+  EXPECT_EQ(page.error->code, 3203);
+}
+
+}  // namespace
