@@ -162,6 +162,54 @@ TEST_F(PlayerNotificationsTest, APlayerThatDoesNotFadeATopViewHearsNothing) {
   EXPECT_NE(playerView().voiceslider->value(), 0.2);
 }
 
+TEST_F(PlayerNotificationsTest, AnInterruptionDuringAQualitySwitchOrAScrubHoldsPlaybackUntilTheReturn) {
+  make(1);
+  player->videoPageInfo =
+      player_kit_test::page(1, {player_kit_test::stream("8", "http://media.test/a.mp4"),
+                                player_kit_test::stream("16", "http://media.test/b.mp4")});
+  play();
+  engine().now = 100;
+  player->selectQualityAtIndex(1, "id");
+  interrupt(false);
+  engine().ready(600);
+  engine().setLikely(true);
+  settle();
+  EXPECT_FALSE(player->isPlaying()) << "no play while inactive";
+  interrupt(true);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(engine().urls.back(), "http://media.test/b.mp4");
+
+  // A scrub under way.
+  player->scrubbingDidBegin();
+  interrupt(false);
+  player->scrubbingDidEnd();
+  settle();
+  advance(1);
+  settle();
+  EXPECT_FALSE(player->isPlaying()) << "the scrub's end does not restart playback while inactive";
+}
+
+TEST_F(PlayerNotificationsTest, ALiveReturnAfterAFailedStreamLoadsItAgain) {
+  make(0);
+  play(0);
+  engine().fail();
+  settle();
+  const auto n = engines.size();
+  interrupt(false);
+  interrupt(true);
+  EXPECT_EQ(engines.size(), n + 1) << "the page's stream is loaded anew";
+}
+
+TEST_F(PlayerNotificationsTest, ATopViewSetAgainWithoutFadingKeepsTheObservations) {
+  make(1);
+  play();
+  player->hideTopViewWithControls = false;
+  auto second = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 30});
+  player->setTopView(second);
+  interrupt(false);
+  EXPECT_EQ(pings, 1);
+}
+
 TEST_F(PlayerNotificationsTest, AReleasedPlayerHearsNothing) {
   make(1);
   play();
