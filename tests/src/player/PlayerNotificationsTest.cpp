@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Image.hpp"
 #include "tests/src/player/FullScreenFixture.hpp"
 
@@ -208,6 +209,28 @@ TEST_F(PlayerNotificationsTest, ATopViewSetAgainWithoutFadingKeepsTheObservation
   player->setTopView(second);
   interrupt(false);
   EXPECT_EQ(pings, 1);
+}
+
+TEST_F(PlayerNotificationsTest, NoticesHeardBeforeThePlayersViewLoadsChangeNothing) {
+  // The host makes the player, and so registers it, before the player's view loads.
+  auto early = ui::make<TestPlayerKit>();
+  early->initWithContainingViewController(host, std::make_shared<ui::View>(), true);
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kNotifyMobileNetworkKey, true);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.post("ununpluggingHeadsetNotification");
+  media::AudioSession::shared().setOutputVolume(0.3f);
+  center.post("fullScreen");
+  center.post(VideoPlayerKit::kNetworkNotification, 1);
+  interrupt(false);
+  interrupt(true);
+  EXPECT_FALSE(early->isViewLoaded());
+  EXPECT_EQ(pings, 0);
+
+  // Loaded, it hears them.
+  early->view();
+  interrupt(false);
+  EXPECT_EQ(pings, 1);
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kNotifyMobileNetworkKey);
 }
 
 TEST_F(PlayerNotificationsTest, AReleasedPlayerHearsNothing) {
