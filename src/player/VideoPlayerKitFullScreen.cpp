@@ -304,6 +304,9 @@ void VideoPlayerKit::handlePanGesture(ui::GestureRecognizer& recognizer) {
         const double seconds = playerItemDuration().toSeconds();
         v.LeftLabels->setText(ZEVO_Logic::stringFormattedTimeFromSeconds(*target) + " / " +
                               ZEVO_Logic::stringFormattedTimeFromSeconds(seconds));
+      } else {
+        // A live stream has no time to go to; nor does the overlay keep the last stream's.
+        v.LeftLabels->setText("");
       }
     } else if (!volumes && std::abs(move.y) > kSwipeThreshold) {
       plays = true;

@@ -250,6 +250,32 @@ TEST_F(FullScreenTest, ASeekSwipeMovesTwoMinutesPerWidthFromWhereTheSeekBarStood
   }
 }
 
+TEST_F(FullScreenTest, ASeekSwipeOverALiveStreamShowsNoTimeLeftFromTheStreamBefore) {
+  make(1);
+  play();
+  player->launchFullScreen();
+  turnUntilStill();
+  swipe({{100, 200}, {140, 200}, {200, 200}});
+  ASSERT_NE(playerView().LeftLabels->text(), "");
+
+  // The same player goes on to a live stream.
+  player->playVideoWithTitle("live", "http://media.test/live.m3u8", "9", std::nullopt, true, false);
+  engine().readyLive();
+  engine().setLikely(true);
+  settle();
+  auto w = window();
+  w->layoutIfNeeded();
+  w->sendTouch(ui::TouchPhase::Began, {100, 200});
+  for (double x : {120, 140, 160}) {
+    advance(0.02);
+    w->sendTouch(ui::TouchPhase::Moved, {x, 200});
+  }
+  EXPECT_FALSE(playerView().timeVC->isHidden());
+  EXPECT_EQ(playerView().LeftLabels->text(), "");
+  w->sendTouch(ui::TouchPhase::Ended, {160, 200});
+  settle();
+}
+
 TEST_F(FullScreenTest, ASwipeKeepsWhatItStartedAsAndTheVolumeSliderFollowsTheSystemVolume) {
   make(1);
   play();
