@@ -37,6 +37,13 @@ ObserverToken AudioSession::addRouteChangeListener(std::function<void(RouteChang
 }
 
 void AudioSession::changeRoute(std::string route, bool inputAvailable, RouteChangeReason reason) {
+  // A device comes and goes on a thread of its own; the session is the main thread's.
+  if (!fnd::RunLoop::main().isMainThread()) {
+    fnd::dispatchMain([this, route = std::move(route), inputAvailable, reason]() mutable {
+      changeRoute(std::move(route), inputAvailable, reason);
+    });
+    return;
+  }
   route_ = std::move(route);
   inputAvailable_ = inputAvailable;
   callAll(routeListeners_, reason);

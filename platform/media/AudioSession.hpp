@@ -78,7 +78,8 @@ class AudioSession {
   // Route-change listeners hear the reason after the route was set.
   [[nodiscard]] ObserverToken addRouteChangeListener(std::function<void(RouteChangeReason)> listener);
   // What a plugged or unplugged device does: sets the route (and input) and tells the listeners,
-  // the property listeners on a later turn of the main run loop.
+  // the property listeners on a later turn of the main run loop. Called from another thread, it
+  // happens on the main thread, on a later turn.
   void changeRoute(std::string route, bool inputAvailable, RouteChangeReason reason);
   // Tests: a route change by reason code (any code, known or not), the input left as it is.
   void injectRouteChange(int reasonCode, std::string route);

@@ -278,6 +278,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   ui::ViewControllerRef presentingScreen() const;
   void finishLaunchingFullScreen();
   void finishMinimizing();
+  // The lock off, its icon and the button's place back as they are unlocked.
+  void releaseScreenLock();
   // The seek swipe's target in seconds for a translation, when the duration is finite.
   std::optional<double> swipeTarget(double dx) const;
 

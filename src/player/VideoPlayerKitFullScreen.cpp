@@ -149,6 +149,9 @@ void VideoPlayerKit::minimizeVideo() {
   PanGestureview->setHidden(true);
   fullScreenModeToggled = false;
   v.setFullscreen(false);
+  // The lock's button is shown only in full screen: a lock kept outside it could never be
+  // undone and would hold the controls back for good.
+  if (v.lockScreen) releaseScreenLock();
   hideControlsAnimated(false);
   syncFullScreenButton(ui::Application::shared().statusBarOrientation());
 
@@ -301,6 +304,9 @@ void VideoPlayerKit::handlePanGesture(ui::GestureRecognizer& recognizer) {
         const double seconds = playerItemDuration().toSeconds();
         v.LeftLabels->setText(ZEVO_Logic::stringFormattedTimeFromSeconds(*target) + " / " +
                               ZEVO_Logic::stringFormattedTimeFromSeconds(seconds));
+      } else {
+        // A live stream has no time to go to; nor does the overlay keep the last stream's.
+        v.LeftLabels->setText("");
       }
     } else if (!volumes && std::abs(move.y) > kSwipeThreshold) {
       plays = true;
@@ -340,9 +346,9 @@ void VideoPlayerKit::volumeSet(ui::Control& slider) {
 
 void VideoPlayerKit::lockTheScreen() {
   auto& v = *videoPlayerView_;
-  v.lockScreen = !v.lockScreen;
   const ui::Rect f = v.bt_lock->frame();
-  if (v.lockScreen) {
+  if (!v.lockScreen) {
+    v.lockScreen = true;
     v.iv_lock->setImage(ui::Image::named("locking.png"));
     v.bt_lock->setFrame({f.x() + 20, f.y() + 90, f.width(), f.height()});
     lockingBL = true;
@@ -352,11 +358,20 @@ void VideoPlayerKit::lockTheScreen() {
       if (auto self = weak.lock()) self->bt_lockBool();
     });
   } else {
-    v.iv_lock->setImage(ui::Image::named("unlocking.png"));
     v.bt_lock->setFrame({f.x() - 20, f.y() - 90, f.width(), f.height()});
-    lockingBL = false;
+    releaseScreenLock();
     showControls();
   }
+}
+
+void VideoPlayerKit::releaseScreenLock() {
+  auto& v = *videoPlayerView_;
+  v.lockScreen = false;
+  v.iv_lock->setImage(ui::Image::named("unlocking.png"));
+  // A layout since the lock may have put the button back under the menu already; the next
+  // one puts it there whatever happened in between.
+  v.setNeedsLayout();
+  lockingBL = false;
 }
 
 void VideoPlayerKit::bt_lockBool() {

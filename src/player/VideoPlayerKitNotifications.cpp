@@ -27,9 +27,12 @@ void VideoPlayerKit::registerNotificationObservers() {
   // Registering again starts from nothing, so no observation is ever doubled.
   notifications_.clear();
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
+  // The host registers these while it makes the player, before the player's view loads; until
+  // then there is no media player to pause or resume and no control to show.
   auto to = [weak](void (VideoPlayerKit::*handler)(const fnd::Notification&)) {
     return [weak, handler](const fnd::Notification& n) {
-      if (auto self = weak.lock()) ((*self).*handler)(n);
+      auto self = weak.lock();
+      if (self && self->isViewLoaded()) ((*self).*handler)(n);
     };
   };
   notifications_.add(kSystemVolumeNotification, to(&VideoPlayerKit::volumeChanged));

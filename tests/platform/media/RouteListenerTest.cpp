@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,30 @@ TEST_F(RouteListenerTest, ListenersHearInjectedChangesOnTheRunLoopUntilRemoved) 
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].who, "second");
   EXPECT_EQ(session.propertyListenerCount(SessionProperty::AudioRouteChange), 1u);
+}
+
+TEST_F(RouteListenerTest, AChangeFromAnotherThreadReachesEveryoneOnTheMainThread) {
+  auto& session = AudioSession::shared();
+  std::vector<HeardChange> heard;
+  ListenerContext helper{"helper", &heard};
+  session.addPropertyListener(SessionProperty::AudioRouteChange, &recordRouteChange, &helper);
+  std::vector<std::pair<bool, std::string>> told;  // on the main thread, the route then
+  auto token = session.addRouteChangeListener([&](media::RouteChangeReason) {
+    told.push_back({fnd::RunLoop::main().isMainThread(), session.currentRoute()});
+  });
+  std::thread device(
+      [&] { session.changeRoute("Headphone", false, media::RouteChangeReason::NewDeviceAvailable); });
+  device.join();
+  EXPECT_TRUE(told.empty()) << "nothing runs on the device's thread";
+  drain();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].first);
+  EXPECT_EQ(told[0].second, "Headphone");
+  EXPECT_FALSE(session.isInputAvailable());
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].reason, 1);
+  EXPECT_EQ(heard[0].route, "Headphone");
+  session.removePropertyListener(SessionProperty::AudioRouteChange, &recordRouteChange, &helper);
 }
 
 TEST_F(RouteListenerTest, ActivationFailsWhileATestSaysSoAndTheOverrideFollowsTheCall) {

@@ -29,6 +29,16 @@ class FullScreenTest : public FullScreenFixture {
     w->sendTouches(ui::TouchPhase::Ended, {{centre.x - d, centre.y}, {centre.x + d, centre.y}});
     settle();
   }
+  // An on-demand stream playing full screen with its controls up; the lock button's place.
+  ui::Rect playingFullScreenWithControls() {
+    make(1);
+    play();
+    player->launchFullScreen();
+    turnUntilStill();
+    player->showControls();
+    turnUntilStill();
+    return playerView().bt_lock->frame();
+  }
   // A finger along the given points of the window.
   void swipe(const std::vector<ui::Point>& points) {
     auto w = window();
@@ -240,6 +250,32 @@ TEST_F(FullScreenTest, ASeekSwipeMovesTwoMinutesPerWidthFromWhereTheSeekBarStood
   }
 }
 
+TEST_F(FullScreenTest, ASeekSwipeOverALiveStreamShowsNoTimeLeftFromTheStreamBefore) {
+  make(1);
+  play();
+  player->launchFullScreen();
+  turnUntilStill();
+  swipe({{100, 200}, {140, 200}, {200, 200}});
+  ASSERT_NE(playerView().LeftLabels->text(), "");
+
+  // The same player goes on to a live stream.
+  player->playVideoWithTitle("live", "http://media.test/live.m3u8", "9", std::nullopt, true, false);
+  engine().readyLive();
+  engine().setLikely(true);
+  settle();
+  auto w = window();
+  w->layoutIfNeeded();
+  w->sendTouch(ui::TouchPhase::Began, {100, 200});
+  for (double x : {120, 140, 160}) {
+    advance(0.02);
+    w->sendTouch(ui::TouchPhase::Moved, {x, 200});
+  }
+  EXPECT_FALSE(playerView().timeVC->isHidden());
+  EXPECT_EQ(playerView().LeftLabels->text(), "");
+  w->sendTouch(ui::TouchPhase::Ended, {160, 200});
+  settle();
+}
+
 TEST_F(FullScreenTest, ASwipeKeepsWhatItStartedAsAndTheVolumeSliderFollowsTheSystemVolume) {
   make(1);
   play();
@@ -281,13 +317,7 @@ TEST_F(FullScreenTest, ASwipeKeepsWhatItStartedAsAndTheVolumeSliderFollowsTheSys
 }
 
 TEST_F(FullScreenTest, TheLockFreezesTheControlsAndThePinchButNotTheSwipes) {
-  make(1);
-  play();
-  player->launchFullScreen();
-  turnUntilStill();
-  player->showControls();
-  turnUntilStill();
-  const ui::Rect unlocked = playerView().bt_lock->frame();
+  const ui::Rect unlocked = playingFullScreenWithControls();
 
   ASSERT_TRUE(zt::tap(playerView().bt_lock));
   turnUntilStill();
@@ -331,6 +361,108 @@ TEST_F(FullScreenTest, TheLockFreezesTheControlsAndThePinchButNotTheSwipes) {
   EXPECT_EQ(playerView().iv_lock->image(), ui::Image::named("unlocking.png"));
   EXPECT_GT(shows, 0);
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(FullScreenTest, TheLockGoesWithFullScreenAndItsButtonComesBackToItsPlace) {
+  const ui::Rect unlocked = playingFullScreenWithControls();
+
+  // Left by the live reminder while locked: the lock's button is not shown outside full
+  // screen, so the lock goes with it and the controls come back.
+  player->lockTheScreen();
+  turnUntilStill();
+  fnd::NotificationCenter::defaultCenter().post("fullScreen");
+  turnUntilStill();
+  EXPECT_FALSE(player->fullScreenModeToggled);
+  EXPECT_FALSE(playerView().lockScreen);
+  EXPECT_FALSE(player->lockingBL);
+  EXPECT_EQ(playerView().iv_lock->image(), ui::Image::named("unlocking.png"));
+  EXPECT_EQ(playerView().detailControlView->alpha(), 1) << "the embedded controls are there";
+  zt::tapAt(*window(), {100, 150});
+  settle();
+  EXPECT_EQ(playerView().detailControlView->alpha(), 0) << "a tap hides them";
+  zt::tapAt(*window(), {100, 150});
+  settle();
+  EXPECT_EQ(playerView().detailControlView->alpha(), 1) << "and the next brings them back";
+
+  player->launchFullScreen();
+  turnUntilStill();
+  player->showControls();
+  turnUntilStill();
+  EXPECT_EQ(playerView().bt_lock->frame(), unlocked);
+
+  // Locked while paused (the layout does not shift the button then), then unlocked after a
+  // layout: the button ends under the menu, not above it.
+  player->pauseVideo();
+  player->lockTheScreen();
+  player->view()->setNeedsLayout();
+  turnUntilStill();
+  player->lockTheScreen();
+  turnUntilStill();
+  EXPECT_EQ(playerView().bt_lock->frame(), unlocked);
+}
+
+TEST_F(FullScreenTest, APlayerDroppedInFullScreenOrWhileTheScreenComesHearsNothingMore) {
+  for (int early = 0; early < 2; ++early) {
+    SCOPED_TRACE(early);
+    engines.clear();
+    make(1);
+    play();
+    player->launchFullScreen();
+    if (!early) turnUntilStill();
+    auto fs = player->fullscreenViewController;
+    std::weak_ptr<TestPlayerKit> gone = player;
+    player.reset();
+    turnUntilStill();
+    fnd::NotificationCenter::defaultCenter().post("fullScreen");
+    fnd::NotificationCenter::defaultCenter().post(VideoPlayerKit::kInterruptNotification, true);
+    media::AudioSession::shared().injectRouteChange(2, "Speaker");
+    turnUntilStill();
+    EXPECT_TRUE(gone.expired());
+    // The full-screen screen is its host's to take down now.
+    if (fs->presentingViewController()) fs->dismissViewController(false);
+    turnUntilStill();
+  }
+}
+
+TEST_F(FullScreenTest, AnAlwaysFullScreenPlayerOutAndBackInQuicklyStaysShown) {
+  make(1);
+  player_kit_test::playPage(*player);
+  const auto& info = *player->videoPageInfo;
+  player->playVideoWithTitle(info.title(), info.currentPlayUrl(), info.contentId(), std::nullopt, false,
+                             true);
+  turnUntilStill();
+  player->minimizeVideo();
+  player->launchFullScreen();
+  turnUntilStill();
+  EXPECT_TRUE(player->fullScreenModeToggled);
+  EXPECT_EQ(player->view()->superview(), stage());
+  EXPECT_EQ(player->view()->alpha(), 1);
+  EXPECT_EQ(player->view()->frame(), stage()->bounds());
+  EXPECT_EQ(window()->topViewController(), player->fullscreenViewController);
+  EXPECT_EQ(recorder->toggles.back(), true);
+  player->launchFullScreen();
+  player->minimizeVideo();
+  turnUntilStill();
+  EXPECT_EQ(player->view()->superview(), nullptr);
+  EXPECT_EQ(window()->topViewController(), nav);
+  EXPECT_EQ(recorder->toggles.back(), false);
+}
+
+TEST_F(FullScreenTest, InAndOutOfFullScreenWhileTheStreamFailsEndsEmbedded) {
+  make(1);
+  player_kit_test::playPage(*player);
+  player->launchFullScreen();
+  engine().fail();
+  player->minimizeVideo();
+  player->launchFullScreen();
+  turnUntilStill();
+  EXPECT_TRUE(player->fullScreenModeToggled);
+  EXPECT_EQ(player->view()->superview(), stage());
+  player->minimizeVideo();
+  turnUntilStill();
+  EXPECT_EQ(player->view()->superview(), host->view());
+  EXPECT_EQ(player->view()->frame(), kSmallFrame);
+  EXPECT_FALSE(landscape());
 }
 
 TEST_F(FullScreenTest, TapsOnTheControlBarOrTheShareButtonAreNotTakenForTapsOnTheVideo) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Image.hpp"
 #include "tests/src/player/FullScreenFixture.hpp"
 
@@ -160,6 +161,76 @@ TEST_F(PlayerNotificationsTest, APlayerThatDoesNotFadeATopViewHearsNothing) {
   EXPECT_TRUE(player->isPlaying());
   EXPECT_EQ(pings, 0);
   EXPECT_NE(playerView().voiceslider->value(), 0.2);
+}
+
+TEST_F(PlayerNotificationsTest, AnInterruptionDuringAQualitySwitchOrAScrubHoldsPlaybackUntilTheReturn) {
+  make(1);
+  player->videoPageInfo =
+      player_kit_test::page(1, {player_kit_test::stream("8", "http://media.test/a.mp4"),
+                                player_kit_test::stream("16", "http://media.test/b.mp4")});
+  play();
+  engine().now = 100;
+  player->selectQualityAtIndex(1, "id");
+  interrupt(false);
+  engine().ready(600);
+  engine().setLikely(true);
+  settle();
+  EXPECT_FALSE(player->isPlaying()) << "no play while inactive";
+  interrupt(true);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(engine().urls.back(), "http://media.test/b.mp4");
+
+  // A scrub under way.
+  player->scrubbingDidBegin();
+  interrupt(false);
+  player->scrubbingDidEnd();
+  settle();
+  advance(1);
+  settle();
+  EXPECT_FALSE(player->isPlaying()) << "the scrub's end does not restart playback while inactive";
+}
+
+TEST_F(PlayerNotificationsTest, ALiveReturnAfterAFailedStreamLoadsItAgain) {
+  make(0);
+  play(0);
+  engine().fail();
+  settle();
+  const auto n = engines.size();
+  interrupt(false);
+  interrupt(true);
+  EXPECT_EQ(engines.size(), n + 1) << "the page's stream is loaded anew";
+}
+
+TEST_F(PlayerNotificationsTest, ATopViewSetAgainWithoutFadingKeepsTheObservations) {
+  make(1);
+  play();
+  player->hideTopViewWithControls = false;
+  auto second = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 30});
+  player->setTopView(second);
+  interrupt(false);
+  EXPECT_EQ(pings, 1);
+}
+
+TEST_F(PlayerNotificationsTest, NoticesHeardBeforeThePlayersViewLoadsChangeNothing) {
+  // The host makes the player, and so registers it, before the player's view loads.
+  auto early = ui::make<TestPlayerKit>();
+  early->initWithContainingViewController(host, std::make_shared<ui::View>(), true);
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kNotifyMobileNetworkKey, true);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.post("ununpluggingHeadsetNotification");
+  media::AudioSession::shared().setOutputVolume(0.3f);
+  center.post("fullScreen");
+  center.post(VideoPlayerKit::kNetworkNotification, 1);
+  interrupt(false);
+  interrupt(true);
+  EXPECT_FALSE(early->isViewLoaded());
+  EXPECT_EQ(pings, 0);
+
+  // Loaded, it hears them.
+  early->view();
+  interrupt(false);
+  EXPECT_EQ(pings, 1);
+  fnd::UserDefaults::standard().remove(VideoPlayerKit::kNotifyMobileNetworkKey);
 }
 
 TEST_F(PlayerNotificationsTest, AReleasedPlayerHearsNothing) {
