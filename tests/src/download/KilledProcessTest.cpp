@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
 #include "tests/src/download/DownloadTest.hpp"
@@ -60,6 +61,10 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
   fs::path journal = DataCenterLocalStorage::databasePath();
   journal += "-wal";
   EXPECT_GT(sizeOf(journal), 0u);
+  // The connection the running process keeps open leaves the store to this one's writes too.
+  auto other = newRecord("K2", server.url());
+  other->setFilePath(finishedPath("K2").string());
+  EXPECT_TRUE(DataCenter::sharedDataCenter().addDownLoaderwithMedia(other, nullptr, nullptr));
   ASSERT_TRUE(killed(child));
   ASSERT_TRUE(held);
   ASSERT_TRUE(written);
@@ -69,8 +74,9 @@ TEST_F(KilledProcessTest, AKilledDownloadResumesToTheOriginalFileWithNoByteSentT
 
   // The next run of the client: the record comes back paused and resumes from the file.
   const auto& list = restartManager()->downloadList();
-  ASSERT_EQ(list.size(), 1u);
-  auto record = list[0];
+  ASSERT_EQ(list.size(), 2u);
+  auto record = list[0]->contentID() == "K1" ? list[0] : list[1];
+  EXPECT_EQ(*record->contentID(), "K1");
   EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusPaused);
   EXPECT_NEAR(record->percent(), reached, 0.001f) << "the percent reached, not 0";
   Watch watch;
