@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,21 @@ constexpr const char* kUpdateSql =
     "update DownLoadMedia set percent = ? ,downStatus = ?,createDate = datetime('now','localtime') where "
     "filePath = ?";
 
+// The journal files beside a database in write-ahead mode.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm"};
+
+fs::path besideDatabase(const fs::path& database, const char* suffix) {
+  fs::path path = database;
+  path += suffix;
+  return path;
+}
+
+DataCenterLocalStorage::FileIdentity identityOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::pair<std::uint64_t, std::uint64_t>(info.st_dev, info.st_ino);
+}
+
 void runUpdate(SQLite::Database& db, const DownLoadInfo& media) {
   SQLite::Statement update(db, kUpdateSql);
   update.bind(1, formatPercent(media.percent()));
@@ -141,11 +157,7 @@ void DataCenterLocalStorage::createDB() {
       partial += ".copying";
       if (fs::copy_file(prepared, partial, fs::copy_options::overwrite_existing, ec)) {
         // A journal left by a database that is gone would be replayed into the fresh copy.
-        for (const char* suffix : {"-wal", "-shm"}) {
-          fs::path stale = target;
-          stale += suffix;
-          fs::remove(stale, ec);
-        }
+        for (const char* suffix : kJournalSuffixes) fs::remove(besideDatabase(target, suffix), ec);
         fs::rename(partial, target, ec);
       }
       if (ec) {
@@ -176,12 +188,33 @@ void DataCenterLocalStorage::keepOpen() {
     // lock, so no other connection's close takes the journal away.
     kept->execAndGet("select count(*) from sqlite_master");
     kept_ = std::move(kept);
+    keptFiles_.assign({{dbPath_, identityOf(dbPath_)}});
+    for (const char* suffix : kJournalSuffixes) {
+      fs::path journal = besideDatabase(dbPath_, suffix);
+      keptFiles_.emplace_back(journal, identityOf(journal));
+    }
   } catch (const std::exception& e) {
     logError("cannot keep " + dbPath_.string() + " open", e);
   }
 }
 
+// The database file the kept connection holds was removed or replaced: the journal it left beside
+// the path would be read into the file now there. The connection goes, and with it that journal
+// (not one made since for the new file).
+void DataCenterLocalStorage::forgetMovedDatabase() {
+  closeDB();
+  kept_.reset();
+  std::error_code ec;
+  for (std::size_t i = 1; i < keptFiles_.size(); ++i) {
+    const auto& [path, identity] = keptFiles_[i];
+    if (identity && identityOf(path) == identity) fs::remove(path, ec);
+  }
+  keptFiles_.clear();
+  haveHandle_ = false;
+}
+
 bool DataCenterLocalStorage::openDB() {
+  if (kept_ && identityOf(dbPath_) != keptFiles_.front().second) forgetMovedDatabase();
   if (!haveHandle_ || handleGeneration_ != fnd::AppHome::generation()) createDB();
   closeDB();
   try {

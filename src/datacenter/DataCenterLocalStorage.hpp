@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,8 @@ class DataCenterLocalStorage {
   using FailedBlock = std::function<void(const ServiceError&)>;
   using FetchBlock = std::function<void(const std::shared_ptr<DownLoadInfo>&)>;
   using PageBlock = std::function<void(const std::vector<std::shared_ptr<DownLoadInfo>>&)>;
+  // Device and inode of a file; none when there is no file.
+  using FileIdentity = std::optional<std::pair<std::uint64_t, std::uint64_t>>;
   // One column value of a row: SQL null, integer, real or text.
   using Value = std::variant<std::monostate, long long, double, std::string>;
 
@@ -56,7 +59,8 @@ class DataCenterLocalStorage {
   // Copies the bundle's database into Documents when it is not there, then makes the handle:
   // the connection kept open, with the database in write-ahead mode.
   void createDB();
-  // Makes the handle when there is none (or the home changed) and opens the database.
+  // Makes the handle when there is none (or the home changed, or the database file the handle
+  // was made for was removed or replaced) and opens the database.
   bool openDB();
   void closeDB();
 
@@ -87,9 +91,13 @@ class DataCenterLocalStorage {
   // without it (no database yet, or one that cannot take the journal) operations commit in the
   // default mode, waiting for the disk.
   void keepOpen();
+  void forgetMovedDatabase();
 
   std::unique_ptr<SQLite::Database> db_;
   std::unique_ptr<SQLite::Database> kept_;
+  // The database file the kept connection holds, then its journal files, as they were when it
+  // was opened.
+  std::vector<std::pair<std::filesystem::path, FileIdentity>> keptFiles_;
   std::filesystem::path dbPath_;
   bool haveHandle_ = false;
   std::uint64_t handleGeneration_ = 0;

@@ -1,6 +1,12 @@
-// download_child HOME BUNDLE URL CONTENT_ID: downloads URL as the programme CONTENT_ID with the
-// downloads manager of the application home HOME, and runs until it is killed.
+// download_child HOME BUNDLE URL CONTENT_ID [die-when-finished]: downloads URL as the programme
+// CONTENT_ID with the downloads manager of the application home HOME, and runs until it is killed;
+// with "die-when-finished" it kills itself from the download's finished block, once the finished
+// file is in place and before the store hears of it.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/foundation/AppHome.hpp"
@@ -10,8 +16,8 @@
 #include "src/service/ServiceError.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s HOME BUNDLE URL CONTENT_ID\n", argv[0]);
+  if (argc != 5 && !(argc == 6 && std::strcmp(argv[5], "die-when-finished") == 0)) {
+    std::fprintf(stderr, "usage: %s HOME BUNDLE URL CONTENT_ID [die-when-finished]\n", argv[0]);
     return 2;
   }
   fnd::RunLoop::main();
@@ -27,6 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "download_child: %s\n", error.localizedDescription.c_str());
     std::fflush(stderr);
   });
+  if (argc == 6) info->setFinishBlock([] { ::kill(::getpid(), SIGKILL); });
   if (!DownLoadManager::sharedInstance()->startDownload(info)) return 1;
   fnd::RunLoop::main().run();
   return 0;
