@@ -4,6 +4,7 @@
 #include "src/library/HistoryModel.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaItem.hpp"
+#include "src/service/ZEVO_API.hpp"
 #include "tests/src/library/LibraryFixture.hpp"
 #include "tools/standin/Replies.hpp"
 
@@ -146,6 +147,28 @@ TEST_F(FavoriteModelTest, NoContentIdSendsNothing) {
   waitUntilIdle();
   EXPECT_EQ(blocks, 0);
   EXPECT_TRUE(server->journal().entries().empty());
+}
+
+// Each device token has favourites of its own: another one neither sees nor deletes them.
+TEST_F(FavoriteModelTest, TwoTokensKeepTheirOwnFavourites) {
+  auto signInAs = [&](const std::string& token) {
+    ZEVO_API::resetService();
+    ZEVO_API::setTestDomain(server->baseUrl());
+    ZEVO_API::initAPI("library-app", "library-device", "library-secret", "4", "1", "ch-1", "4", token);
+  };
+  const std::string mine = "library-pair";
+  signInAs(mine + "-a");
+  add("zv1001", 1);
+  signInAs(mine + "-b");
+  EXPECT_EQ(isFavourite("zv1001"), false);
+  EXPECT_TRUE(mergedPage(1).result.empty());
+  Answered<Nothing> cleared;
+  FavoriteModel().deleAllFaoriteItems(doneInto(cleared), errorInto(cleared));
+  waitUntilIdle();
+  ASSERT_EQ(cleared.finished, 1);
+  signInAs(mine + "-a");
+  EXPECT_EQ(isFavourite("zv1001"), true);
+  EXPECT_EQ(favouriteIds(mergedPage(1).result), (std::vector<std::string>{"zv1001"}));
 }
 
 // Refusals and replies that are not what they should be reach the failed block with the
