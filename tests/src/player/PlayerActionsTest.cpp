@@ -179,24 +179,31 @@ TEST_F(PlayerActionsTest, AnEpisodeChoiceFetchesAndStartsThatEpisode) {
 // reply of the second is not the user's choice any more and changes nothing. Only the third
 // starts, once, and the controls wait for it.
 TEST_F(PlayerActionsTest, ALateReplyForAnEarlierEpisodeChoiceIsDropped) {
-  make(seriesPage(3));
-  server->faults().add({.f = "mobilePlayInfo", .delaySeconds = 0.3});
-  player->seriesIndex = 1;
-  player->playSeriesVideo();
-  ASSERT_TRUE(runUntil([&] { return !calls().empty(); }));
-  player->seriesIndex = 2;
-  player->playSeriesVideo();
-  waitUntilIdle();
-  fnd::RunLoop::main().runFor(0.5);
-  settle();
+  for (bool oneByOne : {false, true}) {
+    SCOPED_TRACE(oneByOne ? "one by one" : "immediate");
+    make(seriesPage(3));
+    selectSeriesTitles.clear();
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(oneByOne);
+    server->faults().add({.f = "mobilePlayInfo", .delaySeconds = 0.3});
+    player->seriesIndex = 1;
+    player->playSeriesVideo();
+    ASSERT_TRUE(runUntil([&] { return !calls().empty(); }));
+    player->seriesIndex = 2;
+    player->playSeriesVideo();
+    waitUntilIdle();
+    fnd::RunLoop::main().runFor(0.5);
+    settle();
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
 
-  const auto& page = *player->videoPageInfo;
-  EXPECT_EQ(page.contentId(), "zv1001e03");
-  EXPECT_EQ(page.title(), "山海之间 第3集");
-  EXPECT_EQ(selectSeriesTitles, (std::vector<std::string>{"山海之间 第3集"}));
-  EXPECT_EQ(engines.back()->urls.back(), page.currentPlayUrl());
-  EXPECT_EQ(view().initSeriesNum, 3u);
-  EXPECT_TRUE(controlsEnabled());
+    const auto& page = *player->videoPageInfo;
+    EXPECT_EQ(page.contentId(), "zv1001e03");
+    EXPECT_EQ(page.title(), "山海之间 第3集");
+    EXPECT_EQ(selectSeriesTitles, (std::vector<std::string>{"山海之间 第3集"}));
+    EXPECT_EQ(engines.back()->urls.back(), page.currentPlayUrl());
+    EXPECT_EQ(view().initSeriesNum, 3u);
+    EXPECT_TRUE(controlsEnabled());
+    player->stopPlay();
+  }
 }
 
 // An episode whose reply has no stream to play is a failure: the page keeps what it had, the
