@@ -293,6 +293,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   std::weak_ptr<ui::View> topView_;
   ui::EdgeInsets controlsEdgeInsets_;
   ZEVO_DataManager::Owner requestOwner_ = ZEVO_DataManager::newOwner();
+  // Counts the episode fetches; only the answer of the latest one changes the page.
+  unsigned long episodeFetch_ = 0;
   std::shared_ptr<ui::AlertView> streamErrorAlert_;
   std::shared_ptr<VideoPlayerView> videoPlayerView_;
   PlaybackEngineRef videoPlayer_;

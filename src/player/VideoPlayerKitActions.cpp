@@ -115,9 +115,12 @@ void VideoPlayerKit::playSelectSeriesByInfo(const VideoInfoRef& episode, std::fu
   ticket->setUrl(episode->contentId());
   ticket->setTitle(episode->title());
   std::weak_ptr<VideoPlayerKit> weak = std::static_pointer_cast<VideoPlayerKit>(shared_from_this());
-  auto failed = [weak](const std::optional<ServiceError>& error) {
+  // An episode chosen after this one makes this one's answer stale: it must not change the page
+  // nor bring the controls back while the later one loads.
+  const unsigned long fetch = ++episodeFetch_;
+  auto failed = [weak, fetch](const std::optional<ServiceError>& error) {
     auto self = weak.lock();
-    if (!self || !self->backStop) return;
+    if (!self || !self->backStop || self->episodeFetch_ != fetch) return;
     self->changeAllControlByStatus(true);
     self->videoPlayerView_->activityIndicator->stopAnimating();
     if (auto window = ui::Application::shared().keyWindow())
@@ -128,9 +131,10 @@ void VideoPlayerKit::playSelectSeriesByInfo(const VideoInfoRef& episode, std::fu
   ZEVO_DataManager::OwnerScope owned(requestOwner_);
   VideoPlayModel().requestDataByType(
       VideoPlayModel::kOnDemand, ticket,
-      [weak, ticket, finished = std::move(finished), failed](const std::shared_ptr<VideoPageInfo>& reply) {
+      [weak, fetch, ticket, finished = std::move(finished),
+       failed](const std::shared_ptr<VideoPageInfo>& reply) {
         auto self = weak.lock();
-        if (!self || !self->videoPageInfo || !self->backStop) return;
+        if (!self || !self->videoPageInfo || !self->backStop || self->episodeFetch_ != fetch) return;
         auto stream = actionStreamAtOrFirst(reply->qualityVideoList(), self->qualityIndex);
         // Without a stream to play the episode cannot start: the page stays as it is.
         if (!stream || !actionHasText(stream->playUrl())) {
@@ -152,14 +156,16 @@ void VideoPlayerKit::playSelectSeriesByInfo(const VideoInfoRef& episode, std::fu
         }
         FavoriteModel().isParagramInFavoriteListByContentID(
             ticket->url(),
-            [weak, finished](bool isFavorite) {
+            [weak, fetch, finished](bool isFavorite) {
               auto self = weak.lock();
-              if (!self || !self->videoPageInfo) return;
+              if (!self || !self->videoPageInfo || self->episodeFetch_ != fetch) return;
               self->videoPageInfo->setIsFavorite(isFavorite);
               self->changeFavorateStatus();
               if (finished) finished();
             },
-            [finished](const std::optional<ServiceError>& error) {
+            [weak, fetch, finished](const std::optional<ServiceError>& error) {
+              auto self = weak.lock();
+              if (!self || self->episodeFetch_ != fetch) return;
               NSErrorBpExtension::makeToast(error);
               if (finished) finished();
             });

@@ -132,8 +132,12 @@ void ZEVO_DataManager::getDataQuee() {
 }
 
 void ZEVO_DataManager::cancelAllRequest() {
-  for (auto& r : requestColection_) r->canell();
-  for (auto& r : cacheRequests_) r->canell();
+  std::erase_if(answering_, [](const auto& weak) { return weak.expired(); });
+  for (auto* list : {&requestColection_, &cacheRequests_})
+    for (auto& r : *list) {
+      r->canell();
+      if (r->started() && r->finishBlock()) answering_.push_back(r);
+    }
   requestColection_.clear();
   cacheRequests_.clear();
   ZEVO_API_Log::console("end--------------------");
@@ -153,6 +157,11 @@ void ZEVO_DataManager::cancelRequestsOfOwner(Owner owner) {
   };
   const bool queueChanged = dropFrom(requestColection_) > 0;
   dropFrom(cacheRequests_);
+  std::erase_if(answering_, [owner](const std::weak_ptr<ZEVO_DataRequestBase>& weak) {
+    auto r = weak.lock();
+    if (r && r->owner() == owner) r->dropAnswer();
+    return !r || r->owner() == owner;
+  });
   // A dropped head in flight no longer moves the queue on: start the next one now.
   if (queueChanged) getDataQuee();
 }

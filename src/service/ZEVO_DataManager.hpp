@@ -90,5 +90,8 @@ class ZEVO_DataManager {
   std::atomic<bool> laodRequestOneByOne_{false};
   std::vector<Request> requestColection_;
   std::vector<Request> cacheRequests_;
+  // Requests in flight when every request was cancelled: they still answer, unless their owner
+  // is cancelled before they do.
+  std::vector<std::weak_ptr<ZEVO_DataRequestBase>> answering_;
   float timeOut_ = 5.0f;
 };

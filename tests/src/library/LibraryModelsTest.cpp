@@ -4,6 +4,7 @@
 #include "src/library/HistoryModel.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaItem.hpp"
+#include "src/service/ZEVO_API.hpp"
 #include "tests/src/library/LibraryFixture.hpp"
 #include "tools/standin/Replies.hpp"
 
@@ -148,6 +149,28 @@ TEST_F(FavoriteModelTest, NoContentIdSendsNothing) {
   EXPECT_TRUE(server->journal().entries().empty());
 }
 
+// Each device token has favourites of its own: another one neither sees nor deletes them.
+TEST_F(FavoriteModelTest, TwoTokensKeepTheirOwnFavourites) {
+  auto signInAs = [&](const std::string& token) {
+    ZEVO_API::resetService();
+    ZEVO_API::setTestDomain(server->baseUrl());
+    ZEVO_API::initAPI("library-app", "library-device", "library-secret", "4", "1", "ch-1", "4", token);
+  };
+  const std::string mine = "library-pair";
+  signInAs(mine + "-a");
+  add("zv1001", 1);
+  signInAs(mine + "-b");
+  EXPECT_EQ(isFavourite("zv1001"), false);
+  EXPECT_TRUE(mergedPage(1).result.empty());
+  Answered<Nothing> cleared;
+  FavoriteModel().deleAllFaoriteItems(doneInto(cleared), errorInto(cleared));
+  waitUntilIdle();
+  ASSERT_EQ(cleared.finished, 1);
+  signInAs(mine + "-a");
+  EXPECT_EQ(isFavourite("zv1001"), true);
+  EXPECT_EQ(favouriteIds(mergedPage(1).result), (std::vector<std::string>{"zv1001"}));
+}
+
 // Refusals and replies that are not what they should be reach the failed block with the
 // service's message; a membership reply without a usable "in" means no.
 TEST_F(FavoriteModelTest, RefusalsAndMalformedReplies) {
@@ -236,6 +259,32 @@ TEST_F(FavoriteModelTest, AMergedPageDeliversTheHalfThatAnswered) {
   ASSERT_EQ(page.failed, 1);
   EXPECT_EQ(page.error->code, 3110);
   EXPECT_EQ(calls(FavoriteModel::kListFunction).size(), 6u);
+}
+
+// List replies whose entries are not what they should be: elements that are no dictionary, ids
+// that are missing, null or numbers, and an `info` of the wrong type. Each page still answers
+// once, with one entry per element of the list, and nothing asks for a live programme that has
+// no id.
+TEST_F(FavoriteModelTest, MalformedListEntriesStillGiveOnePage) {
+  struct Case {
+    const char* body;
+    std::size_t items;
+  };
+  const Case cases[] = {
+      {R"({"code":0,"info":{"data":[1,"x",null,{"contentId":null},{"contentId":7,"liveId":""}]}})", 5},
+      {R"({"code":0,"info":{"data":{"contentId":"zv1001"}}})", 0},
+      {R"({"code":0,"info":"data"})", 0},
+      {R"({"code":0,"info":{"data":[{"liveId":5},{"freeLiveId":"live01"}]}})", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    server->faults().add({.f = FavoriteModel::kListFunction, .body = c.body});
+    FavouriteList out;
+    FavoriteModel().getSingeTypeFavoriteListByPage(1, 1, listInto(out), errorInto(out));
+    waitUntilIdle();
+    EXPECT_EQ(out.finished + out.failed, 1);
+    EXPECT_EQ(out.result.size(), c.items);
+  }
 }
 
 class HistoryModelTest : public LibraryFixture {
@@ -363,6 +412,32 @@ TEST_F(HistoryModelTest, RefusalsAndMalformedRepliesFailWithAToast) {
   EXPECT_EQ(page.finished, 0);
   ASSERT_EQ(page.failed, 1);
   EXPECT_EQ(page.error->code, 3203);
+}
+
+// History entries that are no dictionary or carry ids and numbers of the wrong type become
+// records all the same; an `info` that is no list is an empty page.
+TEST_F(HistoryModelTest, MalformedHistoryEntriesStillGiveOnePage) {
+  struct Case {
+    const char* body;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {R"({"code":0,"info":[1,null,{"contentId":null,"time":"abc","playedtime":-5},{"contentId":12,"playedtime":1e300}]})",
+       4},
+      {R"({"code":0,"info":{"contentId":"zv1001"}})", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    for (int type : {1, 3}) {
+      server->faults().add({.f = HistoryModel::kListFunction, .body = c.body});
+      HistoryList out;
+      HistoryModel().getSingeTypeHistoryListByPage(1, type, listInto(out), errorInto(out));
+      waitUntilIdle();
+      EXPECT_EQ(out.finished, 1);
+      ASSERT_EQ(out.result.size(), c.records);
+      for (const auto& r : out.result) EXPECT_EQ(r->ptype(), type == 1 ? 1 : 0);
+    }
+  }
 }
 
 }  // namespace

@@ -175,6 +175,37 @@ TEST_F(PlayerActionsTest, AnEpisodeChoiceFetchesAndStartsThatEpisode) {
   EXPECT_EQ(player->seriesIndex, 2);
 }
 
+// A host chooses the second episode, then the third before the second has answered: the late
+// reply of the second is not the user's choice any more and changes nothing. Only the third
+// starts, once, and the controls wait for it.
+TEST_F(PlayerActionsTest, ALateReplyForAnEarlierEpisodeChoiceIsDropped) {
+  for (bool oneByOne : {false, true}) {
+    SCOPED_TRACE(oneByOne ? "one by one" : "immediate");
+    make(seriesPage(3));
+    selectSeriesTitles.clear();
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(oneByOne);
+    server->faults().add({.f = "mobilePlayInfo", .delaySeconds = 0.3});
+    player->seriesIndex = 1;
+    player->playSeriesVideo();
+    ASSERT_TRUE(runUntil([&] { return !calls().empty(); }));
+    player->seriesIndex = 2;
+    player->playSeriesVideo();
+    waitUntilIdle();
+    fnd::RunLoop::main().runFor(0.5);
+    settle();
+    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
+
+    const auto& page = *player->videoPageInfo;
+    EXPECT_EQ(page.contentId(), "zv1001e03");
+    EXPECT_EQ(page.title(), "山海之间 第3集");
+    EXPECT_EQ(selectSeriesTitles, (std::vector<std::string>{"山海之间 第3集"}));
+    EXPECT_EQ(engines.back()->urls.back(), page.currentPlayUrl());
+    EXPECT_EQ(view().initSeriesNum, 3u);
+    EXPECT_TRUE(controlsEnabled());
+    player->stopPlay();
+  }
+}
+
 // An episode whose reply has no stream to play is a failure: the page keeps what it had, the
 // error shows, nothing is posted and the controls come back.
 TEST_F(PlayerActionsTest, AnEpisodeReplyWithoutStreamsLeavesThePageAsItWas) {
@@ -389,6 +420,41 @@ TEST_F(PlayerActionsTest, LeavingRecordsThePlayAndCancelsOnlyThePlayersRequests)
   EXPECT_EQ(history[0].params.at("playedtime"), "12");
   EXPECT_EQ(history[0].params.at("indexid"), "1");
   EXPECT_EQ(history[0].params.at("contentType"), "1");
+}
+
+// The service client sends one request at a time, as in the application. The user leaves twice
+// while an add to the favourites is on its way and another screen's request waits behind it;
+// then the controller goes. The favourite's answer reaches nothing, the other screen hears back
+// once, and the play is recorded once, behind the request that waited.
+TEST_F(PlayerActionsTest, LeavingTwiceWithAFavouriteOnItsWayInTheQueue) {
+  make(seriesPage(3));
+  auto& manager = ZEVO_DataManager::sharedDataManager();
+  manager.setLaodRequestOneByOne(true);
+  engines.back()->now = 20.2;
+  server->faults().add({.f = FavoriteModel::kAddFunction, .delaySeconds = 0.3});
+  view().bt_favorate->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+  int otherScreen = 0;
+  FavoriteModel().isParagramInFavoriteListByContentID(
+      std::string("zv1002"), [&](bool) { ++otherScreen; },
+      [&](const std::optional<ServiceError>&) { ++otherScreen; });
+  ASSERT_TRUE(runUntil([&] { return !calls().empty(); }));
+
+  player->backss(false);
+  player->backss(false);
+  player->stopPlay();
+  player.reset();
+  waitUntilIdle();
+  fnd::RunLoop::main().runFor(0.5);
+  settle();
+  manager.setLaodRequestOneByOne(false);
+
+  EXPECT_EQ(otherScreen, 1);
+  EXPECT_EQ(callsOf(FavoriteModel::kCheckFunction).size(), 1u);
+  const auto history = callsOf(HistoryModel::kAddFunction);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].params.at("playedtime"), "20");
+  EXPECT_EQ(calls().back().f, HistoryModel::kAddFunction) << "it went out behind the waiting request";
+  EXPECT_TRUE(manager.requestColection().empty());
 }
 
 TEST_F(PlayerActionsTest, NoHistoryAtZeroSecondsOrWithoutNetwork) {

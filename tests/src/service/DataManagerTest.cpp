@@ -386,3 +386,32 @@ TEST_F(DataManagerTest, AReplyMayCancelItsOwnOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request already in flight when every request is cancelled still answers; cancelling its
+// owner afterwards drops that answer too, in both modes.
+TEST_F(DataManagerTest, AnOwnersRequestThatOutlivedCancelAllIsStillDroppedWithItsOwner) {
+  for (bool oneByOne : {true, false}) {
+    for (bool cancelOwner : {false, true}) {
+      const std::string name = std::string(oneByOne ? "queued" : "immediate") + (cancelOwner ? "-owner" : "");
+      SCOPED_TRACE(name);
+      manager().setLaodRequestOneByOne(oneByOne);
+      const auto owner = ZEVO_DataManager::newOwner();
+      server.hold("/" + name);
+      {
+        ZEVO_DataManager::OwnerScope scope(owner);
+        manager().getDataWithFinishBlock(record(name), url("/" + name));
+      }
+      ASSERT_TRUE(server.waitFor("/" + name, 1));
+      manager().cancelAllRequest();
+      if (cancelOwner) manager().cancelRequestsOfOwner(owner);
+      server.release("/" + name);
+      if (!cancelOwner) ASSERT_TRUE(runUntil([&] { return answered(name) == 1; }));
+      fnd::RunLoop::main().runFor(0.3);
+      EXPECT_EQ(answered(name), cancelOwner ? 0 : 1);
+    }
+  }
+}
+
+}  // namespace
