@@ -478,5 +478,29 @@ TEST_F(DetailScreenTest, AScreenCoveredBeforeItsRepliesWaitsUntilItIsShown) {
   EXPECT_TRUE(runUntil([&] { return under->videoPlayerViewController()->isPlaying(); }, 10));
 }
 
+// A play-information reply that is refused, cut short or not a reply: the screen says so and
+// plays nothing.
+TEST_F(DetailScreenTest, ABrokenPlayInformationReplyPlaysNothing) {
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+  };
+  for (const Case& c : {Case{"refused", {.f = "mobilePlayInfo", .status = 403, .body = "forbidden"}},
+                        Case{"cut", {.f = "mobilePlayInfo", .closeAfterBytes = 20}},
+                        Case{"not a reply", {.f = "mobilePlayInfo", .body = "<html>"}}}) {
+    SCOPED_TRACE(c.name);
+    server->faults().clear();
+    server->faults().add(c.fault);
+    auto screen = open(ticket(1, "zv1006"));
+    waitForReplies();
+    runUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
+    EXPECT_TRUE(toastOn(screen->view()) != "" ||
+                zt::findText(window(), VideoPlayerKit::kPlayErrorText) != nullptr);
+    stack->popToRootViewController(false);
+    settle();
+  }
+}
+
 }  // namespace
 }  // namespace dt
