@@ -267,7 +267,12 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
         done();
       },
       [weak, done](const std::optional<ServiceError>&) {
-        if (auto screen = weak.lock()) screen->hasSeries_ = false;
+        // The episodes of a programme played before on this screen are not this one's.
+        if (auto screen = weak.lock(); screen && screen->detailPageInfo_) {
+          screen->hasSeries_ = false;
+          screen->seriesList_.clear();
+          screen->detailPageInfo_->setSeriesVideoList({});
+        }
         done();
       });
 }
@@ -283,26 +288,41 @@ void PlayDetailViewController::startPlay() {
     auto& player = *screen->videoPlayerViewController_;
     player.videoPageInfo = screen->detailPageInfo_;
     player.playedTime = screen->detailPageInfo_->playedTime();
-    const Text url = screen->playUrlOfPage();
-    auto& defaults = fnd::UserDefaults::standard();
-    if (defaults.boolForKey(VideoPlayerKit::kNotifyMobileNetworkKey) &&
-        ZEVO_AppDelegate::isViaCellularNetWork(screen->currentNetworkStatus()) &&
-        !DataCenter::sharedDataCenter().shouldWatchIn3G()) {
-      if (screen->networkAlert_ && screen->networkAlert_->isVisible()) return;
-      screen->networkAlert_ =
-          ui::AlertView::make(VideoPlayerKit::kNetworkAlertTitle, VideoPlayerKit::kNetworkAlertMessage,
-                              VideoPlayerKit::kNetworkAlertNo, {VideoPlayerKit::kNetworkAlertYes});
-      screen->networkAlert_->onClickedButton = [weak, url](int index) {
-        auto s = weak.lock();
-        if (!s) return;
-        DataCenter::sharedDataCenter().setShouldWatchIn3G(index == 1);
-        if (index == 1 && s->detailPageInfo_) s->playCurrentPage(url, false);
-      };
-      screen->networkAlert_->show();
+    // A screen opened over this one meanwhile plays first: this one plays when it is shown again.
+    if (screen->isCovered()) {
+      screen->playWhenShown_ = true;
       return;
     }
-    screen->playCurrentPage(url, true);
+    screen->askOrPlay();
   });
+}
+
+bool PlayDetailViewController::isCovered() {
+  auto navigation = navigationController();
+  return navigation && navigation->topViewController() != shared_from_this();
+}
+
+void PlayDetailViewController::askOrPlay() {
+  std::weak_ptr<PlayDetailViewController> weak = self();
+  const Text url = playUrlOfPage();
+  auto& defaults = fnd::UserDefaults::standard();
+  if (defaults.boolForKey(VideoPlayerKit::kNotifyMobileNetworkKey) &&
+      ZEVO_AppDelegate::isViaCellularNetWork(currentNetworkStatus()) &&
+      !DataCenter::sharedDataCenter().shouldWatchIn3G()) {
+    if (networkAlert_ && networkAlert_->isVisible()) return;
+    networkAlert_ =
+        ui::AlertView::make(VideoPlayerKit::kNetworkAlertTitle, VideoPlayerKit::kNetworkAlertMessage,
+                            VideoPlayerKit::kNetworkAlertNo, {VideoPlayerKit::kNetworkAlertYes});
+    networkAlert_->onClickedButton = [weak, url](int index) {
+      auto s = weak.lock();
+      if (!s) return;
+      DataCenter::sharedDataCenter().setShouldWatchIn3G(index == 1);
+      if (index == 1 && s->detailPageInfo_) s->playCurrentPage(url, false);
+    };
+    networkAlert_->show();
+    return;
+  }
+  playCurrentPage(url, true);
 }
 
 PlayDetailViewController::Text PlayDetailViewController::playUrlOfPage() const {
@@ -410,7 +430,12 @@ void PlayDetailViewController::resumePlay() {
 void PlayDetailViewController::viewWillAppear(bool animated) {
   ZEVO_BaseViewController::viewWillAppear(animated);
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
-  if (shouldPlayWhenAppear_) resumePlay();
+  if (playWhenShown_ && detailPageInfo_) {
+    playWhenShown_ = false;
+    askOrPlay();
+  } else if (shouldPlayWhenAppear_) {
+    resumePlay();
+  }
 }
 
 void PlayDetailViewController::viewDidDisappear(bool animated) {
@@ -423,7 +448,14 @@ void PlayDetailViewController::popDetailView() {
   if (videoPlayerViewController_) videoPlayerViewController_->backss(true);
   // The player pops its host; a player that does not leaves the screen on top, so it goes here.
   if (navigation && navigation->topViewController() == keep) navigation->popViewController(true);
+  // A prompt still asking about a mobile network belongs to this screen: it goes with it.
+  if (networkAlert_) {
+    networkAlert_->onClickedButton = nullptr;
+    if (networkAlert_->isVisible()) networkAlert_->dismissWithClickedButtonIndex(0, false);
+    networkAlert_.reset();
+  }
   ChangeTab_ = nullptr;
+  playWhenShown_ = false;
   detailPageInfo_.reset();
   observers_.clear();
   seriesObserver_.clear();

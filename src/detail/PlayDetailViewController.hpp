@@ -127,6 +127,9 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
  private:
   void initNavigationBar();
   void favouriteAndDownloadState(Completion completion, bool toastFailure);
+  // The mobile-network prompt when it must be asked, else the page's stream to the player.
+  void askOrPlay();
+  bool isCovered();
   void playCurrentPage(const Text& url, bool dismissWindow);
   Text playUrlOfPage() const;
   std::shared_ptr<PlayDetailViewController> self();
@@ -152,6 +155,8 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   bool hasActivityInfo_ = false;
   std::shared_ptr<LiveMediaInfo> activityMediaInfo_;
   std::shared_ptr<ui::AlertView> networkAlert_;
+  // The stream came while another screen was over this one.
+  bool playWhenShown_ = false;
   fnd::ObserverBag observers_;
   fnd::ObserverBag seriesObserver_;
 };

@@ -122,6 +122,23 @@ class DetailPlayHostTest : public zt::AppTest {
     EXPECT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() > first + 1.0; }, 10))
         << "the time moves";
   }
+  // Taps the first item of the section of area code 0: the programme "zv1001".
+  void tapFirstItem(MasterViewController& home) {
+    auto collection = home.masterView()->collectionView();
+    int section = -1;
+    for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
+      if (home.masterView()->tableDataSource()->areaCodeAt(s) == 0) section = s;
+    ASSERT_GE(section, 0);
+    collection->layoutIfNeeded();
+    const ui::IndexPath path{section, 0};
+    auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath(path);
+    ASSERT_TRUE(place);
+    collection->setContentOffset({0, place->frame.origin.y - 80});
+    collection->layoutIfNeeded();
+    auto cell = collection->cellForItemAtIndexPath(path);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(zt::tap(cell));
+  }
   void tapBack() {
     auto button = zt::findTag(stack_->navigationBar(), UIViewControllerNavigationSetup::kBackButtonTag);
     ASSERT_TRUE(button);
@@ -140,21 +157,7 @@ class DetailPlayHostTest : public zt::AppTest {
 TEST_F(DetailPlayHostTest, ATapOnAHomeItemPlaysItsClipAndBackLeaves) {
   auto home = loadedHome();
   ASSERT_TRUE(home);
-  auto collection = home->masterView()->collectionView();
-  // The first item of the section of area code 0: the programme "zv1001".
-  int section = -1;
-  for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
-    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 0) section = s;
-  ASSERT_GE(section, 0);
-  collection->layoutIfNeeded();
-  const ui::IndexPath path{section, 0};
-  auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath(path);
-  ASSERT_TRUE(place);
-  collection->setContentOffset({0, place->frame.origin.y - 80});
-  collection->layoutIfNeeded();
-  auto cell = collection->cellForItemAtIndexPath(path);
-  ASSERT_TRUE(cell);
-  ASSERT_TRUE(zt::tap(cell));
+  tapFirstItem(*home);
   ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
   auto screen = detailOnTop();
   EXPECT_EQ(screen->tempTicket()->playtype(), 1u);
@@ -237,6 +240,37 @@ TEST_F(DetailPlayHostTest, ADownloadedProgrammePlaysWithTheNetworkOff) {
   screen->popDetailView();
   ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
   EXPECT_FALSE(player->videoPlayer());
+}
+
+// Back before the programme's replies came: nothing plays and no history is recorded; the same
+// programme opened again right after plays as the first time.
+TEST_F(DetailPlayHostTest, BackBeforeTheRepliesPlaysNothingAndTheNextOpeningPlays) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  tapFirstItem(*home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  std::weak_ptr<PlayDetailViewController> first = detailOnTop();
+  auto player = detailOnTop()->videoPlayerViewController();
+  tapBack();
+  ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
+  const auto& manager = ZEVO_DataManager::sharedDataManager();
+  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
+  runUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(player->currentUrl());
+  EXPECT_FALSE(player->videoPlayer());
+  EXPECT_EQ(calls("addplayed_v2"), 0);
+  player.reset();
+  EXPECT_TRUE(first.expired());
+
+  tapFirstItem(*home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  expectPlaying(*screen);
+  EXPECT_EQ(screen->videoTicket()->url(), screen->detailPageInfo()->contentId());
+  screen.reset();
+  tapBack();
+  ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
+  EXPECT_TRUE(runUntil([&] { return calls("addplayed_v2") == 1; }, 5));
 }
 
 }  // namespace

@@ -354,5 +354,153 @@ TEST_F(DetailScreenTest, AStreamNamingALocalFileIsRefused) {
   }
 }
 
+// Leaving while the mobile-network prompt is up takes the prompt away: nothing plays, and the
+// answer of a screen that is gone is not asked for over the page under it.
+TEST_F(DetailScreenTest, LeavingTakesTheMobilePromptAway) {
+  installDelegate(3);
+  fnd::UserDefaults::standard().setBool(VideoPlayerKit::kNotifyMobileNetworkKey, true);
+  auto screen = open(ticket(1, "zv1006"), 3);
+  waitForReplies();
+  ASSERT_TRUE(ui::AlertView::visibleAlert());
+  auto player = screen->videoPlayerViewController();
+  screen->popDetailView();
+  settle();
+  EXPECT_FALSE(ui::AlertView::visibleAlert());
+  EXPECT_FALSE(player->currentUrl());
+  EXPECT_FALSE(DataCenter::sharedDataCenter().shouldWatchIn3G());
+}
+
+// The same screen switched to another programme (a related one) whose episode request fails
+// plays that programme, not the first episode of the programme before it.
+TEST_F(DetailScreenTest, AnotherProgrammeDoesNotKeepTheEpisodesOfTheLastOne) {
+  auto first = ticket(1, "zv1005");
+  auto media = std::make_shared<MediaInfo>();
+  media->setContentID("zv1005");
+  first->setMediaInfo(media);
+  auto screen = open(first);
+  waitForReplies();
+  ASSERT_TRUE(runUntil([&] { return playing(*screen).has_value(); }, 10));
+  ASSERT_TRUE(screen->hasSeries());
+
+  server->faults().add({.f = "programSearch", .times = 1, .body = "not a reply"});
+  auto next = ticket(1, "zv1006");
+  auto nextMedia = std::make_shared<MediaInfo>();
+  nextMedia->setContentID("zv1006");
+  next->setMediaInfo(nextMedia);
+  screen->setVideoTicket(next);
+  screen->videoTicketMapedToVideoPageInfo();
+  screen->resetTabAndDetails();
+  waitForReplies();
+  EXPECT_FALSE(screen->hasSeries());
+  EXPECT_TRUE(screen->seriesList().empty());
+  EXPECT_EQ(screen->detailPageInfo()->contentId(), "zv1006");
+  EXPECT_EQ(screen->videoPlayerViewController()->videoPageInfo->contentId(), "zv1006");
+}
+
+// A log-in or purchase reply gets no message of its own anywhere on screen, HUD included. The
+// play-information model still puts the reply's text up in a HUD of its own: on once it leaves
+// the message to its caller.
+TEST_F(DetailScreenTest, DISABLED_LogInAndPurchaseRepliesShowNoMessageAnywhere) {
+  for (int code : {917, 30902, 136}) {
+    SCOPED_TRACE(code);
+    server->faults().clear();
+    server->faults().add({.f = "mobilePlayInfo",
+                          .times = 1,
+                          .body = R"({"code":)" + std::to_string(code) + R"(,"msg":"请先登录再观看"})"});
+    auto screen = open(ticket(1, "zv1006"));
+    waitForReplies();
+    EXPECT_FALSE(zt::findText(window(), "请先登录再观看"));
+  }
+}
+
+// A downloaded programme whose file is gone or cut short shows the player's error and plays
+// nothing.
+TEST_F(DetailScreenTest, ADownloadedFileThatIsGoneOrCutShowsAnError) {
+  for (bool cut : {false, true}) {
+    SCOPED_TRACE(cut);
+    auto path = downloadedClip(cut ? "zv1002" : "zv1003", "下载的节目");
+    if (cut)
+      std::filesystem::resize_file(path, 1000);
+    else
+      std::filesystem::remove(path);
+    auto screen = open(ticket(3, path.string()));
+    settle();
+    ASSERT_TRUE(
+        runUntil([&] { return zt::findText(window(), VideoPlayerKit::kPlayErrorText) != nullptr; }, 5));
+    EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
+    stack->popToRootViewController(false);
+    settle();
+  }
+}
+
+// Tickets that name nothing to play: no url, a play type the screen does not know, a live
+// channel whose record has no live id. The screen says so and plays nothing.
+TEST_F(DetailScreenTest, ATicketThatNamesNothingPlaysNothing) {
+  struct Case {
+    const char* name;
+    unsigned playtype;
+  };
+  for (Case c : {Case{"no url", 1}, Case{"unknown type", 7}, Case{"live without id", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto t = std::make_shared<VCAirPortTicket>();
+    t->setPlaytype(c.playtype);
+    if (c.playtype == 7) t->setUrl("zv1006");
+    t->setMediaInfo(std::make_shared<LiveMediaInfo>());
+    auto screen = open(t);
+    waitForReplies();
+    EXPECT_FALSE(playing(*screen));
+    EXPECT_NE(toastOn(screen->view()), "");
+    stack->popToRootViewController(false);
+    settle();
+  }
+}
+
+// A related programme opened over a screen whose replies are still on their way: the screen
+// underneath does not start playing under the new one, and plays again when it is shown.
+TEST_F(DetailScreenTest, AScreenCoveredBeforeItsRepliesWaitsUntilItIsShown) {
+  auto under = open(ticket(1, "zv1006"));
+  auto related = ticket(1, "zv1002");
+  related->setClicktype(0);
+  auto relatedMedia = std::make_shared<MediaInfo>();
+  relatedMedia->setContentID("zv1002");
+  related->setMediaInfo(relatedMedia);
+  VCAirPort::make()->startFly(related, under);
+  waitForReplies();
+  settle();
+  auto top = std::dynamic_pointer_cast<PlayDetailViewController>(stack->topViewController());
+  ASSERT_TRUE(top);
+  ASSERT_NE(top, under);
+  ASSERT_TRUE(runUntil([&] { return top->videoPlayerViewController()->isPlaying(); }, 10));
+  runUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(under->videoPlayerViewController()->isPlaying()) << "two programmes play at once";
+  top->popDetailView();
+  settle();
+  EXPECT_TRUE(runUntil([&] { return under->videoPlayerViewController()->isPlaying(); }, 10));
+}
+
+// A play-information reply that is refused, cut short or not a reply: the screen says so and
+// plays nothing.
+TEST_F(DetailScreenTest, ABrokenPlayInformationReplyPlaysNothing) {
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+  };
+  for (const Case& c : {Case{"refused", {.f = "mobilePlayInfo", .status = 403, .body = "forbidden"}},
+                        Case{"cut", {.f = "mobilePlayInfo", .closeAfterBytes = 20}},
+                        Case{"not a reply", {.f = "mobilePlayInfo", .body = "<html>"}}}) {
+    SCOPED_TRACE(c.name);
+    server->faults().clear();
+    server->faults().add(c.fault);
+    auto screen = open(ticket(1, "zv1006"));
+    waitForReplies();
+    runUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
+    EXPECT_TRUE(toastOn(screen->view()) != "" ||
+                zt::findText(window(), VideoPlayerKit::kPlayErrorText) != nullptr);
+    stack->popToRootViewController(false);
+    settle();
+  }
+}
+
 }  // namespace
 }  // namespace dt
