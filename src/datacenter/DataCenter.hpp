@@ -66,6 +66,12 @@ class DataCenter
                              DataFinishedBlock finished, DataFailedBlock failed);
   void requestDataByAPIWithParams(const fnd::Json& params, const std::string& basePath,
                                   DataFinishedBlock finished, DataFailedBlock failed);
+  // Whether the funnel answered this failure with a notification too (917 and 30902 a new
+  // log-in, 136 a purchase): the screens that react to it say what is needed, so callers show no
+  // message of their own for it.
+  static bool isAnsweredByNotification(const std::optional<ServiceError>& error) {
+    return error && (error->code == 917 || error->code == 30902 || error->code == 136);
+  }
   // Drops every request still waiting in the service client; their blocks never run.
   void cancelAllRequest();
   // Requests on behalf of one owner: requests sent inside a RequestOwnerScope, and those sent

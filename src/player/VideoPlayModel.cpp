@@ -195,7 +195,8 @@ void VideoPlayModel::fetchMeidaInfoByType(long playType, const std::optional<fnd
   auto failed = [faild](const std::optional<ServiceError>& error) {
     logError(error);
     fail(faild, error);
-    if (error) ZEVOAlertView::showZVHudWithBody(error->localizedDescription, 5, kFailureHudSeconds);
+    if (error && !DataCenter::isAnsweredByNotification(error))
+      ZEVOAlertView::showZVHudWithBody(error->localizedDescription, 5, kFailureHudSeconds);
   };
   Text contentId = playId(playType, *ticket);
   Text currentPid = ticket->extraUrl();

@@ -400,7 +400,7 @@ TEST_F(DetailScreenTest, AnotherProgrammeDoesNotKeepTheEpisodesOfTheLastOne) {
 // A log-in or purchase reply gets no message of its own anywhere on screen, HUD included. The
 // play-information model still puts the reply's text up in a HUD of its own: on once it leaves
 // the message to its caller.
-TEST_F(DetailScreenTest, DISABLED_LogInAndPurchaseRepliesShowNoMessageAnywhere) {
+TEST_F(DetailScreenTest, LogInAndPurchaseRepliesShowNoMessageAnywhere) {
   for (int code : {917, 30902, 136}) {
     SCOPED_TRACE(code);
     server->faults().clear();
