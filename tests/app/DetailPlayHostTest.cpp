@@ -229,6 +229,10 @@ TEST_F(DetailPlayHostTest, ADownloadedProgrammePlaysWithTheNetworkOff) {
   auto screen = detailOnTop();
   EXPECT_TRUE(screen->videoPlayerViewController()->fullScreenModeToggled);
   expectPlaying(*screen);
+  {
+    auto w = ui::Application::shared().keyWindow();
+    EXPECT_GT(w->bounds().width(), w->bounds().height()) << "the window turned to landscape";
+  }
   EXPECT_EQ(screen->videoPlayerViewController()->currentUrl(), "file://" + file.string());
   EXPECT_TRUE(server_->journal().entries().empty());
   const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
