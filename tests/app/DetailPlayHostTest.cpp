@@ -35,6 +35,7 @@
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
+#include "tests/app/StandinBundle.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tools/standin/StandinServer.hpp"
@@ -47,17 +48,9 @@ class DetailPlayHostTest : public zt::AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
-    ASSERT_TRUE(settings.ok());
-    server_ =
-        std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-    ASSERT_TRUE(server_->start(0).ok());
-    fs::path bundle = zt::makeTempDir("zevo-bundle");
-    fs::copy(zt::builtBundle(), bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    auto config = fnd::plist::readFile(bundle / "config.plist");
-    ASSERT_TRUE(config.ok());
-    (*config)["netserver"] = server_->baseUrl();
-    ASSERT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
+    // A bundle like the built one whose configuration names this stand-in.
+    fs::path bundle = zt::startStandinWithBundle(server_);
+    ASSERT_FALSE(bundle.empty());
     useBundle(bundle);
     reset();
     // As the host does before it makes the delegate.

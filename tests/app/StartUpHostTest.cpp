@@ -23,6 +23,7 @@
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
+#include "tests/app/StandinBundle.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tools/standin/StandinServer.hpp"
 
@@ -36,18 +37,9 @@ class StartUpHostTest : public zt::AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto settings = standin::Settings::load(zt::builtBundle() / "config.plist");
-    ASSERT_TRUE(settings.ok());
-    server_ =
-        std::make_unique<standin::StandinServer>(*settings, fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-    ASSERT_TRUE(server_->start(0).ok());
     // A bundle like the built one whose configuration names this stand-in.
-    fs::path bundle = zt::makeTempDir("zevo-bundle");
-    fs::copy(zt::builtBundle(), bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    auto config = fnd::plist::readFile(bundle / "config.plist");
-    ASSERT_TRUE(config.ok());
-    (*config)["netserver"] = server_->baseUrl();
-    ASSERT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
+    fs::path bundle = zt::startStandinWithBundle(server_);
+    ASSERT_FALSE(bundle.empty());
     useBundle(bundle);
     reset();
   }
