@@ -115,6 +115,8 @@ TEST_F(KilledProcessTest, AKillRightAfterTheVersionIsKeptNeverMixesTwoVersions) 
     ASSERT_TRUE(server.waitHeld(1, 20));
     const fs::path version = BreakpointsDownLoadOperation::versionFileOf(temporaryPath(id));
     ASSERT_TRUE(runUntil([&] { return sizeOf(temporaryPath(id)) == 1; }, 20));
+    // The transfer may reach its first byte before the child has stored the record.
+    ASSERT_TRUE(runUntil([&] { return storedRecord(finishedPath(id).string()) != nullptr; }, 20));
     ASSERT_TRUE(killed(child));
     server.abortHeld();
     EXPECT_EQ(readAll(version), server.etag()) << "kept before the first byte";
@@ -122,7 +124,9 @@ TEST_F(KilledProcessTest, AKillRightAfterTheVersionIsKeptNeverMixesTwoVersions) 
     if (c.changed) server.setBody(makeBody(kSize + 77, 82));
     if (c.version == Left::Emptied) writeFile(version, "");
 
-    auto record = restartManager()->downloadList().back();
+    auto list = restartManager()->downloadList();
+    ASSERT_FALSE(list.empty());
+    auto record = list.back();
     ASSERT_EQ(*record->contentID(), id);
     Watch watch;
     watch.attach(record);
