@@ -10,6 +10,7 @@
 #include "src/kit/SlideMenu.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
 #include "tests/src/kit/KitTest.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace {
 
@@ -228,12 +229,36 @@ TEST_F(SlideMenuTest, ClosingReportsTheSideThatShowedUnlessReopened) {
   EXPECT_EQ(reports->didHide, (std::vector<ui::ViewControllerRef>{right}));
   EXPECT_TRUE(menu->contentMotionEffects().empty());
 
-  // A reveal that completes before a close does takes the close's did-hide away.
+  // A tap on the content during the left reveal closes it for good: the reveal's end changes
+  // no flag and reports nothing, and edge pans are taken again.
   menu->presentLeftMenuViewController();
+  advance(0.1);
+  zt::tapAt(*window(), {310, 300});
+  finishAnimations();
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_FALSE(menu->isLeftMenuVisible());
+  EXPECT_EQ(menu->contentViewContainer()->frame(), menu->view()->bounds());
+  EXPECT_EQ(reports->willHide.back(), left);
+  EXPECT_EQ(reports->didShow, (std::vector<ui::ViewControllerRef>{right}));
+  EXPECT_EQ(reports->didHide, (std::vector<ui::ViewControllerRef>{right, left}));
+  EXPECT_TRUE(menu->contentMotionEffects().empty());
+  pan(5, {60, 140, 200});
+  finishAnimations();
+  EXPECT_TRUE(menu->isLeftMenuVisible());
   menu->hideMenuViewController();
   finishAnimations();
-  EXPECT_EQ(reports->willHide.back(), left);
-  EXPECT_EQ(reports->didHide.size(), 1u);
+
+  // A menu opened again before the close has ended takes the close's did-hide away.
+  menu->presentLeftMenuViewController();
+  finishAnimations();
+  const auto hidden = reports->didHide.size();
+  menu->hideMenuViewController();
+  menu->presentRightMenuViewController();
+  finishAnimations();
+  EXPECT_TRUE(menu->isRightMenuVisible());
+  EXPECT_EQ(reports->didHide.size(), hidden);
+  menu->hideMenuViewController();
+  finishAnimations();
 
   menu->presentLeftMenuViewController();
   finishAnimations();
