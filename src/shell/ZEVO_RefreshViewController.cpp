@@ -62,6 +62,9 @@ void ZEVO_RefreshViewController::viewDidLoad() {
 }
 
 void ZEVO_RefreshViewController::reloadTableViewDataSource() {
+  // The answer of a page still loading would land in the list the reload rebuilds.
+  if (loadRunning()) DataCenter::sharedDataCenter().cancelRequestsOfOwner(pageRequests_);
+  nextloading_ = false;
   currentPage_ = 1;
   if (refreshTableView_) refreshTableView_->stopPullTableViewRefresh();
   reloading_ = true;
@@ -81,7 +84,7 @@ void ZEVO_RefreshViewController::upPage() {
   }
   currentPage_ = 1;
   reloading_ = true;
-  loadData();
+  startLoad();
 }
 
 void ZEVO_RefreshViewController::loadNextPage() {
@@ -90,6 +93,11 @@ void ZEVO_RefreshViewController::loadNextPage() {
   if (loadRunning()) return;
   currentPage_ += 1;
   nextloading_ = true;
+  startLoad();
+}
+
+void ZEVO_RefreshViewController::startLoad() {
+  DataCenter::RequestOwnerScope scope(pageRequests_);
   loadData();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/RefreshControl.hpp"
+#include "src/datacenter/DataCenter.hpp"
 #include "src/kit/PullTableView.hpp"
 #include "src/kit/TableDataSource.hpp"
 #include "src/kit/TableDelegate.hpp"
@@ -81,6 +82,8 @@ class ZEVO_RefreshViewController : public UserCenterRootViewController {
 
  private:
   bool loadRunning() const { return reloading_ || nextloading_; }
+  // Runs loadData with the screen's requests tagged as its own, so that a reload can drop them.
+  void startLoad();
 
   bool reloading_ = false;
   bool nextloading_ = false;
@@ -97,4 +100,5 @@ class ZEVO_RefreshViewController : public UserCenterRootViewController {
   std::function<void()> finishBlock_;
   std::function<void()> failedBlock_;
   std::vector<std::shared_ptr<MediaSectionInfo>> mediaSectionList_;
+  DataCenter::RequestOwner pageRequests_ = DataCenter::newRequestOwner();
 };
