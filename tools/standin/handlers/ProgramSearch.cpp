@@ -30,7 +30,7 @@ struct Programme {
   int order;  // larger is newer
 };
 
-const std::vector<Programme>& catalogue() {
+const std::vector<Programme>& programmes() {
   static const std::vector<Programme> programmes = [] {
     std::vector<Programme> out;
     struct Group {
@@ -112,7 +112,7 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
            wanted("area", p.area) && wanted("year", p.year);
   };
   std::vector<const Programme*> found;
-  for (const auto& p : catalogue())
+  for (const auto& p : programmes())
     if (matches(p)) found.push_back(&p);
   const std::string orderby = call.param("orderby");
   if (orderby == "createtime")
@@ -136,7 +136,7 @@ const HandlerRegistration kProgramSearch{"/Internet", "program", "programSearch"
 }  // namespace
 
 std::optional<fnd::Json> searchCatalogueItem(const std::string& contentId) {
-  for (const auto& p : catalogue())
+  for (const auto& p : programmes())
     if (idOf(p) == contentId) return itemOf(p);
   return std::nullopt;
 }
