@@ -13,10 +13,10 @@
 #include "platform/media/AudioSession.hpp"
 #include "platform/media/Player.hpp"
 #include "platform/render/Snapshot.hpp"
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/CollectionView.hpp"
-#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/Window.hpp"
@@ -133,6 +133,8 @@ class DetailPlayHostTest : public zt::AppTest {
     ASSERT_TRUE(zt::tap(cell));
   }
   void tapBack() {
+    // The back button takes a tap once the screen has slid in.
+    ASSERT_TRUE(runUntil([] { return ui::NavigationController::runningTransitionCount() == 0; }, 5));
     auto button = zt::findTag(stack_->navigationBar(), UIViewControllerNavigationSetup::kBackButtonTag);
     ASSERT_TRUE(button);
     ASSERT_TRUE(zt::tap(button));
