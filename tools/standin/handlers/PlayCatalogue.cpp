@@ -12,6 +12,8 @@ bool isServerPath(const std::string& text) {
   return text.rfind("/media/", 0) == 0 || text.rfind("/images/", 0) == 0;
 }
 
+}  // namespace
+
 void withServerUrls(fnd::Json& value, const std::string& base) {
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
@@ -20,8 +22,6 @@ void withServerUrls(fnd::Json& value, const std::string& base) {
     for (auto& element : value) withServerUrls(element, base);
   }
 }
-
-}  // namespace
 
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key) {
   auto path = resolveInside(state.dataDir(), file);

@@ -16,6 +16,10 @@ namespace standin::catalogue {
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
 
+// Turns every text of the value that begins with "/media/" or "/images/" into a URL of this
+// server.
+void withServerUrls(fnd::Json& value, const std::string& base);
+
 // The reply of a play function: the entry as `info`, or "no content" for an unknown id.
 fnd::Json playInfoReply(ServerState& state, const std::string& file, const std::string& id);
 
