@@ -82,6 +82,13 @@ class LiveTabTest : public HomeFixture {
     };
   }
 
+  static std::vector<standin::JournalEntry> calls(const std::string& f) {
+    std::vector<standin::JournalEntry> out;
+    for (const auto& entry : server->journal().entries())
+      if (entry.f == f) out.push_back(entry);
+    return out;
+  }
+
   std::shared_ptr<ZEVOLiveViewController> live;
 };
 
@@ -125,6 +132,9 @@ TEST_F(LiveTabTest, TheGroupShowsWhatIsOnAirEndedAndComing) {
   auto list = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
   ASSERT_TRUE(list);
   EXPECT_EQ(list->title(), "卫视直播");
+  EXPECT_EQ(calls("getNewCPSIndex").back().params.at("path"), "/clt4/4G/2015zbsy/wszb/index.json");
+  ASSERT_TRUE(runUntil([&] { return zt::findText(list->view(), "综合频道") != nullptr; }, 10)) << zt::dump(list->view());
+  EXPECT_TRUE(zt::findText(list->view(), "南海卫视"));
 }
 
 TEST_F(LiveTabTest, RecommendedChannelsOpenTheirChannel) {
