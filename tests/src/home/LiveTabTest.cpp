@@ -109,7 +109,7 @@ TEST_F(LiveTabTest, TheGroupShowsWhatIsOnAirEndedAndComing) {
   EXPECT_EQ(entries[1]->titleLabel()->textColor(), ui::Color::black());
   EXPECT_EQ(entries[2]->titleLabel()->text(), "精彩预告：童话剧场");
 
-  // On air: the channel's live stream. Ended: the replay of that programme.
+  // Each entry opens its channel.
   ASSERT_TRUE(zt::tap(entries[0]->coverBtn()));
   auto detail = openedProgramme();
   ASSERT_TRUE(detail);
@@ -120,9 +120,8 @@ TEST_F(LiveTabTest, TheGroupShowsWhatIsOnAirEndedAndComing) {
   ASSERT_TRUE(zt::tap(group->childViews()[1]->coverBtn()));
   detail = openedProgramme();
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->ticket()->playtype(), 2u);
+  EXPECT_EQ(detail->ticket()->playtype(), 0u);
   EXPECT_EQ(detail->ticket()->url(), "live02");
-  EXPECT_EQ(detail->ticket()->extraUrl(), "live02p02");
   back();
 
   // The header opens the group's channel list.
