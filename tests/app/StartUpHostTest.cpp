@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -124,8 +125,10 @@ TEST_F(StartUpHostTest, TheLaunchPictureShowsWhileTheDeviceLogInWaits) {
   app.setDelegate(makeAppDelegate());
   std::optional<render::Bitmap::Pixel> during;
   fnd::RunLoop::main().after(0.3, [&] {
-    auto screen = render::snapshotScreen(1);
-    during = screen.pixel(screen.width() / 2, 20);
+    auto screen = render::snapshotScreen(2);
+    during = screen.pixel(screen.width() / 2, 40);
+    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+    if (dir) EXPECT_TRUE(screen.writePng(fs::path(dir) / "host-launch-picture.png"));
   });
   EXPECT_TRUE(launchBehindLaunchScreen(app, {}));
   ASSERT_TRUE(during) << "the launch waited for the device log-in";
