@@ -62,8 +62,15 @@ void ZEVO_RefreshViewController::viewDidLoad() {
 }
 
 void ZEVO_RefreshViewController::reloadTableViewDataSource() {
-  // The answer of a page still loading would land in the list the reload rebuilds.
-  if (loadRunning()) DataCenter::sharedDataCenter().cancelRequestsOfOwner(pageRequests_);
+  // The answer of a page still loading would land in the list the reload rebuilds: the screen's
+  // own loads are dropped; one the subclass started still answers, first, and is passed over.
+  if (loadRunning()) {
+    if (loadTagged_)
+      DataCenter::sharedDataCenter().cancelRequestsOfOwner(pageRequests_);
+    else
+      ++supersededLoads_;
+  }
+  loadTagged_ = false;
   nextloading_ = false;
   currentPage_ = 1;
   if (refreshTableView_) refreshTableView_->stopPullTableViewRefresh();
@@ -97,6 +104,7 @@ void ZEVO_RefreshViewController::loadNextPage() {
 }
 
 void ZEVO_RefreshViewController::startLoad() {
+  loadTagged_ = true;
   DataCenter::RequestOwnerScope scope(pageRequests_);
   loadData();
 }
@@ -115,7 +123,18 @@ void ZEVO_RefreshViewController::uploadPageInit() {
   refreshTableView_->setRefreshType(1);
 }
 
+bool ZEVO_RefreshViewController::takeSupersededAnswer() {
+  if (supersededLoads_ == 0) return false;
+  --supersededLoads_;
+  return true;
+}
+
 void ZEVO_RefreshViewController::doneLoadingTableViewData() {
+  // The reload that replaced this load is still running; its answer rebuilds the list.
+  if (takeSupersededAnswer()) {
+    if (refreshTableView_) refreshTableView_->reloadData();
+    return;
+  }
   ZEVOAlertView::hideAllHudViewInview(view(), true);
   loadedPage_ = currentPage_;
   nextloading_ = false;
@@ -126,6 +145,7 @@ void ZEVO_RefreshViewController::doneLoadingTableViewData() {
 }
 
 void ZEVO_RefreshViewController::refreshView() {
+  if (takeSupersededAnswer()) return;
   UserCenterRootViewController::refreshView();
   if (refreshTableView_) refreshTableView_->stopPullTableViewRefresh();
   if (refreshControl_) refreshControl_->endRefreshing();

@@ -225,6 +225,52 @@ TEST_F(DrawingTest, ShadowsFollowTheirPathOrWhatIsDrawnAndFadeWithDistance) {
   EXPECT_TRUE(near(drawn.pixel(2 * 115, 2 * 45), Color::rgba(1, 0.8, 0.2)));
 }
 
+// A shadow of nothing draws nothing; a layer far larger than the screen casts its shadow along
+// the edges that show, from its shape or from its path.
+TEST_F(DrawingTest, ShadowsOfAnEmptyAndOfAHugeLayer) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 300, 120});
+  root->setBackgroundColor(Color::white());
+  auto cast = [](ui::Layer& l) {
+    l.shadowColor = Color::black();
+    l.shadowOpacity = 0.6;
+    l.shadowRadius = 3;
+    l.shadowOffset = {0, 6};
+  };
+  auto empty = std::make_shared<ui::View>(Rect{40, 40, 0, 0});
+  empty->setBackgroundColor(Color::red());
+  cast(empty->layer());
+  auto dot = ui::Layer::make();
+  dot->backgroundColor = Color::red();
+  cast(*dot);
+  empty->layer().addSublayer(dot);
+  root->addSubview(empty);
+  // Two huge cards whose bottom edges lie at y 60, one drawn, one with its rectangle as path.
+  const Rect huge{0, -1e6, 2e6, 1e6 + 60};
+  for (double x : {120.0, 210.0}) {
+    auto card = std::make_shared<ui::View>(Rect{x, huge.y(), huge.width(), huge.height()});
+    card->setBackgroundColor(Color::rgba(1, 0.8, 0.2));
+    cast(card->layer());
+    if (x > 200) card->layer().shadowPath = ui::BezierPath::rect(card->bounds());
+    root->addSubview(card);
+  }
+
+  render::Bitmap drawn = render::snapshotView(*root, 2);
+  auto grey = [&](double x, double y) {
+    const auto p = drawn.pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    return 255 - (p.r + p.g + p.b) / 3;
+  };
+  EXPECT_EQ(grey(40, 46), 0);
+  EXPECT_EQ(grey(42, 44), 0);
+  for (double x : {160.0, 250.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(near(drawn.pixel(static_cast<int>(x * 2), 100), Color::rgba(1, 0.8, 0.2)));
+    EXPECT_GT(grey(x, 62), 60);
+    EXPECT_EQ(grey(x, 90), 0);
+  }
+  EXPECT_GT(grey(118, 30), 0);
+  EXPECT_EQ(grey(100, 30), 0);
+}
+
 ui::AttributedString threeRuns() {
   ui::AttributedString text("Zevo 视频 live now", ui::Font::system(13), Color::fromWhite(0.3));
   text.setColor(Color::rgba(0.85, 0.1, 0.1), 0, 4);

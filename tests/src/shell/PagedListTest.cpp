@@ -252,6 +252,29 @@ TEST_F(PagedListTest, AReloadDropsTheAnswerOfAPageStillLoading) {
   EXPECT_EQ(screen->rows(), 1 + 2 * kPerPage);
 }
 
+// Reloaded again while the opening page still loads (the screen's content changed meanwhile):
+// the list ends as page 1 once.
+TEST_F(PagedListTest, AReloadWhileTheOpeningPageLoadsGivesPageOneOnce) {
+  auto screen = open();
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  ASSERT_TRUE(screen->reloading());
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  auto& requests = ZEVO_DataManager::sharedDataManager();
+  ASSERT_TRUE(runUntil([&] {
+    return requests.requestColection().empty() && requests.cacheRequests().empty() && !screen->reloading();
+  }));
+  settle();
+  EXPECT_EQ(screen->currentPage(), 1);
+  ASSERT_EQ(screen->rows(), 1 + kPerPage);
+  EXPECT_EQ(screen->titleAt(kPerPage), "星河旅人 8");
+  screen->pullUp();
+  ASSERT_TRUE(loaded(screen));
+  EXPECT_EQ(screen->asked.back(), 2);
+  EXPECT_EQ(screen->rows(), 1 + 2 * kPerPage);
+}
+
 TEST_F(PagedListTest, TheSamplePageBuildsAnEmptyMediaListAndAsksForNothing) {
   auto screen = ui::make<ZEVO_shouViewController>();
   window()->setRootViewController(screen);
