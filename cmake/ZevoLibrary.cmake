@@ -1,42 +1,34 @@
-# Precompiled headers: every file of a target parses the same few large headers (the standard
-# library, JSON, the interface layer, GoogleTest); each target parses them once into a
-# precompiled header that its unity groups then load instead.
-option(ZEVO_PCH "Precompile the shared headers of each target" ON)
+# Precompiled headers: every unity group of every target parses the standard library and JSON
+# again, and every test group GoogleTest too. The tree precompiles them once (zevo_pch, and
+# zevo_test_pch beside the tests), and each target loads that instead. One header for all: a
+# header of its own per target costs more to make than its few groups save.
+option(ZEVO_PCH "Precompile the shared headers once for the tree" OFF)
 set(ZEVO_PCH_BASE
   <algorithm> <filesystem> <functional> <map> <memory> <optional> <string> <string_view> <vector>
   <nlohmann/json.hpp>)
-set(ZEVO_PCH_UI
-  [["platform/ui/View.hpp"]] [["platform/ui/Label.hpp"]] [["platform/ui/Image.hpp"]]
-  [["platform/ui/Button.hpp"]] [["platform/ui/Window.hpp"]] [["platform/ui/Application.hpp"]]
-  [["platform/ui/ViewController.hpp"]] [["platform/ui/NavigationController.hpp"]])
-set(ZEVO_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+if(ZEVO_PCH)
+  add_library(zevo_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/Precompiled.cpp)
+  target_link_libraries(zevo_pch PRIVATE nlohmann_json::nlohmann_json)
+  target_precompile_headers(zevo_pch PRIVATE ${ZEVO_PCH_BASE})
+endif()
 
-# zevo_precompile(TARGET [UI] [TEST]): the target's precompiled header, with the interface
-# layer's headers when it uses them and GoogleTest's for a test binary.
+# zevo_precompile(TARGET [TEST]): the target loads the tree's precompiled header (the one with
+# GoogleTest for a test binary).
 function(zevo_precompile target)
-  cmake_parse_arguments(ARG "UI;TEST" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   if(NOT ZEVO_PCH)
     return()
   endif()
-  set(headers ${ZEVO_PCH_BASE})
-  if(ARG_UI)
-    list(APPEND headers ${ZEVO_PCH_UI})
-  endif()
   if(ARG_TEST)
-    list(APPEND headers ${ZEVO_PCH_TEST})
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
-endfunction()
-
-# Whether a target linking `deps` uses the interface layer.
-function(zevo_uses_ui out)
-  set(ui FALSE)
-  foreach(dep ${ARGN})
-    if(dep MATCHES "^zevo_(ui|uitestsupport|render|host|kit|live|library|home|player|detail|shell|media|outside|download|datacenter|supportview)$")
-      set(ui TRUE)
+    if(NOT TARGET zevo_test_pch)
+      add_library(zevo_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+      target_link_libraries(zevo_test_pch PRIVATE nlohmann_json::nlohmann_json GTest::gmock)
+      target_precompile_headers(zevo_test_pch PRIVATE ${ZEVO_PCH_BASE} <gtest/gtest.h> <gmock/gmock.h>)
     endif()
-  endforeach()
-  set(${out} ${ui} PARENT_SCOPE)
+    target_precompile_headers(${target} REUSE_FROM zevo_test_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM zevo_pch)
+  endif()
 endfunction()
 
 # zevo_library(NAME DEPENDS dep...): a static library of every .cpp in the calling folder
@@ -47,12 +39,7 @@ function(zevo_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  zevo_uses_ui(ui ${name} ${ARG_DEPENDS})
-  if(ui)
-    zevo_precompile(${name} UI)
-  else()
-    zevo_precompile(${name})
-  endif()
+  zevo_precompile(${name})
 endfunction()
 
 # zevo_test(NAME DEPENDS dep...): one GoogleTest binary of every .cpp in the calling folder,
@@ -64,12 +51,7 @@ function(zevo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zevo_testsupport GTest::gmock GTest::gtest_main)
   add_dependencies(${name} zevo_bundle)  # tests read the prepared bundle
-  zevo_uses_ui(ui ${ARG_DEPENDS})
-  if(ui)
-    zevo_precompile(${name} UI TEST)
-  else()
-    zevo_precompile(${name} TEST)
-  endif()
+  zevo_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 
