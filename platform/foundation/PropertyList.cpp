@@ -3,6 +3,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -37,11 +38,11 @@ Json toJson(plist_t node) {
       return Json(d);
     }
     case PLIST_STRING: {
-      // Read with its length: a string may hold a NUL byte, which the copying getter of the
-      // library takes for a broken node and aborts on.
+      // Read in place: a string may hold a NUL byte, which the copying getter of the library
+      // takes for a broken node and aborts on. The library keeps nothing after the NUL.
       uint64_t len = 0;
       const char* s = plist_get_string_ptr(node, &len);
-      return s ? std::string(s, len) : std::string();
+      return s ? std::string(s, ::strnlen(s, len)) : std::string();
     }
     case PLIST_DATA: {
       uint64_t len = 0;

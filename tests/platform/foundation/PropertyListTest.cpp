@@ -95,12 +95,12 @@ TEST_F(PropertyListTest, BadInputIsAnErrorAndOnlyContainersStandAtTheTop) {
   EXPECT_FALSE(fs::exists(home() / "x.plist"));
 }
 
-TEST_F(PropertyListTest, StringsKeepTheirBytesAndStoredFilesOfTheWrongKindAreAbsent) {
-  // A NUL inside a string (here a key outside any dictionary, read as a string) stays in it.
+TEST_F(PropertyListTest, ANulEndsAStringAndStoredFilesOfTheWrongKindAreAbsent) {
+  // A NUL inside a string (here a key outside any dictionary, read as a string) ends it.
   const std::string nul = std::string("<plist><key>a\0b</key></plist>", 30);
   auto parsed = fnd::plist::parse(nul);
   ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(*parsed, Json(std::string("a\0b", 3)));
+  EXPECT_EQ(*parsed, Json("a"));
 
   using fnd::plist::Shape;
   const auto path = home() / "stored.plist";
