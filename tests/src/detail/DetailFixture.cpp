@@ -146,6 +146,13 @@ std::string DetailFixture::toastOn(const ui::ViewRef& view) {
   return "";
 }
 
+std::vector<std::string> DetailFixture::messagesOn(const ui::ViewRef& view) {
+  std::vector<std::string> out;
+  for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
+    if (hud->isShowing() && hud->alpha() > 0 && !hud->labelText().empty()) out.push_back(hud->labelText());
+  return out;
+}
+
 std::shared_ptr<ZEVO_AppDelegate> DetailFixture::installDelegate(int status) {
   auto delegate = ZEVO_AppDelegate::make();
   delegate->setCurrentStatus(status);

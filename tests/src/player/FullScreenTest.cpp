@@ -485,6 +485,37 @@ TEST_F(FullScreenTest, TapsOnTheControlBarOrTheShareButtonAreNotTakenForTapsOnTh
   EXPECT_EQ(playerView().playerControlBar->alpha(), 1) << "and the next brings them back";
 }
 
+// Back in the small player after full screen, each button of its bar takes its own taps: the
+// seek bar, moved back, lies behind them as before and takes touches only over its own track.
+TEST_F(FullScreenTest, AfterFullScreenTheSmallPlayersButtonsTakeTheirOwnTaps) {
+  make(1);
+  topView->setUserInteractionEnabled(false);
+  play();
+  engine().now = 300;
+  for (int trip = 0; trip < 2; ++trip) {
+    SCOPED_TRACE(trip == 0 ? "before full screen" : "after full screen");
+    player->showControls();
+    settle();
+    ASSERT_TRUE(player->isPlaying());
+    ASSERT_TRUE(zt::tap(playerView().playPauseButton)) << "the play button gets its tap";
+    EXPECT_FALSE(player->isPlaying());
+    ASSERT_TRUE(zt::tap(playerView().playPauseButton));
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(engine().seeks.empty()) << "no tap sought";
+    EXPECT_EQ(engine().now, 300);
+    ASSERT_TRUE(zt::tap(playerView().shareBT));
+    ASSERT_TRUE(playerView().shareView());
+    EXPECT_FALSE(playerView().shareView()->isHidden()) << "the menu button opens its menu";
+    playerView().deleteShare();
+    ASSERT_TRUE(zt::tap(playerView().fullScreenBT));
+    turnUntilStill();
+    ASSERT_TRUE(player->fullScreenModeToggled);
+    player->minimizeVideo();
+    turnUntilStill();
+    ASSERT_FALSE(player->fullScreenModeToggled);
+  }
+}
+
 TEST(FullScreenContainerTest, LandscapeOnlyUnlessPortraitIsAllowed) {
   const ui::InterfaceOrientation all[] = {
       ui::InterfaceOrientation::Portrait, ui::InterfaceOrientation::PortraitUpsideDown,
