@@ -23,7 +23,7 @@ void ProgressHUD::setUp() {
   label_->setFont(Font::boldSystem(16));
   label_->setTextColor(Color::white());
   label_->setTextAlignment(TextAlignment::Center);
-  // A text wider than the HUD may be wraps onto more lines rather than being cut off.
+  // A long message wraps inside the box rather than being cut off.
   label_->setNumberOfLines(0);
   details_ = std::make_shared<Label>();
   details_->setFont(Font::boldSystem(12));

@@ -18,6 +18,7 @@
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace dt {
 
@@ -151,6 +152,12 @@ std::vector<std::string> DetailFixture::messagesOn(const ui::ViewRef& view) {
   for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
     if (hud->isShowing() && hud->alpha() > 0 && !hud->labelText().empty()) out.push_back(hud->labelText());
   return out;
+}
+
+std::vector<std::string> DetailFixture::messages() const {
+  std::vector<std::string> texts;
+  for (const auto& hud : zt::findAllOf<ui::ProgressHUD>(window())) texts.push_back(hud->labelText());
+  return texts;
 }
 
 std::shared_ptr<ZEVO_AppDelegate> DetailFixture::installDelegate(int status) {

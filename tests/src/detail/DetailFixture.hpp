@@ -45,6 +45,8 @@ class DetailFixture : public zt::UiTest {
   static std::string toastOn(const ui::ViewRef& view);
   // The texts of the HUDs and toasts showing on a view, in order.
   static std::vector<std::string> messagesOn(const ui::ViewRef& view);
+  // The texts of the HUDs shown anywhere in the window (one message at a time shows one).
+  std::vector<std::string> messages() const;
   std::shared_ptr<ZEVO_AppDelegate> installDelegate(int status);
 
   std::shared_ptr<ui::NavigationController> stack;

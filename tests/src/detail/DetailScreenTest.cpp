@@ -216,7 +216,7 @@ TEST_F(DetailScreenTest, TheMobileNetworkPromptIsAskedOncePerRun) {
 
 // Log-in (917, 30902) and purchase (136) replies are answered by the data centre's
 // notifications; the screen hears them and shows no toast of its own. Other failures show
-// their text.
+// their text, once (the screen's toast and the play model's HUD are one message at a time).
 TEST_F(DetailScreenTest, PlayInformationFailures) {
   struct Case {
     int code;
@@ -236,9 +236,8 @@ TEST_F(DetailScreenTest, PlayInformationFailures) {
     auto screen = open(ticket(1, "zv1006"));
     waitForReplies();
     EXPECT_EQ(heard, c.notification ? 1 : 0);
-    // One message at most, on the window.
-    EXPECT_EQ(messagesOn(window()), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
-    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{});
+    EXPECT_EQ(messages(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     EXPECT_FALSE(playing(*screen));
   }
 }
@@ -264,7 +263,7 @@ TEST_F(DetailScreenTest, BackLeavesThroughThePlayerAndStopsListening) {
   std::weak_ptr<PlayDetailViewController> weak = screen;
   auto player = screen->videoPlayerViewController();
   screen->popDetailView();
-  settle();
+  ASSERT_TRUE(finishTransitions());
   EXPECT_EQ(stack->viewControllers().size(), 1u);
   EXPECT_FALSE(player->videoPlayer()) << "the player stopped";
   EXPECT_FALSE(screen->detailPageInfo());
@@ -470,7 +469,8 @@ TEST_F(DetailScreenTest, ATicketThatNamesNothingPlaysNothing) {
     auto screen = open(t);
     waitForReplies();
     EXPECT_FALSE(playing(*screen));
-    EXPECT_EQ(messagesOn(window()).size(), 1u);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     stack->popToRootViewController(false);
     settle();
   }
@@ -516,8 +516,8 @@ TEST_F(DetailScreenTest, ABrokenPlayInformationReplyPlaysNothing) {
     waitForReplies();
     runUntil([] { return false; }, 0.3);
     EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
-    EXPECT_EQ(messagesOn(window()).size(), 1u);
-    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{});
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     stack->popToRootViewController(false);
     settle();
   }
