@@ -276,9 +276,10 @@ void VideoPlayerView::buildTimeControls() {
 
 // The small player's bar holds the play button, the seek bar and the times behind its share and
 // full-screen buttons, in this order, at first and again after full screen, so that each takes
-// the touches on its own place.
+// the touches on its own place. The seek bar lies over the buffered bar drawn along it, as in
+// full screen, so that its thumb takes the finger.
 void VideoPlayerView::placeSmallPlayerControls() {
-  const std::initializer_list<ui::ViewRef> controls = {playPauseButton,      progressView,  videoScrubber,
+  const std::initializer_list<ui::ViewRef> controls = {playPauseButton,      videoScrubber, progressView,
                                                        currentPositionLabel, timeLeftLabel, underline};
   std::size_t index = 0;
   bool inOrder = true;
