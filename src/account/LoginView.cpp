@@ -3,8 +3,10 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/Utf8.hpp"
 #include "src/account/LogInModel.hpp"
+#include "src/account/ProfileForm.hpp"
 #include "src/datacenter/DataCenterAccount.hpp"
 #include "src/datacenter/UserInfo.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
@@ -38,7 +40,9 @@ bool validAccount(const std::string& text) {
 
 void LoginView::setUp() {
   TWView::setUp();
-  const double width = bounds().size.width > 0 ? bounds().size.width : 320;
+  // As the layout file has it: the screen's size, which the owner then changes.
+  if (bounds().size.width <= 0) setFrame(ui::Screen::bounds());
+  const double width = bounds().size.width;
   auto logo = std::make_shared<ui::ImageView>(ui::Image::named("item_logo"));
   ui::Rect logoFrame = logo->frame();
   logo->setFrame({(width - logoFrame.size.width) / 2, (kBandTop - logoFrame.size.height) / 2, logoFrame.size.width,
@@ -129,12 +133,13 @@ void LoginView::initLoginView() {
   onTap(bt_forgot_, weak, [](LoginView& self) { self.forget(); });
   bt_login_->setTitle(kLoginTitle);
   bt_login_->titleLabel()->setFont(ui::Font::system(18));
-  bt_login_->setBackgroundImage(ui::Image::named("red_btn"));
+  bt_login_->setBackgroundImage(ProfileForm::buttonImage("red_btn"));
   onTap(bt_login_, weak, [](LoginView& self) { self.login(); });
   bt_register_->setTitle(kRegisterTitle);
   bt_register_->titleLabel()->setFont(ui::Font::system(18));
+  bt_register_->setTitleColor(ui::Color::rgba(0.84, 0.19, 0.19, 1));
   bt_register_->setBackgroundColor(ui::Color::clear());
-  bt_register_->setBackgroundImage(ui::Image::named("register_btn"));
+  bt_register_->setBackgroundImage(ProfileForm::buttonImage("register_btn"));
   onTap(bt_register_, weak, [](LoginView& self) { self.registerToServer(); });
 }
 

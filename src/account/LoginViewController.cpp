@@ -1,6 +1,7 @@
 #include "src/account/LoginViewController.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -71,7 +72,12 @@ void LoginViewController::viewDidLoad() {
 
 void LoginViewController::viewWillAppear(bool animated) {
   UserCenterRootViewController::viewWillAppear(animated);
-  if (DataCenter::sharedDataCenter().isLogin()) dismissViewController(true);
+  if (!DataCenter::sharedDataCenter().isLogin()) return;
+  // Once the presentation that shows the screen has ended, or it would end over nothing.
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  fnd::RunLoop::main().after(0, [weak] {
+    if (auto self = weak.lock()) self->dismissViewController(true);
+  });
 }
 
 void LoginViewController::viewTapped() {

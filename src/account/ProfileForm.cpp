@@ -1,5 +1,7 @@
 #include "src/account/ProfileForm.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -8,6 +10,11 @@ namespace {
 const ui::Color kGround = ui::Color::rgba(0.94, 0.94, 0.94, 1);
 
 }  // namespace
+
+ui::ImageRef ProfileForm::buttonImage(const std::string& name) {
+  auto image = ui::Image::named(name);
+  return image ? image->resizable({0, 8, 0, 8}) : nullptr;
+}
 
 std::shared_ptr<ui::TableView> ProfileForm::build(ui::ViewController& screen, double footerInset,
                                                   std::function<void()> confirm) {
@@ -22,14 +29,15 @@ std::shared_ptr<ui::TableView> ProfileForm::build(ui::ViewController& screen, do
   table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
 
   auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, bounds.size.width, 60});
-  auto button = std::make_shared<ui::Button>(
-      ui::Rect{bounds.origin.x + 10, bounds.origin.y + 10, bounds.size.width - footerInset, 40});
+  // As wide as asked, but never past the table's right edge.
+  const double buttonWidth = std::min(bounds.size.width - footerInset, table->bounds().size.width - 20);
+  auto button = std::make_shared<ui::Button>(ui::Rect{bounds.origin.x + 10, bounds.origin.y + 10, buttonWidth, 40});
   button->setTitle(kConfirmTitle);
   button->setTitleColor(ui::Color::white());
   button->titleLabel()->setFont(ui::Font::boldSystem(20));
   button->setBackgroundColor(ui::Color::clear());
-  button->setBackgroundImage(ui::Image::named("reg_confirm_btn"));
-  button->setBackgroundImage(ui::Image::named("reg_confirm_btn_pressed"), ui::ControlState::Selected);
+  button->setBackgroundImage(buttonImage("reg_confirm_btn"));
+  button->setBackgroundImage(buttonImage("reg_confirm_btn_pressed"), ui::ControlState::Selected);
   button->addTarget(ui::ControlEvent::TouchUpInside, [confirm = std::move(confirm)](ui::Control&) {
     if (confirm) confirm();
   });

@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include <string>
+
+#include "platform/ui/Image.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TableView.hpp"
 #include "platform/ui/ViewController.hpp"
@@ -16,6 +19,9 @@ class ProfileForm {
   // The table, 10 points in from the left and 20 narrower than the screen's view, answered by
   // the screen; its footer button (`footerInset` narrower than the view) calls `confirm`. The
   // table sits in a scroll view that fills the view.
+  // A button ground of the bundle whose rounded ends keep their shape at any width.
+  static ui::ImageRef buttonImage(const std::string& name);
+
   static std::shared_ptr<ui::TableView> build(ui::ViewController& screen, double footerInset,
                                               std::function<void()> confirm);
 };

@@ -9,7 +9,7 @@
 namespace {
 
 // Two sections of three rows, and what it was told of selections.
-class Rows : public ui::TableViewController {
+class OwnRows : public ui::TableViewController {
  public:
   using TableViewController::TableViewController;
   int numberOfSectionsInTableView(ui::TableView&) override { return 2; }
@@ -23,10 +23,10 @@ class Rows : public ui::TableViewController {
   std::vector<ui::IndexPath> selected;
 };
 
-class TableViewControllerTest : public zt::UiTest {
+class TableControllerTest : public zt::UiTest {
  protected:
-  std::shared_ptr<Rows> showInStack(ui::TableViewStyle style) {
-    auto rows = ui::make<Rows>(style);
+  std::shared_ptr<OwnRows> showInStack(ui::TableViewStyle style) {
+    auto rows = ui::make<OwnRows>(style);
     stack = ui::make<ui::NavigationController>(rows);
     window()->setRootViewController(stack);
     settle();
@@ -35,7 +35,7 @@ class TableViewControllerTest : public zt::UiTest {
   std::shared_ptr<ui::NavigationController> stack;
 };
 
-TEST_F(TableViewControllerTest, TheScreensViewIsATableItAnswersItself) {
+TEST_F(TableControllerTest, TheScreensViewIsATableItAnswersItself) {
   for (auto style : {ui::TableViewStyle::Plain, ui::TableViewStyle::Grouped}) {
     auto rows = showInStack(style);
     ASSERT_EQ(rows->view(), rows->tableView());
@@ -49,7 +49,7 @@ TEST_F(TableViewControllerTest, TheScreensViewIsATableItAnswersItself) {
 
 // A row chosen before a push is still selected under the pushed screen, and no longer once
 // the table's screen comes back; with the clearing off it stays.
-TEST_F(TableViewControllerTest, ASelectedRowIsClearedWhenTheScreenAppearsAgain) {
+TEST_F(TableControllerTest, ASelectedRowIsClearedWhenTheScreenAppearsAgain) {
   for (bool clears : {true, false}) {
     SCOPED_TRACE(clears);
     auto rows = showInStack(ui::TableViewStyle::Grouped);

@@ -14,6 +14,7 @@
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace at {
 
@@ -73,6 +74,8 @@ void AccountFixture::TearDown() {
 }
 
 std::shared_ptr<ui::NavigationController> AccountFixture::showInStack(const ui::ViewControllerRef& screen) {
+  if (stack && stack->presentedViewController()) stack->dismissViewController(false);
+  dropHuds();
   stack = ui::make<rotateNaviViewController>(screen);
   window()->setRootViewController(stack);
   settle();
@@ -129,6 +132,34 @@ ui::ViewControllerRef AccountFixture::topScreen() const {
   if (auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(shown))
     return navigation->topViewController();
   return shown;
+}
+
+void AccountFixture::dropHuds() {
+  ZEVOAlertView::hideAllHudViewWithAnimated(false);
+  if (window()) {
+    for (const auto& hud : ui::ProgressHUD::allHUDsForView(window())) hud->removeFromSuperview();
+  }
+  settle();
+}
+
+void AccountFixture::reappear() {
+  stack->pushViewController(ui::make<ui::ViewController>(), false);
+  settle();
+  stack->popToRootViewController(false);
+  settle();
+}
+
+bool AccountFixture::press(const ui::ViewRef& view) {
+  if (!view) {
+    ADD_FAILURE() << "nothing to tap";
+    return false;
+  }
+  if (zt::tap(view)) return true;
+  auto w = view->window();
+  auto hit = w ? w->hitTest(view->convertPoint(view->bounds().center(), nullptr)) : nullptr;
+  ADD_FAILURE() << "the touch goes to " << (hit ? zt::dump(hit) : "nothing") << "in\n"
+                << (w ? zt::dump(w) : "no window");
+  return false;
 }
 
 void AccountFixture::snapshot(const std::string& name) {

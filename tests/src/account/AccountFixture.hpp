@@ -38,6 +38,13 @@ class AccountFixture : public zt::UiTest {
   static std::string lastParam(const std::string& f, const std::string& key);
   // The screen shown at the top: presented over the window's root, else the top of the stack.
   ui::ViewControllerRef topScreen() const;
+  // Takes the HUDs off the window at once (a HUD on screen takes the touches, as a person
+  // waiting for it to go would see).
+  void dropHuds();
+  // Covers the root screen of the stack with another and takes it away again.
+  void reappear();
+  // Taps the view as a finger would; when something else would get the touch, says what.
+  bool press(const ui::ViewRef& view);
   // Writes the screen as a PNG into ZEVO_SNAPSHOT_DIR (a temporary folder when unset).
   void snapshot(const std::string& name);
 

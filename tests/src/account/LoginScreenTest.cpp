@@ -109,7 +109,7 @@ TEST_F(LoginScreenTest, TheFormChecksAccountThenPasswordThroughTheButtonAndTheRe
         form->tf_num()->returnKey();
         if (form->tf_pas()->isFirstResponder()) form->tf_pas()->returnKey();
       } else {
-        ASSERT_TRUE(zt::tap(form->bt_login()));
+        ASSERT_TRUE(press(form->bt_login()));
       }
       settle();
       const std::string expected = viaReturn ? c.returnMessage : c.buttonMessage;
@@ -131,7 +131,7 @@ TEST_F(LoginScreenTest, RegisterAndForgotPushTheirScreensWithoutInput) {
   for (const char* expected : {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
     auto screen = presentLogin();
     auto form = screen->loginView();
-    ASSERT_TRUE(zt::tap(expected == std::string(LoginViewController::kRegisterScreenClass) ? form->bt_register()
+    ASSERT_TRUE(press(expected == std::string(LoginViewController::kRegisterScreenClass) ? form->bt_register()
                                                                                          : form->bt_forgot()));
     settle();
     auto top = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(screen->navigationController()->topViewController());
@@ -147,7 +147,7 @@ TEST_F(LoginScreenTest, APresentedScreenLogsInAnnouncesItAndGoesAway) {
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->title(), "登录");
   typeCredentials(*screen, kDemoAccount, kDemoPassword);
-  ASSERT_TRUE(zt::tap(screen->loginView()->bt_login()));
+  ASSERT_TRUE(press(screen->loginView()->bt_login()));
   EXPECT_EQ(hudText(screen->view()), LoginViewController::kLoggingInText);
   ASSERT_TRUE(runUntil([&] { return posted.size() >= 2; }, 10));
   settle();
@@ -162,7 +162,7 @@ TEST_F(LoginScreenTest, APresentedScreenLogsInAnnouncesItAndGoesAway) {
 TEST_F(LoginScreenTest, APushedScreenIsPoppedAfterLoggingIn) {
   auto screen = pushLogin();
   typeCredentials(*screen, kDemoAccount, kDemoPassword);
-  ASSERT_TRUE(zt::tap(screen->loginView()->bt_login()));
+  ASSERT_TRUE(press(screen->loginView()->bt_login()));
   ASSERT_TRUE(runUntil([&] { return !posted.empty(); }, 10));
   settle();
   EXPECT_EQ(posted, (std::vector<std::string>{"loginSucceed"}));
@@ -174,7 +174,7 @@ TEST_F(LoginScreenTest, APushedScreenIsPoppedAfterLoggingIn) {
 // stack closes the whole container and says the log-in screen went.
 TEST_F(LoginScreenTest, BackClosesTheScreenAndOnlyADeeperOneTells) {
   auto root = presentLogin();
-  ASSERT_TRUE(zt::tap(backButton(*root)));
+  ASSERT_TRUE(press(backButton(*root)));
   settle();
   EXPECT_FALSE(stack->presentedViewController());
   EXPECT_TRUE(posted.empty());
@@ -184,7 +184,7 @@ TEST_F(LoginScreenTest, BackClosesTheScreenAndOnlyADeeperOneTells) {
       ui::ClassRegistry::makeController(LoginViewController::kClassName));
   root->navigationController()->pushViewController(deeper, false);
   settle();
-  ASSERT_TRUE(zt::tap(backButton(*deeper)));
+  ASSERT_TRUE(press(backButton(*deeper)));
   ASSERT_TRUE(runUntil([&] { return !posted.empty(); }, 5));
   settle();
   EXPECT_FALSE(stack->presentedViewController());
@@ -220,7 +220,7 @@ TEST_F(LoginScreenTest, ARefusedLogInKeepsTheFormAndShowsWhy) {
     if (!c.fault.f.empty()) server->faults().add(c.fault);
     auto screen = presentLogin();
     typeCredentials(*screen, kDemoAccount, "wrong1");
-    ASSERT_TRUE(zt::tap(screen->loginView()->bt_login()));
+    ASSERT_TRUE(press(screen->loginView()->bt_login()));
     waitForReplies();
     EXPECT_NE(hudText(screen->view()), LoginViewController::kLoggingInText);
     if (c.toast)
@@ -281,7 +281,7 @@ TEST_F(LoginScreenTest, PasswordsStayInTheKeychain) {
   screen->loginView()->remeber();  // off
   screen->loginView()->remeber();  // on again: the typed password is remembered
   EXPECT_EQ(LogInModel::rememberedPassword(), kDemoPassword);
-  ASSERT_TRUE(zt::tap(screen->loginView()->bt_login()));
+  ASSERT_TRUE(press(screen->loginView()->bt_login()));
   ASSERT_TRUE(runUntil([&] { return DataCenter::sharedDataCenter().isLogin(); }, 10));
   fnd::UserDefaults::standard().synchronize();
   int files = 0;

@@ -4,6 +4,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/ClassRegistry.hpp"
+#include "platform/ui/TabBarItem.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
@@ -81,7 +82,7 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
     auto cell = rowCell(*mine, c.section, c.row);
     ASSERT_TRUE(cell);
     EXPECT_TRUE(zt::findText(cell, c.title));
-    ASSERT_TRUE(zt::tap(cell));
+    ASSERT_TRUE(press(cell));
     ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
     auto page = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(stack->topViewController());
     ASSERT_TRUE(page);
@@ -103,7 +104,7 @@ TEST_F(MineTabTest, LoggedOutEveryRowAndActionLeadsToTheLogInScreen) {
   for (int section = 0; section < 3; ++section) {
     for (int row = 0; row < (section == 0 ? 3 : 2); ++row) {
       SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
-      ASSERT_TRUE(zt::tap(rowCell(*mine, section, row)));
+      ASSERT_TRUE(press(rowCell(*mine, section, row)));
       settle();
       auto login = presentedLogin();
       ASSERT_TRUE(login);
@@ -150,12 +151,12 @@ TEST_F(MineTabTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
   EXPECT_FALSE(zt::isShown(*mine->viewLogin()));
   EXPECT_EQ(mine->labelName()->text(), kDemoNickName);
 
-  ASSERT_TRUE(zt::tap(mine->imgHead()));
+  ASSERT_TRUE(press(mine->imgHead()));
   ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
   auto picker = std::dynamic_pointer_cast<ChangeHeaderImageController>(stack->topViewController());
   ASSERT_TRUE(picker);
   EXPECT_TRUE(picker->needShowMenu());
-  ASSERT_TRUE(zt::tap(picker->buttons()[5]));
+  ASSERT_TRUE(press(picker->buttons()[5]));
   EXPECT_EQ(mine->imgHead()->image(), ui::Image::named("DefaultHeaderImage6"));
   ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
 
@@ -166,7 +167,8 @@ TEST_F(MineTabTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
   };
   for (const auto& [button, title] : buttons) {
     SCOPED_TRACE(button);
-    ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), button)));
+    dropHuds();
+    ASSERT_TRUE(press(zt::findButton(mine->view(), button)));
     ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
     EXPECT_EQ(stack->topViewController()->title(), title);
     stack->popViewController(false);
@@ -174,8 +176,7 @@ TEST_F(MineTabTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
   }
   // A nickname changed elsewhere shows the next time the tab appears.
   DataCenter::sharedDataCenter().userInfo()->setNickName("新昵称");
-  mine->beginAppearanceTransition(true, false);
-  mine->endAppearanceTransition();
+  reappear();
   EXPECT_EQ(mine->labelName()->text(), "新昵称");
 }
 
@@ -200,7 +201,7 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
     auto mine = showMine();
     server->faults().clear();
     if (!c.fault.f.empty()) server->faults().add(c.fault);
-    ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
+    ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
     settle();
     auto alert = zt::visibleAlert();
     ASSERT_TRUE(alert);
@@ -209,7 +210,7 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
     settle();
     EXPECT_TRUE(calledFunctions().empty() || calledFunctions().back() != "userloginout");
 
-    ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
+    ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
     settle();
     ASSERT_TRUE(zt::tapAlertButton("是"));
     settle();
@@ -233,20 +234,19 @@ TEST_F(MineTabTest, Snapshots) {
   fnd::UserDefaults::standard().setInteger("headerImage", 2);
   auto mine = showMine();
   snapshot("mine-logged-out");
-  ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLoginTitle)));
+  ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLoginTitle)));
   ASSERT_TRUE(runUntil([&] { settle(); return presentedLogin() != nullptr; }, 5));
   auto login = presentedLogin();
   zt::type(login->loginView()->tf_num(), kDemoAccount);
   zt::type(login->loginView()->tf_pas(), kDemoPassword);
   login->view()->endEditing(true);
   snapshot("login");
-  ASSERT_TRUE(zt::tap(login->loginView()->bt_login()));
+  ASSERT_TRUE(press(login->loginView()->bt_login()));
   ASSERT_TRUE(runUntil([&] { settle(); return !stack->presentedViewController(); }, 10));
-  mine->beginAppearanceTransition(true, false);
-  mine->endAppearanceTransition();
   EXPECT_EQ(mine->labelName()->text(), kDemoNickName);
   snapshot("mine-logged-in");
-  ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), ZEVOUserCenterViewController::kPasswordTitle)));
+  dropHuds();
+  ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kPasswordTitle)));
   ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
   auto form = std::dynamic_pointer_cast<ModifyPasswordViewController>(stack->topViewController());
   ASSERT_TRUE(form);
@@ -254,11 +254,11 @@ TEST_F(MineTabTest, Snapshots) {
   form->view()->endEditing(true);
   snapshot("password");
   stack->popViewController(false);
-  ASSERT_TRUE(zt::tap(mine->imgHead()));
+  ASSERT_TRUE(press(mine->imgHead()));
   ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
   snapshot("avatar");
   stack->popViewController(false);
-  ASSERT_TRUE(zt::tap(zt::findButton(mine->view(), ZEVOUserCenterViewController::kNickTitle)));
+  ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kNickTitle)));
   ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
   snapshot("nickname");
 }

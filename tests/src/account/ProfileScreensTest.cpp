@@ -20,6 +20,7 @@ class ProfileScreensTest : public AccountFixture {
   // The screen pushed over a plain root, with the demo user logged in.
   template <typename T>
   std::shared_ptr<T> pushLoggedIn() {
+    dropHuds();
     logInDemo();
     showInStack(ui::make<ui::ViewController>());
     auto screen = ui::make<T>();
@@ -78,7 +79,7 @@ TEST_F(ProfileScreensTest, ThePasswordFormChecksInOrderBeforeSending) {
     zt::type(screen->cellOldPwd()->textField(), c.oldPassword);
     zt::type(screen->cellNewPwd()->textField(), c.newPassword);
     zt::type(screen->cellRePwd()->textField(), c.repeat);
-    ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+    ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
     settle();
     EXPECT_EQ(hudText(), c.message);
     EXPECT_FALSE(modifyPasswordSent());
@@ -97,7 +98,7 @@ TEST_F(ProfileScreensTest, AChangedPasswordReplacesTheRememberedOne) {
     zt::type(screen->cellOldPwd()->textField(), kDemoPassword);
     zt::type(screen->cellNewPwd()->textField(), "newpass6");
     zt::type(screen->cellRePwd()->textField(), "newpass6");
-    ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+    ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
     waitForReplies();
     EXPECT_EQ(hudText(), ModifyPasswordViewController::kChangedText);
     EXPECT_EQ(lastParam("modifyUserPwd", "newPassword"), "newpass6");
@@ -117,7 +118,7 @@ TEST_F(ProfileScreensTest, AWrongOldPasswordKeepsTheFormAndShowsTheServicesMessa
   zt::type(screen->cellOldPwd()->textField(), "notmine");
   zt::type(screen->cellNewPwd()->textField(), "abcdef");
   zt::type(screen->cellRePwd()->textField(), "abcdef");
-  ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+  ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
   waitForReplies();
   EXPECT_EQ(hudText(), "原密码错误");
   EXPECT_EQ(stack->topViewController(), screen);
@@ -131,18 +132,21 @@ TEST_F(ProfileScreensTest, TheNicknameGoesAsTypedAndTheRecordTakesIt) {
     auto screen = pushLoggedIn<ModifyNickViewController>();
     EXPECT_EQ(screen->title(), "修改昵称");
     zt::type(screen->cell()->textField(), nick);
-    ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+    ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
     waitForReplies();
     EXPECT_EQ(lastParam("modifyNickName", "nickName"), nick);
     EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), nick);
     EXPECT_EQ(hudText(), ModifyNickViewController::kChangedText);
     ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
   }
+  bool restored = false;
+  DataCenter::sharedDataCenter().modifyNickName(kDemoNickName, [&] { restored = true; }, nullptr);
+  ASSERT_TRUE(runUntil([&] { return restored; }, 10));
   // An empty field sends nothing.
   server->journal().clear();
   auto screen = pushLoggedIn<ModifyNickViewController>();
   server->journal().clear();
-  ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+  ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
   settle();
   EXPECT_EQ(hudText(screen->view()), ModifyNickViewController::kEmptyText);
   EXPECT_TRUE(calledFunctions().empty());
@@ -150,13 +154,14 @@ TEST_F(ProfileScreensTest, TheNicknameGoesAsTypedAndTheRecordTakesIt) {
 
 TEST_F(ProfileScreensTest, ANicknameTheServiceRefusesKeepsTheScreen) {
   auto screen = pushLoggedIn<ModifyNickViewController>();
+  const auto before = DataCenter::sharedDataCenter().getUserNickname();
   server->faults().add({.f = "modifyNickName", .body = R"({"code":1402,"msg":"昵称含有不允许的字词"})"});
   zt::type(screen->cell()->textField(), "坏名字");
-  ASSERT_TRUE(zt::tap(zt::findButton(screen->view(), "确定")));
+  ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
   waitForReplies();
   EXPECT_EQ(hudText(), "昵称含有不允许的字词");
   EXPECT_EQ(stack->topViewController(), screen);
-  EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), kDemoNickName);
+  EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), before);
 }
 
 // Each button stores its own choice, tells the opener once and closes the picker.
@@ -171,7 +176,7 @@ TEST_F(ProfileScreensTest, TheAvatarPickerStoresTheChoiceOfEachButton) {
     EXPECT_EQ(button->tag(), 100 + i);
     EXPECT_EQ(button->currentBackgroundImage(), ChangeHeaderImageController::imageForChoice(i + 1));
     ASSERT_TRUE(button->currentBackgroundImage());
-    ASSERT_TRUE(zt::tap(button));
+    ASSERT_TRUE(press(button));
     settle();
     EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("headerImage"), i + 1);
     EXPECT_EQ(told, 1);
