@@ -16,7 +16,8 @@ void TableViewController::loadView() {
 void TableViewController::viewWillAppear(bool animated) {
   ViewController::viewWillAppear(animated);
   if (!clearsSelectionOnViewWillAppear) return;
-  for (const auto& path : tableView()->indexPathsForSelectedRows()) tableView_->deselectRowAtIndexPath(path, animated);
+  for (const auto& path : tableView()->indexPathsForSelectedRows())
+    tableView_->deselectRowAtIndexPath(path, animated);
 }
 
 const std::shared_ptr<TableView>& TableViewController::tableView() {

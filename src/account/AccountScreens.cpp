@@ -10,9 +10,11 @@ void registerAccountScreens() {
   ui::ClassRegistry::add<LoginViewController>(LoginViewController::kClassName);
   ui::ClassRegistry::add<LoginView>(LoginView::kLayoutName);
   ui::ClassRegistry::addToStoryboard<ZEVOUserCenterViewController>(ZEVOUserCenterViewController::kStoryboard,
-                                                                  ZEVOUserCenterViewController::kClassName);
-  for (const char* name : {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
+                                                                   ZEVOUserCenterViewController::kClassName);
+  for (const char* name :
+       {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
     if (!ui::ClassRegistry::contains(name))
-      ui::ClassRegistry::registerController(name, [name] { return ui::make<AirPortPlaceholderScreen>(name); });
+      ui::ClassRegistry::registerController(name,
+                                            [name] { return ui::make<AirPortPlaceholderScreen>(name); });
   }
 }

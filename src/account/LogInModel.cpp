@@ -18,7 +18,8 @@ void LogInModel::requestData(ModelFinishBlock finish, ModelFailedBlock faild) {
 }
 
 void LogInModel::emailData(const std::optional<std::string>& account) {
-  std::string url = fnd::UserDefaults::standard().string("ZEVO4G").value_or("") + "/Live?ac=user&f=resetUserPwd&";
+  std::string url =
+      fnd::UserDefaults::standard().string("ZEVO4G").value_or("") + "/Live?ac=user&f=resetUserPwd&";
   fnd::Json params = {{"accountNo", account.value_or("")}, {"clienttype", "1"}};
   auto finished = modelFinishBlock();
   auto failed = modelFailedBlock();

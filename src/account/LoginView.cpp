@@ -45,8 +45,8 @@ void LoginView::setUp() {
   const double width = bounds().size.width;
   auto logo = std::make_shared<ui::ImageView>(ui::Image::named("item_logo"));
   ui::Rect logoFrame = logo->frame();
-  logo->setFrame({(width - logoFrame.size.width) / 2, (kBandTop - logoFrame.size.height) / 2, logoFrame.size.width,
-                  logoFrame.size.height});
+  logo->setFrame({(width - logoFrame.size.width) / 2, (kBandTop - logoFrame.size.height) / 2,
+                  logoFrame.size.width, logoFrame.size.height});
   logo->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin | ui::Autoresize::FlexibleRightMargin);
   addSubview(logo);
 
@@ -114,7 +114,8 @@ void LoginView::initLoginView() {
   tf_pas_->setSecureTextEntry(true);
   tf_pas_->shouldBeginEditing = [] { return true; };
   tf_pas_->shouldReturn = returnOf(*tf_pas_);
-  if (defaults.has(DataCenterAccount::kRememberPasswordOffKey)) tf_pas_->setText(LogInModel::rememberedPassword());
+  if (defaults.has(DataCenterAccount::kRememberPasswordOffKey))
+    tf_pas_->setText(LogInModel::rememberedPassword());
 
   bt_rem_ = std::make_shared<ui::Button>(ui::Rect{30, 232, 20, 20});
   bt_rem_->setHidden(true);
@@ -148,7 +149,8 @@ void LoginView::setRememberImage() {
 }
 
 fnd::Json LoginView::credentials() const {
-  return {{DataCenterAccount::kUserNameKey, tf_num_->text()}, {DataCenterAccount::kPasswordKey, tf_pas_->text()}};
+  return {{DataCenterAccount::kUserNameKey, tf_num_->text()},
+          {DataCenterAccount::kPasswordKey, tf_pas_->text()}};
 }
 
 void LoginView::login() {

@@ -31,7 +31,8 @@ void LoginViewController::viewDidLoad() {
   scrollView_->setBackgroundColor(ui::Color::white());
   scrollView_->showsVerticalScrollIndicator = false;
   scrollView_->showsHorizontalScrollIndicator = false;
-  scrollView_->setContentSize({bounds.size.width, bounds.size.height + kKeyboardRoom + view()->frame().origin.y});
+  scrollView_->setContentSize(
+      {bounds.size.width, bounds.size.height + kKeyboardRoom + view()->frame().origin.y});
   view()->addSubview(scrollView_);
 
   model_ = std::make_shared<LogInModel>();
@@ -86,7 +87,8 @@ void LoginViewController::viewTapped() {
 
 void LoginViewController::pushScreenNamed(const char* className) {
   auto screen = ui::ClassRegistry::makeController(className);
-  if (auto navigation = navigationController(); navigation && screen) navigation->pushViewController(screen, true);
+  if (auto navigation = navigationController(); navigation && screen)
+    navigation->pushViewController(screen, true);
 }
 
 void LoginViewController::loginWith(const fnd::Json& credentials) {
@@ -98,7 +100,8 @@ void LoginViewController::loginWith(const fnd::Json& credentials) {
         if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->loggedIn();
       },
       [weak](const std::optional<ServiceError>& error) {
-        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->loginFailed(error);
+        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock()))
+          screen->loginFailed(error);
       });
 }
 

@@ -24,7 +24,8 @@ void ModifyNickViewController::initTableView() {
   tableView_ = ProfileForm::build(*this, 40, [weak] {
     if (auto self = std::static_pointer_cast<ModifyNickViewController>(weak.lock())) self->modifyNickname();
   });
-  auto reused = std::dynamic_pointer_cast<ModifyTableCell>(tableView_->dequeueReusableCellWithIdentifier(kCellIdentifier));
+  auto reused = std::dynamic_pointer_cast<ModifyTableCell>(
+      tableView_->dequeueReusableCellWithIdentifier(kCellIdentifier));
   cell_ = reused ? reused : ui::make<ModifyTableCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
   cell_->textField()->setPlaceholder(kPlaceholder);
   cell_->setBackgroundColor(ui::Color::white());
@@ -52,7 +53,8 @@ void ModifyNickViewController::modifyNickname() {
       nickName,
       [weak] {
         ZEVOAlertView::showZVHudWithBody(kChangedText, 5, 1.0);
-        if (auto self = std::static_pointer_cast<ModifyNickViewController>(weak.lock())) self->leftBarAction();
+        if (auto self = std::static_pointer_cast<ModifyNickViewController>(weak.lock()))
+          self->leftBarAction();
       },
       [](const std::optional<ServiceError>& error) { NSErrorBpExtension::makeToast(error); });
 }

@@ -25,7 +25,8 @@ class ModifyNickViewController : public UserCenterRootViewController,
   void leftBarAction() override;
 
   int numberOfRowsInSection(ui::TableView&, int) override { return 1; }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath&) override;
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath&) override;
   double heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 44; }
 
   const std::shared_ptr<ModifyTableCell>& cell() const { return cell_; }

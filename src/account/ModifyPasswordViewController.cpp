@@ -45,12 +45,13 @@ void ModifyPasswordViewController::viewDidLoad() {
 void ModifyPasswordViewController::initTableView() {
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   tableView_ = ProfileForm::build(*this, 20, [weak] {
-    if (auto self = std::static_pointer_cast<ModifyPasswordViewController>(weak.lock())) self->modifyPassword();
+    if (auto self = std::static_pointer_cast<ModifyPasswordViewController>(weak.lock()))
+      self->modifyPassword();
   });
 }
 
-std::shared_ptr<ui::TableViewCell> ModifyPasswordViewController::cellForRowAtIndexPath(ui::TableView&,
-                                                                                       const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> ModifyPasswordViewController::cellForRowAtIndexPath(
+    ui::TableView&, const ui::IndexPath& path) {
   auto cell = ui::make<ModifyTableCell>();
   cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
   auto& field = *cell->textField();
@@ -79,10 +80,17 @@ std::shared_ptr<ui::TableViewCell> ModifyPasswordViewController::cellForRowAtInd
 void ModifyPasswordViewController::textFieldDidBeginEditing(const ui::TextField& field) {
   double y;
   switch (field.tag()) {
-    case kOldTag: y = 0; break;
-    case kNewTag: y = 20; break;
-    case kRepeatTag: y = 30; break;
-    default: return;
+    case kOldTag:
+      y = 0;
+      break;
+    case kNewTag:
+      y = 20;
+      break;
+    case kRepeatTag:
+      y = 30;
+      break;
+    default:
+      return;
   }
   auto table = tableView_;
   ui::View::animate(0.2, [table, y] { table->setContentOffset({0, y}); });
@@ -105,7 +113,8 @@ void ModifyPasswordViewController::modifyPassword() {
       [weak, newPassword] {
         LogInModel::passwordChanged(newPassword);
         ZEVOAlertView::showZVHudWithBody(kChangedText, 5, 1.0);
-        if (auto self = std::static_pointer_cast<ModifyPasswordViewController>(weak.lock())) self->leftBarAction();
+        if (auto self = std::static_pointer_cast<ModifyPasswordViewController>(weak.lock()))
+          self->leftBarAction();
       },
       [](const std::optional<ServiceError>& error) { NSErrorBpExtension::makeToast(error); });
 }

@@ -42,7 +42,8 @@ class ModifyPasswordViewController : public UserCenterRootViewController,
 
   int numberOfSectionsInTableView(ui::TableView&) override { return 2; }
   int numberOfRowsInSection(ui::TableView&, int section) override { return section == 0 ? 1 : 2; }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override;
   double heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 44; }
   double heightForHeaderInSection(ui::TableView&, int section) override { return section == 0 ? 10 : 2; }
 

@@ -31,7 +31,8 @@ std::shared_ptr<ui::TableView> ProfileForm::build(ui::ViewController& screen, do
   auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, bounds.size.width, 60});
   // As wide as asked, but never past the table's right edge.
   const double buttonWidth = std::min(bounds.size.width - footerInset, table->bounds().size.width - 20);
-  auto button = std::make_shared<ui::Button>(ui::Rect{bounds.origin.x + 10, bounds.origin.y + 10, buttonWidth, 40});
+  auto button =
+      std::make_shared<ui::Button>(ui::Rect{bounds.origin.x + 10, bounds.origin.y + 10, buttonWidth, 40});
   button->setTitle(kConfirmTitle);
   button->setTitleColor(ui::Color::white());
   button->titleLabel()->setFont(ui::Font::boldSystem(20));

@@ -78,7 +78,8 @@ ui::ViewControllerRef ZEVOUserCenterViewController::viewControllerFromStoryboard
   return ui::ClassRegistry::makeStoryboardController(kStoryboard, kClassName);
 }
 
-ZEVOUserCenterViewController::ZEVOUserCenterViewController() : TableViewController(ui::TableViewStyle::Grouped) {
+ZEVOUserCenterViewController::ZEVOUserCenterViewController()
+    : TableViewController(ui::TableViewStyle::Grouped) {
   setTabBarItem(std::make_shared<ui::TabBarItem>(kTabTitle, ui::Image::named("mune_icon05_up"),
                                                  ui::Image::named("mune_icon05_down")));
 }
@@ -99,7 +100,8 @@ void ZEVOUserCenterViewController::buildHeader() {
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   auto action = [weak](void (ZEVOUserCenterViewController::*member)()) {
     return [weak, member](ui::Control&) {
-      if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock())) ((*self).*member)();
+      if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock()))
+        ((*self).*member)();
     };
   };
 
@@ -108,7 +110,8 @@ void ZEVOUserCenterViewController::buildHeader() {
   imgHead_->layer().borderColor = ui::Color::white();
   imgHead_->setUserInteractionEnabled(true);
   imgHead_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock())) self->selectHeadImg();
+    if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock()))
+      self->selectHeadImg();
   }));
   header->addSubview(imgHead_);
 
@@ -172,8 +175,8 @@ int ZEVOUserCenterViewController::numberOfRowsInSection(ui::TableView&, int sect
   return section >= 0 && section < 3 ? kRowCounts[section] : 0;
 }
 
-std::shared_ptr<ui::TableViewCell> ZEVOUserCenterViewController::cellForRowAtIndexPath(ui::TableView& table,
-                                                                                      const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> ZEVOUserCenterViewController::cellForRowAtIndexPath(
+    ui::TableView& table, const ui::IndexPath& path) {
   auto cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
   if (!cell) cell = ui::make<ui::TableViewCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
   cell->textLabel()->setText(textForRow(path.section, path.row));
@@ -239,7 +242,8 @@ void ZEVOUserCenterViewController::logOut() {
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   alert->onClickedButton = [weak](int index) {
     if (index != 1) return;
-    if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock())) self->requestLogout();
+    if (auto self = std::static_pointer_cast<ZEVOUserCenterViewController>(weak.lock()))
+      self->requestLogout();
   };
   alert->show();
 }

@@ -60,7 +60,8 @@ class ZEVOUserCenterViewController : public ui::TableViewController {
 
   int numberOfSectionsInTableView(ui::TableView&) override { return 3; }
   int numberOfRowsInSection(ui::TableView&, int section) override;
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
 
   const std::shared_ptr<ui::View>& viewLogin() const { return viewLogin_; }

@@ -81,7 +81,8 @@ class AccountHostTest : public zt::AppTest {
   ui::ViewControllerRef top() const {
     ui::ViewControllerRef shown = window_->rootViewController();
     while (shown->presentedViewController()) shown = shown->presentedViewController();
-    if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(shown)) shown = tabs->selectedViewController();
+    if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(shown))
+      shown = tabs->selectedViewController();
     auto stack = std::dynamic_pointer_cast<ui::NavigationController>(shown);
     return stack ? stack->topViewController() : shown;
   }
@@ -95,7 +96,12 @@ class AccountHostTest : public zt::AppTest {
   // Waits, with the window laid out, until the condition holds (a screen's list fills on the
   // layout pass after its screen came in).
   bool laidOut(const std::function<bool()>& condition) {
-    return runUntil([&] { window_->layoutIfNeeded(); return condition(); }, 10);
+    return runUntil(
+        [&] {
+          window_->layoutIfNeeded();
+          return condition();
+        },
+        10);
   }
   void tapBack() {
     waitForHuds();
@@ -160,7 +166,8 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
   ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
 
   // Each page of the list opens and back returns to the tab.
-  for (const char* row : {"我的订单", "我的兑换券", "地址管理", "我的互动记录", "播放历史", "卡激活", "设置"}) {
+  for (const char* row :
+       {"我的订单", "我的兑换券", "地址管理", "我的互动记录", "播放历史", "卡激活", "设置"}) {
     SCOPED_TRACE(row);
     auto table = mine->tableView();
     for (int s = 0; s < 3; ++s)

@@ -35,8 +35,9 @@ void resetAccountManager(bool oneByOne) {
 std::unique_ptr<standin::StandinServer> AccountFixture::server;
 
 void AccountFixture::SetUpTestSuite() {
-  server = std::make_unique<standin::StandinServer>(standin::Settings{kAccountAppId, kAccountSecret, "|"},
-                                                    std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
+  server =
+      std::make_unique<standin::StandinServer>(standin::Settings{kAccountAppId, kAccountSecret, "|"},
+                                               std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
   ASSERT_TRUE(server->start(0).ok());
 }
 
@@ -92,7 +93,8 @@ void AccountFixture::logInDemo() {
   bool done = false;
   DataCenter::sharedDataCenter().loginWithUserAndPassword(
       {{"usernameNew", kDemoAccount}, {"userPassword", kDemoPassword}},
-      [&](const std::shared_ptr<UserInfo>&) { done = true; }, [&](const std::optional<ServiceError>&) { done = true; });
+      [&](const std::shared_ptr<UserInfo>&) { done = true; },
+      [&](const std::optional<ServiceError>&) { done = true; });
   ASSERT_TRUE(runUntil([&] { return done; }, 10));
   ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
 }

@@ -27,8 +27,8 @@ class LoginScreenTest : public AccountFixture {
  protected:
   void SetUp() override {
     AccountFixture::SetUp();
-    for (const char* name : {LoginViewController::kLoginSucceedNotification, LoginViewController::kDismissNotification,
-                             DataCenter::kReLoginNotification})
+    for (const char* name : {LoginViewController::kLoginSucceedNotification,
+                             LoginViewController::kDismissNotification, DataCenter::kReLoginNotification})
       observers.add(name, [this, name](const fnd::Notification&) { posted.push_back(name); });
   }
   void TearDown() override {
@@ -87,7 +87,8 @@ TEST_F(LoginScreenTest, TheFormChecksAccountThenPasswordThroughTheButtonAndTheRe
       {"an e-mail address", "viewer@example.com", "abcdef", "", ""},
       {"five characters", "13700001234", "abcde", LoginView::kBadPasswordText, LoginView::kBadPasswordText},
       {"ten characters", "13700001234", "abcdefghij", "", ""},
-      {"eleven characters", "13700001234", "abcdefghijk", LoginView::kBadPasswordText, LoginView::kBadPasswordText},
+      {"eleven characters", "13700001234", "abcdefghijk", LoginView::kBadPasswordText,
+       LoginView::kBadPasswordText},
       {"a space in the password", "13700001234", "abc def", "", LoginView::kBadPasswordText},
       {"both wrong", "12345", "abc", LoginView::kBadAccountText, LoginView::kBadAccountText},
   };
@@ -128,13 +129,16 @@ TEST_F(LoginScreenTest, TheFormChecksAccountThenPasswordThroughTheButtonAndTheRe
 // The register and forgotten-password buttons work with nothing typed: each pushes its screen
 // (a placeholder until those screens exist).
 TEST_F(LoginScreenTest, RegisterAndForgotPushTheirScreensWithoutInput) {
-  for (const char* expected : {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
+  for (const char* expected :
+       {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
     auto screen = presentLogin();
     auto form = screen->loginView();
-    ASSERT_TRUE(press(expected == std::string(LoginViewController::kRegisterScreenClass) ? form->bt_register()
-                                                                                         : form->bt_forgot()));
+    ASSERT_TRUE(press(expected == std::string(LoginViewController::kRegisterScreenClass)
+                          ? form->bt_register()
+                          : form->bt_forgot()));
     settle();
-    auto top = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(screen->navigationController()->topViewController());
+    auto top = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(
+        screen->navigationController()->topViewController());
     ASSERT_TRUE(top);
     EXPECT_EQ(top->className(), expected);
   }
@@ -194,7 +198,12 @@ TEST_F(LoginScreenTest, BackClosesTheScreenAndOnlyADeeperOneTells) {
 TEST_F(LoginScreenTest, AScreenOpenedWhileLoggedInGoesAwayAtOnce) {
   logInDemo();
   presentLogin();
-  ASSERT_TRUE(runUntil([&] { settle(); return !stack->presentedViewController(); }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return !stack->presentedViewController();
+      },
+      5));
 }
 
 struct RefusalCase {

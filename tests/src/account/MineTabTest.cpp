@@ -30,7 +30,8 @@ class MineTabTest : public AccountFixture {
   std::shared_ptr<LoginViewController> presentedLogin() {
     auto presented = stack->presentedViewController();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(presented);
-    return navigation ? std::dynamic_pointer_cast<LoginViewController>(navigation->topViewController()) : nullptr;
+    return navigation ? std::dynamic_pointer_cast<LoginViewController>(navigation->topViewController())
+                      : nullptr;
   }
   void closePresented() {
     stack->dismissViewController(false);
@@ -83,7 +84,12 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
     ASSERT_TRUE(cell);
     EXPECT_TRUE(zt::findText(cell, c.title));
     ASSERT_TRUE(press(cell));
-    ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 2;
+        },
+        5));
     auto page = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(stack->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->className(), c.className);
@@ -114,9 +120,10 @@ TEST_F(MineTabTest, LoggedOutEveryRowAndActionLeadsToTheLogInScreen) {
     }
   }
   using Action = void (ZEVOUserCenterViewController::*)();
-  for (Action action : {&ZEVOUserCenterViewController::loginOrRegister, &ZEVOUserCenterViewController::myCollection,
-                        &ZEVOUserCenterViewController::myMessage, &ZEVOUserCenterViewController::updateName,
-                        &ZEVOUserCenterViewController::updatePwd, &ZEVOUserCenterViewController::selectHeadImg}) {
+  for (Action action :
+       {&ZEVOUserCenterViewController::loginOrRegister, &ZEVOUserCenterViewController::myCollection,
+        &ZEVOUserCenterViewController::myMessage, &ZEVOUserCenterViewController::updateName,
+        &ZEVOUserCenterViewController::updatePwd, &ZEVOUserCenterViewController::selectHeadImg}) {
     ((*mine).*action)();
     settle();
     EXPECT_TRUE(presentedLogin());
@@ -152,13 +159,23 @@ TEST_F(MineTabTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
   EXPECT_EQ(mine->labelName()->text(), kDemoNickName);
 
   ASSERT_TRUE(press(mine->imgHead()));
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 2;
+      },
+      5));
   auto picker = std::dynamic_pointer_cast<ChangeHeaderImageController>(stack->topViewController());
   ASSERT_TRUE(picker);
   EXPECT_TRUE(picker->needShowMenu());
   ASSERT_TRUE(press(picker->buttons()[5]));
   EXPECT_EQ(mine->imgHead()->image(), ui::Image::named("DefaultHeaderImage6"));
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 1;
+      },
+      5));
 
   const std::pair<const char*, const char*> buttons[] = {
       {ZEVOUserCenterViewController::kNickTitle, "修改昵称"},
@@ -169,7 +186,12 @@ TEST_F(MineTabTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
     SCOPED_TRACE(button);
     dropHuds();
     ASSERT_TRUE(press(zt::findButton(mine->view(), button)));
-    ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 2;
+        },
+        5));
     EXPECT_EQ(stack->topViewController()->title(), title);
     stack->popViewController(false);
     settle();
@@ -192,8 +214,14 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
       {"code 0", {}, ZEVOUserCenterViewController::kLoggedOutText, true},
       {"no code", {.f = "userloginout", .body = "{}"}, ZEVOUserCenterViewController::kLoggedOutText, true},
       {"cut connection", {.f = "userloginout", .closeAfterBytes = 0}, nullptr, true},
-      {"log in again", {.f = "userloginout", .body = R"({"code":917,"msg":"请重新登录"})"}, "请重新登录", false},
-      {"another code", {.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"}, "请稍后再试", false},
+      {"log in again",
+       {.f = "userloginout", .body = R"({"code":917,"msg":"请重新登录"})"},
+       "请重新登录",
+       false},
+      {"another code",
+       {.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"},
+       "请稍后再试",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,19 +263,34 @@ TEST_F(MineTabTest, Snapshots) {
   auto mine = showMine();
   snapshot("mine-logged-out");
   ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLoginTitle)));
-  ASSERT_TRUE(runUntil([&] { settle(); return presentedLogin() != nullptr; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return presentedLogin() != nullptr;
+      },
+      5));
   auto login = presentedLogin();
   zt::type(login->loginView()->tf_num(), kDemoAccount);
   zt::type(login->loginView()->tf_pas(), kDemoPassword);
   login->view()->endEditing(true);
   snapshot("login");
   ASSERT_TRUE(press(login->loginView()->bt_login()));
-  ASSERT_TRUE(runUntil([&] { settle(); return !stack->presentedViewController(); }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return !stack->presentedViewController();
+      },
+      10));
   EXPECT_EQ(mine->labelName()->text(), kDemoNickName);
   snapshot("mine-logged-in");
   dropHuds();
   ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kPasswordTitle)));
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 2;
+      },
+      5));
   auto form = std::dynamic_pointer_cast<ModifyPasswordViewController>(stack->topViewController());
   ASSERT_TRUE(form);
   zt::type(form->cellOldPwd()->textField(), kDemoPassword);
@@ -255,11 +298,21 @@ TEST_F(MineTabTest, Snapshots) {
   snapshot("password");
   stack->popViewController(false);
   ASSERT_TRUE(press(mine->imgHead()));
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 2;
+      },
+      5));
   snapshot("avatar");
   stack->popViewController(false);
   ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kNickTitle)));
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 2; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 2;
+      },
+      5));
   snapshot("nickname");
 }
 

@@ -38,7 +38,8 @@ class ProfileScreensTest : public AccountFixture {
     std::optional<bool> ok;
     DataCenter::sharedDataCenter().loginWithUserAndPassword(
         {{"usernameNew", kDemoAccount}, {"userPassword", password}},
-        [&](const std::shared_ptr<UserInfo>&) { ok = true; }, [&](const std::optional<ServiceError>&) { ok = false; });
+        [&](const std::shared_ptr<UserInfo>&) { ok = true; },
+        [&](const std::optional<ServiceError>&) { ok = false; });
     EXPECT_TRUE(runUntil([&] { return ok.has_value(); }, 10));
     return ok.value_or(false);
   }
@@ -59,7 +60,8 @@ TEST_F(ProfileScreensTest, ThePasswordFormChecksInOrderBeforeSending) {
       {"new empty", "zevo123", "", "", ModifyPasswordViewController::kNewEmptyText},
       {"repeat empty", "zevo123", "abcdef", "", ModifyPasswordViewController::kMismatchText},
       {"repeat differs", "zevo123", "abcdef", "abcdeg", ModifyPasswordViewController::kMismatchText},
-      {"eleven characters", "zevo123", "abcdefghijk", "abcdefghijk", ModifyPasswordViewController::kTooLongText},
+      {"eleven characters", "zevo123", "abcdefghijk", "abcdefghijk",
+       ModifyPasswordViewController::kTooLongText},
       {"five characters", "zevo123", "abcde", "abcde", ModifyPasswordViewController::kTooShortText},
       {"short and differing", "zevo123", "abc", "abd", ModifyPasswordViewController::kMismatchText},
       {"six characters", "zevo123", "abcdef", "abcdef", nullptr},
@@ -67,7 +69,8 @@ TEST_F(ProfileScreensTest, ThePasswordFormChecksInOrderBeforeSending) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const char* expected = ModifyPasswordViewController::checkPasswords(c.oldPassword, c.newPassword, c.repeat);
+    const char* expected =
+        ModifyPasswordViewController::checkPasswords(c.oldPassword, c.newPassword, c.repeat);
     EXPECT_STREQ(expected ? expected : "", c.message ? c.message : "");
   }
   // The same through the screen: a refused form sends nothing and shows its text.
@@ -102,13 +105,19 @@ TEST_F(ProfileScreensTest, AChangedPasswordReplacesTheRememberedOne) {
     waitForReplies();
     EXPECT_EQ(hudText(), ModifyPasswordViewController::kChangedText);
     EXPECT_EQ(lastParam("modifyUserPwd", "newPassword"), "newpass6");
-    ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 1;
+        },
+        5));
     EXPECT_EQ(LogInModel::rememberedPassword(), remembering ? "newpass6" : kDemoPassword);
     EXPECT_FALSE(logsInWith(kDemoPassword));
     EXPECT_TRUE(logsInWith("newpass6"));
     // Back to the demo password for the next round.
     bool done = false;
-    DataCenter::sharedDataCenter().modifyUserPassword("newpass6", kDemoPassword, [&] { done = true; }, nullptr);
+    DataCenter::sharedDataCenter().modifyUserPassword(
+        "newpass6", kDemoPassword, [&] { done = true; }, nullptr);
     ASSERT_TRUE(runUntil([&] { return done; }, 10));
   }
 }
@@ -137,10 +146,16 @@ TEST_F(ProfileScreensTest, TheNicknameGoesAsTypedAndTheRecordTakesIt) {
     EXPECT_EQ(lastParam("modifyNickName", "nickName"), nick);
     EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), nick);
     EXPECT_EQ(hudText(), ModifyNickViewController::kChangedText);
-    ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 1;
+        },
+        5));
   }
   bool restored = false;
-  DataCenter::sharedDataCenter().modifyNickName(kDemoNickName, [&] { restored = true; }, nullptr);
+  DataCenter::sharedDataCenter().modifyNickName(
+      kDemoNickName, [&] { restored = true; }, nullptr);
   ASSERT_TRUE(runUntil([&] { return restored; }, 10));
   // An empty field sends nothing.
   server->journal().clear();
@@ -180,7 +195,12 @@ TEST_F(ProfileScreensTest, TheAvatarPickerStoresTheChoiceOfEachButton) {
     settle();
     EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("headerImage"), i + 1);
     EXPECT_EQ(told, 1);
-    ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 1;
+        },
+        5));
   }
   // Two rows of three inside the panel.
   auto picker = pushLoggedIn<ChangeHeaderImageController>();
@@ -204,8 +224,14 @@ TEST_F(ProfileScreensTest, LogOutOutcomes) {
       {"code 0", {}, {"finished"}, true},
       {"no code", {.f = "userloginout", .body = "{}"}, {"finished"}, true},
       {"cut connection", {.f = "userloginout", .closeAfterBytes = 0}, {"finished", "failed"}, true},
-      {"log in again", {.f = "userloginout", .body = R"({"code":917,"msg":"请重新登录"})"}, {"failed 917"}, false},
-      {"another code", {.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"}, {"failed 1501"}, false},
+      {"log in again",
+       {.f = "userloginout", .body = R"({"code":917,"msg":"请重新登录"})"},
+       {"failed 917"},
+       false},
+      {"another code",
+       {.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"},
+       {"failed 1501"},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,7 +257,12 @@ TEST_F(ProfileScreensTest, BackFromAUserCentrePagePopsIt) {
   auto page = pushLoggedIn<PersonCenterBaseViewController>();
   EXPECT_EQ(stack->viewControllers().size(), 2u);
   page->leftMenuShow();
-  ASSERT_TRUE(runUntil([&] { settle(); return stack->viewControllers().size() == 1; }, 5));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 1;
+      },
+      5));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The account calls of the service client: user log-in and log-out, registration with an SMS
 // check code, the heartbeat, the check code itself, and the password reset and change.
 // Accounts live in the server's store under "accounts" (by account name: password, uid,
-// nickName), starting with the demo accounts of DATA/account/accounts.json, the account logged in with each token under "sessions", and the check codes sent
-// under "checkCodes" (by phone, then by purpose), where tests read them. A user function that
-// needs the logged-in account answers 917 (log in again) when the call's token has no session,
-// as after a log-out or when a test drops the session.
+// nickName), starting with the demo accounts of DATA/account/accounts.json; the account logged
+// in with each token under "sessions", and the check codes sent under "checkCodes" (by phone,
+// then by purpose), where tests read them. A user function that needs the logged-in account
+// answers 917 (log in again) when the call's token has no session, as after a log-out or when a
+// test drops the session.
 #include <random>
 
 #include "platform/foundation/Files.hpp"
