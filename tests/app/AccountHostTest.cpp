@@ -72,11 +72,16 @@ class AccountHostTest : public zt::AppTest {
   void waitForHuds() {
     ASSERT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window_) == nullptr; }, 10));
   }
+  // Taps once the screens have slid in: a sliding stack takes no touch.
+  bool tapView(const ui::ViewRef& view) {
+    EXPECT_TRUE(runUntil([] { return ui::NavigationController::runningTransitionCount() == 0; }, 5));
+    return zt::tap(view);
+  }
   void tapText(const std::string& text) {
     waitForHuds();
     auto view = zt::findText(window_, text);
     ASSERT_TRUE(view) << text << "\n" << zt::dump(window_);
-    ASSERT_TRUE(zt::tap(view)) << text;
+    ASSERT_TRUE(tapView(view)) << text;
   }
   ui::ViewControllerRef top() const {
     ui::ViewControllerRef shown = window_->rootViewController();
@@ -107,7 +112,7 @@ class AccountHostTest : public zt::AppTest {
     waitForHuds();
     auto button = zt::findTag(window_, UIViewControllerNavigationSetup::kBackButtonTag);
     ASSERT_TRUE(button);
-    ASSERT_TRUE(zt::tap(button));
+    ASSERT_TRUE(tapView(button));
   }
 
   std::unique_ptr<standin::StandinServer> server_;
@@ -124,21 +129,21 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
   tapText(ZEVOUserCenterViewController::kLoginTitle);
   auto login = waitForTop<LoginViewController>();
   ASSERT_TRUE(login);
-  ASSERT_TRUE(zt::tap(login->loginView()->tf_num()));
+  ASSERT_TRUE(tapView(login->loginView()->tf_num()));
   zt::type(login->loginView()->tf_num(), "13700001234");
-  ASSERT_TRUE(zt::tap(login->loginView()->tf_pas()));
+  ASSERT_TRUE(tapView(login->loginView()->tf_pas()));
   zt::type(login->loginView()->tf_pas(), "zevo123");
-  ASSERT_TRUE(zt::tap(login->loginView()->bt_login()));
+  ASSERT_TRUE(tapView(login->loginView()->bt_login()));
   ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
   ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewInfo()); }, 10));
   EXPECT_EQ(mine->labelName()->text(), "小鹿看世界");
 
   // The avatar: the fourth picture.
   waitForHuds();
-  ASSERT_TRUE(zt::tap(mine->imgHead()));
+  ASSERT_TRUE(tapView(mine->imgHead()));
   auto picker = waitForTop<ChangeHeaderImageController>();
   ASSERT_TRUE(picker);
-  ASSERT_TRUE(zt::tap(picker->buttons()[3]));
+  ASSERT_TRUE(tapView(picker->buttons()[3]));
   ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
   EXPECT_EQ(mine->imgHead()->image(), ui::Image::named("DefaultHeaderImage4"));
 
@@ -147,7 +152,7 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
   auto nick = waitForTop<ModifyNickViewController>();
   ASSERT_TRUE(nick);
   ASSERT_TRUE(laidOut([&] { return nick->cell()->window() != nullptr; }));
-  ASSERT_TRUE(zt::tap(nick->cell()->textField()));
+  ASSERT_TRUE(tapView(nick->cell()->textField()));
   zt::type(nick->cell()->textField(), "追剧达人");
   tapText("确定");
   ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
@@ -158,7 +163,7 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
   auto password = waitForTop<ModifyPasswordViewController>();
   ASSERT_TRUE(password);
   ASSERT_TRUE(laidOut([&] { return password->cellRePwd() && password->cellRePwd()->window(); }));
-  ASSERT_TRUE(zt::tap(password->cellOldPwd()->textField()));
+  ASSERT_TRUE(tapView(password->cellOldPwd()->textField()));
   zt::type(password->cellOldPwd()->textField(), "zevo123");
   zt::type(password->cellNewPwd()->textField(), "zevo456");
   zt::type(password->cellRePwd()->textField(), "zevo456");

@@ -156,6 +156,8 @@ bool AccountFixture::press(const ui::ViewRef& view) {
     ADD_FAILURE() << "nothing to tap";
     return false;
   }
+  // A screen that slides in takes no touch until it is in place.
+  EXPECT_TRUE(finishTransitions());
   if (zt::tap(view)) return true;
   auto w = view->window();
   auto hit = w ? w->hitTest(view->convertPoint(view->bounds().center(), nullptr)) : nullptr;
