@@ -151,7 +151,10 @@ TEST_F(LoginScreenTest, APresentedScreenLogsInAnnouncesItAndGoesAway) {
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->title(), "登录");
   typeCredentials(*screen, kDemoAccount, kDemoPassword);
+  // The answer comes late enough to see the progress text first.
+  server->faults().add({.f = "userlogin", .delaySeconds = 0.5});
   ASSERT_TRUE(press(screen->loginView()->bt_login()));
+  settle();
   EXPECT_EQ(hudText(screen->view()), LoginViewController::kLoggingInText);
   ASSERT_TRUE(runUntil([&] { return posted.size() >= 2; }, 10));
   settle();
