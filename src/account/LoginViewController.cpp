@@ -6,8 +6,8 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
+#include "src/account/AccountFailure.hpp"
 #include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
@@ -92,6 +92,9 @@ void LoginViewController::pushScreenNamed(const char* className) {
 }
 
 void LoginViewController::loginWith(const fnd::Json& credentials) {
+  // The progress text covers the form, not the keyboard: its Return key could ask again.
+  if (loggingIn_) return;
+  loggingIn_ = true;
   ZEVOAlertView::showZVHudWithBody(kLoggingInText, view(), 5);
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   model_->LoginWithDic(
@@ -106,6 +109,7 @@ void LoginViewController::loginWith(const fnd::Json& credentials) {
 }
 
 void LoginViewController::loggedIn() {
+  loggingIn_ = false;
   ZEVOAlertView::hideAllHudViewInview(view(), false);
   ZEVOAlertView::showZVHudWithBody(kLoggedInText, 5, 1.0);
   post(kLoginSucceedNotification);
@@ -115,8 +119,9 @@ void LoginViewController::loggedIn() {
 }
 
 void LoginViewController::loginFailed(const std::optional<ServiceError>& error) {
+  loggingIn_ = false;
   ZEVOAlertView::hideAllHudViewInview(view(), false);
-  NSErrorBpExtension::makeToast(error);
+  showAccountFailure(error);
 }
 
 void LoginViewController::dismissAndTell() {

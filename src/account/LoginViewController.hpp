@@ -48,4 +48,6 @@ class LoginViewController : public UserCenterRootViewController {
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::shared_ptr<LogInModel> model_;
   std::shared_ptr<LoginView> loginView_;
+  // A log-in is out: another waits for its answer.
+  bool loggingIn_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
+#include "src/account/AccountFailure.hpp"
 #include "src/account/ProfileForm.hpp"
 #include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 
 void ModifyNickViewController::viewDidLoad() {
@@ -56,7 +56,7 @@ void ModifyNickViewController::modifyNickname() {
         if (auto self = std::static_pointer_cast<ModifyNickViewController>(weak.lock()))
           self->leftBarAction();
       },
-      [](const std::optional<ServiceError>& error) { NSErrorBpExtension::makeToast(error); });
+      showAccountFailure);
 }
 
 void ModifyNickViewController::leftBarAction() {

@@ -4,10 +4,10 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "platform/ui/Utf8.hpp"
+#include "src/account/AccountFailure.hpp"
 #include "src/account/LogInModel.hpp"
 #include "src/account/ProfileForm.hpp"
 #include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 
 namespace {
@@ -107,16 +107,26 @@ void ModifyPasswordViewController::modifyPassword() {
     ZEVOAlertView::showZVHudWithBody(failed, 5, 1.0);
     return;
   }
+  // Nothing on screen shows that a change is out; a second tap meanwhile would send the old
+  // password again, and its refusal would follow the success.
+  if (changing_) return;
+  changing_ = true;
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<ModifyPasswordViewController>(weak.lock()); };
   DataCenter::sharedDataCenter().modifyUserPassword(
       oldPassword, newPassword,
-      [weak, newPassword] {
+      [self, newPassword] {
         LogInModel::passwordChanged(newPassword);
         ZEVOAlertView::showZVHudWithBody(kChangedText, 5, 1.0);
-        if (auto self = std::static_pointer_cast<ModifyPasswordViewController>(weak.lock()))
-          self->leftBarAction();
+        if (auto screen = self()) {
+          screen->changing_ = false;
+          screen->leftBarAction();
+        }
       },
-      [](const std::optional<ServiceError>& error) { NSErrorBpExtension::makeToast(error); });
+      [self](const std::optional<ServiceError>& error) {
+        if (auto screen = self()) screen->changing_ = false;
+        showAccountFailure(error);
+      });
 }
 
 void ModifyPasswordViewController::leftBarAction() {

@@ -55,4 +55,6 @@ class ModifyPasswordViewController : public UserCenterRootViewController,
  private:
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ModifyTableCell> cellOldPwd_, cellNewPwd_, cellRePwd_;
+  // A change is out: the button waits for its answer.
+  bool changing_ = false;
 };

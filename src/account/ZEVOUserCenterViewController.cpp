@@ -9,12 +9,12 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/TabBarItem.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
+#include "src/account/AccountFailure.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
 #include "src/account/PersonCenterModel.hpp"
 #include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -266,7 +266,7 @@ void ZEVOUserCenterViewController::requestLogout() {
         auto screen = self();
         if (!screen) return;
         ZEVOAlertView::hideAllHudViewInview(screen->view(), false);
-        NSErrorBpExtension::makeToast(error);
+        showAccountFailure(error);
       });
 }
 

@@ -170,6 +170,8 @@ void AccountFixture::snapshot(const std::string& name) {
   const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
   static const auto folder = dir ? std::filesystem::path(dir) : zt::makeTempDir("zevo-account-snapshots");
   std::filesystem::create_directories(folder);
+  // The picture of the screen in place, not of one still sliding in.
+  EXPECT_TRUE(finishTransitions());
   window()->layoutIfNeeded();
   settle();
   const auto image = render::snapshotScreen(2);

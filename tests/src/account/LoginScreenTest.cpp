@@ -222,7 +222,7 @@ TEST_F(LoginScreenTest, ARefusedLogInKeepsTheFormAndShowsWhy) {
   const RefusalCase cases[] = {
       {"wrong password", {}, "用户名或密码错误", false},
       {"log in again", {.f = "userlogin", .body = R"({"code":917,"msg":"请重新登录"})"}, "请重新登录", true},
-      {"refusal without a message", {.f = "userlogin", .body = R"({"code":1301})"}, "", false},
+      {"refusal without a message", {.f = "userlogin", .body = R"({"code":1301})"}, "无返回信息", false},
       {"cut connection", {.f = "userlogin", .closeAfterBytes = 0}, nullptr, false},
   };
   for (const auto& c : cases) {
@@ -248,6 +248,52 @@ TEST_F(LoginScreenTest, ARefusedLogInKeepsTheFormAndShowsWhy) {
     stack->dismissViewController(false);
     settle();
   }
+}
+
+// However the log-in is asked for again while the first is out (the button under the progress
+// text, the keyboard's Return key that the progress text does not cover), one log-in goes.
+TEST_F(LoginScreenTest, ALogInThatIsOutTakesNoSecond) {
+  auto screen = presentLogin();
+  typeCredentials(*screen, kDemoAccount, kDemoPassword);
+  auto password = screen->loginView()->tf_pas();
+  ASSERT_TRUE(password->isFirstResponder());
+  server->faults().add({.f = "userlogin", .delaySeconds = 0.5});
+  ASSERT_TRUE(press(screen->loginView()->bt_login()));
+  EXPECT_FALSE(zt::tap(screen->loginView()->bt_login()));
+  if (password->isFirstResponder()) password->returnKey();
+  screen->loginView()->login();
+  ASSERT_TRUE(runUntil([&] { return posted.size() >= 2; }, 10));
+  waitForReplies();
+  int logins = 0;
+  for (const auto& f : calledFunctions()) logins += f == "userlogin";
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(posted, (std::vector<std::string>{"loginSucceed", "loginVCDisMiss"}));
+}
+
+// The password-reset mail: the account goes as typed (the empty text when none), the reply or
+// the refusal to the model's blocks; without blocks nothing is called.
+TEST_F(LoginScreenTest, ThePasswordResetMailReportsToTheModelsBlocks) {
+  LogInModel model;
+  std::vector<std::string> outcomes;
+  model.setModelFinishBlock([&](const std::any& reply) {
+    const auto* json = std::any_cast<fnd::Json>(&reply);
+    outcomes.push_back(json ? "finished " + json->value("code", fnd::Json()).dump() : "finished ?");
+  });
+  model.setModelFailedBlock([&](const std::optional<ServiceError>& error) {
+    outcomes.push_back("failed " + (error ? error->localizedDescription : std::string("-")));
+  });
+  model.emailData("viewer@example.com");
+  waitForReplies();
+  EXPECT_EQ(lastParam("resetUserPwd", "accountNo"), "viewer@example.com");
+  EXPECT_FALSE(lastParam("resetUserPwd", "clienttype").empty());
+  model.emailData(std::nullopt);
+  waitForReplies();
+  EXPECT_EQ(lastParam("resetUserPwd", "accountNo"), "");
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"finished 0", "failed 缺少参数：accountNo"}));
+  LogInModel silent;
+  silent.emailData(kDemoAccount);
+  waitForReplies();
+  EXPECT_EQ(outcomes.size(), 2u);
 }
 
 // ---- remembering the password

@@ -222,6 +222,7 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
        {.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"},
        "请稍后再试",
        false},
+      {"another code without a message", {.f = "userloginout", .body = R"({"code":1501})"}, "无返回信息", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

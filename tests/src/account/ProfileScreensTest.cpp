@@ -9,6 +9,7 @@
 #include "src/account/PersonCenterBaseViewController.hpp"
 #include "src/account/PersonCenterModel.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
 #include "tests/src/account/AccountFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
@@ -122,16 +123,55 @@ TEST_F(ProfileScreensTest, AChangedPasswordReplacesTheRememberedOne) {
   }
 }
 
-TEST_F(ProfileScreensTest, AWrongOldPasswordKeepsTheFormAndShowsTheServicesMessage) {
+// A refusal keeps the form as typed and says why: the service's message, or that it gave none.
+TEST_F(ProfileScreensTest, ARefusedPasswordChangeKeepsTheFormAndShowsWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "原密码错误"},
+      {R"({"code":1003})", "无返回信息"},
+  };
+  for (const auto& [body, toast] : cases) {
+    SCOPED_TRACE(toast);
+    server->faults().clear();
+    if (*body) server->faults().add({.f = "modifyUserPwd", .body = body});
+    auto screen = pushLoggedIn<ModifyPasswordViewController>();
+    zt::type(screen->cellOldPwd()->textField(), "notmine");
+    zt::type(screen->cellNewPwd()->textField(), "abcdef");
+    zt::type(screen->cellRePwd()->textField(), "abcdef");
+    ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
+    waitForReplies();
+    EXPECT_EQ(hudText(), toast);
+    EXPECT_EQ(stack->topViewController(), screen);
+    EXPECT_EQ(screen->cellNewPwd()->textField()->text(), "abcdef");
+  }
+}
+
+// Nothing shows that a change is out, so a second tap meanwhile must not send it again: the
+// second would find the old password changed and report a failure after the success.
+TEST_F(ProfileScreensTest, APasswordChangeThatIsOutTakesNoSecondTap) {
   auto screen = pushLoggedIn<ModifyPasswordViewController>();
-  zt::type(screen->cellOldPwd()->textField(), "notmine");
-  zt::type(screen->cellNewPwd()->textField(), "abcdef");
-  zt::type(screen->cellRePwd()->textField(), "abcdef");
-  ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
-  waitForReplies();
-  EXPECT_EQ(hudText(), "原密码错误");
-  EXPECT_EQ(stack->topViewController(), screen);
-  EXPECT_EQ(screen->cellNewPwd()->textField()->text(), "abcdef");
+  zt::type(screen->cellOldPwd()->textField(), kDemoPassword);
+  zt::type(screen->cellNewPwd()->textField(), "newpass6");
+  zt::type(screen->cellRePwd()->textField(), "newpass6");
+  server->journal().clear();
+  server->faults().add({.f = "modifyUserPwd", .delaySeconds = 0.3});
+  auto confirm = zt::findButton(screen->view(), "确定");
+  ASSERT_TRUE(press(confirm));
+  ASSERT_TRUE(press(confirm));
+  std::vector<std::string> shown;
+  runUntil(
+      [&] {
+        const std::string text = hudText();
+        if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        return stack->viewControllers().size() == 1 && calledFunctions().size() >= 1 &&
+               ZEVO_DataManager::sharedDataManager().requestColection().empty();
+      },
+      10);
+  settle();
+  EXPECT_EQ(calledFunctions(), (std::vector<std::string>{"modifyUserPwd"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{ModifyPasswordViewController::kChangedText}));
+  bool done = false;
+  DataCenter::sharedDataCenter().modifyUserPassword("newpass6", kDemoPassword, [&] { done = true; }, nullptr);
+  ASSERT_TRUE(runUntil([&] { return done; }, 10));
 }
 
 TEST_F(ProfileScreensTest, TheNicknameGoesAsTypedAndTheRecordTakesIt) {
@@ -168,15 +208,23 @@ TEST_F(ProfileScreensTest, TheNicknameGoesAsTypedAndTheRecordTakesIt) {
 }
 
 TEST_F(ProfileScreensTest, ANicknameTheServiceRefusesKeepsTheScreen) {
-  auto screen = pushLoggedIn<ModifyNickViewController>();
-  const auto before = DataCenter::sharedDataCenter().getUserNickname();
-  server->faults().add({.f = "modifyNickName", .body = R"({"code":1402,"msg":"昵称含有不允许的字词"})"});
-  zt::type(screen->cell()->textField(), "坏名字");
-  ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
-  waitForReplies();
-  EXPECT_EQ(hudText(), "昵称含有不允许的字词");
-  EXPECT_EQ(stack->topViewController(), screen);
-  EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), before);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"code":1402,"msg":"昵称含有不允许的字词"})", "昵称含有不允许的字词"},
+      {R"({"code":1402})", "无返回信息"},
+  };
+  for (const auto& [body, toast] : cases) {
+    SCOPED_TRACE(toast);
+    auto screen = pushLoggedIn<ModifyNickViewController>();
+    const auto before = DataCenter::sharedDataCenter().getUserNickname();
+    server->faults().clear();
+    server->faults().add({.f = "modifyNickName", .body = body});
+    zt::type(screen->cell()->textField(), "坏名字");
+    ASSERT_TRUE(press(zt::findButton(screen->view(), "确定")));
+    waitForReplies();
+    EXPECT_EQ(hudText(), toast);
+    EXPECT_EQ(stack->topViewController(), screen);
+    EXPECT_EQ(DataCenter::sharedDataCenter().getUserNickname(), before);
+  }
 }
 
 // Each button stores its own choice, tells the opener once and closes the picker.
