@@ -348,7 +348,9 @@ TEST_F(LoginScreenTest, PasswordsStayInTheKeychain) {
     auto text = fnd::readFile(entry.path());
     ASSERT_TRUE(text);
     const bool keychain = entry.path().string().find("eychain") != std::string::npos;
-    if (!keychain) EXPECT_EQ(text->find(kDemoPassword), std::string::npos) << entry.path();
+    if (!keychain) {
+      EXPECT_EQ(text->find(kDemoPassword), std::string::npos) << entry.path();
+    }
     ++files;
   }
   EXPECT_GT(files, 0);

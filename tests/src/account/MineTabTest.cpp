@@ -245,7 +245,9 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
     settle();
     ASSERT_TRUE(zt::tapAlertButton("是"));
     settle();
-    if (c.fault.f.empty()) EXPECT_EQ(hudText(mine->view()), ZEVOUserCenterViewController::kLoggingOutText);
+    if (c.fault.f.empty()) {
+      EXPECT_EQ(hudText(mine->view()), ZEVOUserCenterViewController::kLoggingOutText);
+    }
     waitForReplies();
     if (c.hud)
       EXPECT_EQ(hudText(mine->view()), c.hud);
