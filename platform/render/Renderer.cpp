@@ -258,6 +258,7 @@ void Renderer::paintOwn(ui::View& v, Kind kind) {
       paintTableViewCell(canvas_, static_cast<ui::TableViewCell&>(v));
       break;
     case Kind::ScrollView:
+    case Kind::SearchBar:
       break;
   }
 }
