@@ -44,11 +44,15 @@ void SearchBar::setUp() {
     return false;
   };
   addSubview(field_);
-  setNeedsLayout();
+  placeField();
 }
 
 void SearchBar::layoutSubviews() {
   View::layoutSubviews();
+  placeField();
+}
+
+void SearchBar::placeField() {
   if (!field_) return;
   const Rect b = bounds();
   const double height = std::min(kFieldHeight, b.height());

@@ -42,6 +42,9 @@ class SearchBar : public View {
   std::function<void(SearchBar&)> searchButtonClicked;
 
  private:
+  // The field across the bar, its height centred.
+  void placeField();
+
   std::shared_ptr<TextField> field_;
   Style style_ = Style::Default;
 };

@@ -79,7 +79,8 @@ class SearchHostTest : public zt::AppTest {
   }
   bool idle() {
     const auto& manager = ZEVO_DataManager::sharedDataManager();
-    return runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }, 10);
+    return runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); },
+                    10);
   }
   bool stillMoving() { return ui::NavigationController::runningTransitionCount() != 0; }
   bool picturesIn(const ui::ViewRef& in) {
@@ -137,17 +138,20 @@ TEST_F(SearchHostTest, FromTheHomeTabToAResultAndBackToTheHistory) {
   // Typing shows suggestions.
   const auto& field = search->searchBar()->textField();
   ASSERT_EQ(zt::type(field, "欢乐"), 2);
-  ASSERT_TRUE(runUntil([&] { return !search->searchlist()->empty() && search->searchdata() == search->searchlist(); }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] { return !search->searchlist()->empty() && search->searchdata() == search->searchlist(); }, 10));
   search->SearchVC()->layoutIfNeeded();
   EXPECT_TRUE(zt::findText(search->SearchVC(), search->searchlist()->front()->name().value_or("?")));
 
   // The search key: the results with their pictures.
   field->returnKey();
   std::shared_ptr<ResultViewController> results;
-  ASSERT_TRUE(runUntil([&] {
-    results = std::dynamic_pointer_cast<ResultViewController>(stack->topViewController());
-    return results && !stillMoving() && results->searchlist().size() == 20;
-  }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        results = std::dynamic_pointer_cast<ResultViewController>(stack->topViewController());
+        return results && !stillMoving() && results->searchlist().size() == 20;
+      },
+      10));
   EXPECT_TRUE(picturesIn(results->view()));
   const std::string plainFirst = firstRowName(results->list());
 
@@ -168,10 +172,12 @@ TEST_F(SearchHostTest, FromTheHomeTabToAResultAndBackToTheHistory) {
   list->setContentOffset({0, 0}, false);
   ASSERT_TRUE(zt::tapRow(list, {0, 1}));
   std::shared_ptr<PlayDetailViewController> detail;
-  ASSERT_TRUE(runUntil([&] {
-    detail = std::dynamic_pointer_cast<PlayDetailViewController>(stack->topViewController());
-    return detail && !stillMoving();
-  }, 10));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        detail = std::dynamic_pointer_cast<PlayDetailViewController>(stack->topViewController());
+        return detail && !stillMoving();
+      },
+      10));
   ASSERT_TRUE(detail->ticket());
   EXPECT_EQ(detail->ticket()->url(), results->searchlist()[1]->contentID());
   for (int i = 0; i < 2; ++i) {
