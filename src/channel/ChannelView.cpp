@@ -21,6 +21,8 @@ void ChannelView::setData(const std::any& data) {
   blockWidth = 50;
   blockHeight = 90;
 
+  // The strip of the last call goes: every appearance of the page builds a new one.
+  if (strip_) strip_->removeFromSuperview();
   strip_ = ui::make<ui::ScrollView>();
   strip_->setBackgroundColor(ui::Color::white());
   strip_->showsHorizontalScrollIndicator = false;

@@ -3,8 +3,10 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/TableView.hpp"
 #include "src/kit/LoopBannerView.hpp"
 #include "src/kit/TWView.hpp"
@@ -49,6 +51,16 @@ class twelveGroupView : public TWView, public LoopBannerViewDatasource, public L
   std::function<void()> backB;
   std::function<void()> titleBT;
   std::function<void()> screenBT;
+  // Kept for the owner; the view itself does not read them.
+  std::vector<std::shared_ptr<MediaInfo>> mediaList;
+  std::vector<std::shared_ptr<MediaSectionInfo>> mediaSectionList;
+  std::vector<std::shared_ptr<MediaInfo>> kvArray;
+  std::vector<std::string> tagArray;
+  long selectTag = 0;
+  std::vector<std::shared_ptr<MediaInfo>> array_kv;
+  std::function<void(const std::any&)> finishBlock;
+  std::function<void(const std::any&)> failedBlock;
+  fnd::Json shujus;
 
  private:
   std::shared_ptr<MediaInfo> bannerItem(long index) const;

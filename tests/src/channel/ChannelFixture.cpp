@@ -58,7 +58,7 @@ void ChannelFixture::answerOnce(const std::string& f, fnd::Json reply) {
 
 void ChannelFixture::waitForReplies() {
   const auto& manager = ZEVO_DataManager::sharedDataManager();
-  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
+  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }, 10));
   settle();
 }
 

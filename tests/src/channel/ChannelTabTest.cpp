@@ -18,6 +18,7 @@
 #include "src/channel/channelViewController.hpp"
 #include "src/kit/BPView.hpp"
 #include "src/model/MediaInfo.hpp"
+#include "src/model/ReplyText.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "tests/src/channel/ChannelFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -45,13 +46,16 @@ bool near(const ui::Rect& a, const ui::Rect& b) {
 
 class ChannelTabTest : public ct::ChannelFixture {
  protected:
-  std::shared_ptr<channelViewController> open() {
+  // The channel tab in a navigation stack; with `grid`, once its grid is laid out, else once the
+  // request was answered.
+  std::shared_ptr<channelViewController> open(bool grid = true) {
     auto screen = std::dynamic_pointer_cast<channelViewController>(
         ui::ClassRegistry::makeController(channelViewController::kClassName));
     EXPECT_TRUE(screen);
     const auto before = calls("getNewCPSIndex").size();
     showRoot(screen);
     EXPECT_TRUE(runUntil([&] { return calls("getNewCPSIndex").size() > before; }, 10));
+    if (grid) EXPECT_TRUE(runUntil([&] { return screen->grid() != nullptr; }, 10));
     waitForReplies();
     return screen;
   }
@@ -174,11 +178,51 @@ TEST_F(ChannelTabTest, ATapOpensItsChannelThroughTheRouter) {
 }
 
 TEST_F(ChannelTabTest, AFailedRequestBuildsNoGrid) {
-  answerOnce("getNewCPSIndex", {{"code", 4041}, {"msg", "内容不存在"}});
-  auto screen = open();
-  EXPECT_FALSE(screen->grid());
-  EXPECT_EQ(screen->num(), 0);
-  EXPECT_TRUE(screen->itemArray().empty());
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+  };
+  const Case cases[] = {
+      {"a refusal", {.f = "getNewCPSIndex", .body = R"({"code":4041,"msg":"内容不存在"})"}},
+      {"a cut reply", {.f = "getNewCPSIndex", .closeAfterBytes = 20}},
+      {"not JSON", {.f = "getNewCPSIndex", .body = "<html>busy</html>"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->faults().add(c.fault);
+    auto screen = open(false);
+    EXPECT_FALSE(screen->grid());
+    EXPECT_EQ(screen->num(), 0);
+    EXPECT_TRUE(screen->itemArray().empty());
+    // The page is still usable: its channel view was filled.
+    EXPECT_EQ(screen->chanlTWO().size(), 12u);
+  }
+}
+
+TEST_F(ChannelTabTest, OddRepliesGiveTheChannelsTheyHold) {
+  struct Case {
+    const char* name;
+    fnd::Json reply;
+    std::vector<std::string> titles;
+  };
+  const fnd::Json one = {{"title", "电影"}, {"clickType", 3}};
+  const Case cases[] = {
+      {"no data", {{"code", 0}}, {}},
+      {"data not a list", {{"data", "x"}}, {}},
+      {"an empty page list", {{"data", fnd::Json::array()}}, {}},
+      {"the first page without channels", {{"data", {{{"data", {{"title", "频道"}}}}}}}, {}},
+      {"channels not a list", {{"data", {{{"data", {{"data", one}}}}}}}, {}},
+      {"a stray entry among channels", {{"data", {{{"data", {{"data", {one, 7, {{"title", 42}}}}}}}}}},
+       {"电影", "", "42"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PinDaoDownLoadModel model;
+    std::vector<std::string> titles;
+    for (const auto& item : model.jieDict(c.reply)) titles.push_back(replyText(item->titleStr).value_or(""));
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(model.itemArr().size(), c.titles.size());
+  }
 }
 
 TEST_F(ChannelTabTest, EveryAppearanceFillsTheChannelViewOffScreen) {
@@ -208,6 +252,8 @@ TEST_F(ChannelTabTest, EveryAppearanceFillsTheChannelViewOffScreen) {
   back();
   // Coming back fills it again, in a new strip; nothing is asked of the service.
   EXPECT_NE(view->strip(), strip);
+  EXPECT_FALSE(strip->superview());
+  EXPECT_EQ(zt::findAllOf<ui::ScrollView>(view).size(), 1u);
   EXPECT_EQ(calls("getNewCPSIndex").size(), 1u);
   EXPECT_TRUE(calls("getIndex").empty());
 }

@@ -59,40 +59,57 @@ class GroupLoaderTest : public ct::ChannelFixture {
 };
 
 TEST_F(GroupLoaderTest, SectionsArriveInPageOrderOneRequestAtATimeThenTheEndMark) {
-  // The first section is slow to answer; the second fails.
-  server->faults().add({.f = "getIndex", .times = 1, .delaySeconds = 0.3});
-  Load load;
-  auto model = start(load, kNewsPage);
-  bool failedSecond = false;
-  model->setModelFinishBlock([this, &load, &failedSecond, first = model->modelFinishBlock()](const std::any& r) {
-    first(r);
-    if (!failedSecond) {
-      failedSecond = true;
-      answerOnce("getIndex", {{"code", 4041}, {"msg", "内容不存在"}});
-    }
-  });
-  finish(load);
+  // The second section fails, in each way a reply can; the first is slow to answer.
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+  };
+  const Case cases[] = {
+      {"a refusal", {.f = "getIndex", .body = R"({"code":4041,"msg":"内容不存在"})"}},
+      {"a cut reply", {.f = "getIndex", .closeAfterBytes = 10}},
+      {"not JSON", {.f = "getIndex", .body = "{\"code\":0,"}},
+      {"a server error", {.f = "getIndex", .status = 500, .body = ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->journal().clear();
+    server->faults().add({.f = "getIndex", .times = 1, .delaySeconds = 0.3});
+    Load load;
+    auto model = start(load, kNewsPage);
+    bool failedSecond = false;
+    model->setModelFinishBlock([this, &c, &failedSecond, first = model->modelFinishBlock()](const std::any& r) {
+      first(r);
+      if (!failedSecond) {
+        failedSecond = true;
+        server->faults().add(c.fault);
+      }
+    });
+    finish(load);
 
-  EXPECT_EQ(names(load), (std::vector<std::string>{"焦点", "专题", "视频"}));
-  EXPECT_EQ(load.endMarks, 1);
-  EXPECT_EQ(load.failures, 0);
-  // A section is delivered before the next one is asked for: when the first arrived, only its
-  // own request had reached the stand-in, delay or not.
-  EXPECT_EQ(load.sectionCallsSeen, (std::vector<std::size_t>{1, 3, 4, 4}));
-  const auto sent = calls("getIndex");
-  ASSERT_EQ(sent.size(), 4u);
-  const char* parts[] = {"jd", "yw", "zt", "sp"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(sent[i].params.at("path"), std::string("/clt4/czpd/xw/IPHONE/sy/") + parts[i] + "/index.json");
-    EXPECT_EQ(sent[i].params.at("type"), "omspath");
-    EXPECT_EQ(sent[i].params.at("lan"), "1");
+    EXPECT_EQ(names(load), (std::vector<std::string>{"焦点", "专题", "视频"}));
+    EXPECT_EQ(load.endMarks, 1);
+    EXPECT_EQ(load.failures, 0);
+    // A section is delivered before the next one is asked for: when the first arrived, only its
+    // own request had reached the stand-in, delay or not.
+    EXPECT_EQ(load.sectionCallsSeen, (std::vector<std::size_t>{1, 3, 4, 4}));
+    const auto sent = calls("getIndex");
+    ASSERT_EQ(sent.size(), 4u);
+    const char* parts[] = {"jd", "yw", "zt", "sp"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(sent[i].params.at("path"), std::string("/clt4/czpd/xw/IPHONE/sy/") + parts[i] + "/index.json");
+      EXPECT_EQ(sent[i].params.at("type"), "omspath");
+      EXPECT_EQ(sent[i].params.at("lan"), "1");
+    }
+    const auto page = calls("getNewCPSIndex");
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0].params.at("path"), kNewsPage);
+    EXPECT_EQ(page[0].params.at("type"), "homeIndex");
+    EXPECT_EQ(model->currentLoadSections(), 4u);
+    EXPECT_EQ(model->sectionArray().size(), 4u);
+    // The failed section stays as the page named it.
+    EXPECT_FALSE(model->sectionArray()[1]->sectionName());
+    EXPECT_TRUE(model->sectionArray()[1]->mediaList().empty());
   }
-  const auto page = calls("getNewCPSIndex");
-  ASSERT_EQ(page.size(), 1u);
-  EXPECT_EQ(page[0].params.at("path"), kNewsPage);
-  EXPECT_EQ(page[0].params.at("type"), "homeIndex");
-  EXPECT_EQ(model->currentLoadSections(), 4u);
-  EXPECT_EQ(model->sectionArray().size(), 4u);
 }
 
 TEST_F(GroupLoaderTest, PageSettingsAndEmptyOrOddPages) {
@@ -135,14 +152,44 @@ TEST_F(GroupLoaderTest, PageSettingsAndEmptyOrOddPages) {
 }
 
 TEST_F(GroupLoaderTest, AFailedPageGoesToTheFailedBlockWithoutSectionsOrEndMark) {
-  answerOnce("getNewCPSIndex", {{"code", 4041}, {"msg", "内容不存在"}});
-  Load load;
-  start(load, kNewsPage);
-  finish(load);
-  EXPECT_EQ(load.failures, 1);
-  EXPECT_EQ(load.endMarks, 0);
-  EXPECT_FALSE(load.settings);
-  EXPECT_TRUE(calls("getIndex").empty());
+  const standin::Fault faults[] = {
+      {.f = "getNewCPSIndex", .body = R"({"code":4041,"msg":"内容不存在"})"},
+      {.f = "getNewCPSIndex", .closeAfterBytes = 10},
+      {.f = "getNewCPSIndex", .body = "[1,2"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.body.value_or("cut"));
+    server->journal().clear();
+    server->faults().add(fault);
+    Load load;
+    start(load, kNewsPage);
+    finish(load);
+    EXPECT_EQ(load.failures, 1);
+    EXPECT_EQ(load.endMarks, 0);
+    EXPECT_FALSE(load.settings);
+    EXPECT_TRUE(calls("getIndex").empty());
+  }
+}
+
+TEST_F(GroupLoaderTest, OddSectionRepliesLoseNothingThatIsThere) {
+  MediaSectionInfo odd;
+  odd.setSectionPath("/from/the/page.json");
+  twelveGroupCenter::fillSection(odd, {{"label", "头条"}, {"more", 5}, {"areaCode", 12}, {"data", {{"a", 1}}}});
+  EXPECT_FALSE(odd.sectionName());
+  EXPECT_EQ(odd.morePath(), 5);
+  EXPECT_FALSE(odd.sectionPath());
+  EXPECT_FALSE(odd.morename());
+  EXPECT_EQ(odd.areaCode(), "12");  // a number, as text
+  EXPECT_TRUE(odd.mediaList().empty());
+
+  // Stray entries among the programmes are empty programmes, in their places.
+  twelveGroupCenter::fillSection(odd, {{"data", {{{"title", "一"}}, "x", {{"title", "三"}, {"clickType", "3"}}}}});
+  ASSERT_EQ(odd.mediaList().size(), 3u);
+  EXPECT_FALSE(odd.mediaList()[1]->title());
+  EXPECT_EQ(odd.mediaList()[1]->clickType(), -1);
+  EXPECT_EQ(odd.mediaList()[1]->pic_url(), "");
+  EXPECT_EQ(odd.mediaList()[2]->clickType(), 3);
+  EXPECT_FALSE(odd.areaCode());
 }
 
 TEST_F(GroupLoaderTest, ASectionIsReadWithItsMoreLinkAndProgrammes) {

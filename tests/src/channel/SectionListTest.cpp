@@ -14,6 +14,7 @@
 #include "src/channel/channelDataSource.hpp"
 #include "src/channel/channelDelegate.hpp"
 #include "src/channel/twelveGroupCenter.hpp"
+#include "src/channel/twelveGroupView.hpp"
 #include "src/kit/AreaGridViewCell.hpp"
 #include "src/kit/AreaTableViewCell.hpp"
 #include "src/kit/ZEVO_Theater_GridView_Cell.hpp"
@@ -217,6 +218,50 @@ TEST_F(SectionListTest, PullingPastTheTopLeavesTheListAtItsTop) {
   // Scrolling down still works.
   zt::drag(table, {160, 300}, {160, 100});
   EXPECT_GT(table->contentOffset().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionListTest, TheGroupViewBannersItsFirstSectionOverTheList) {
+  auto view = ui::make<twelveGroupView>(ui::Rect{0, 0, 320, 400});
+  window()->addSubview(view);
+  EXPECT_EQ(view->tableView()->frame(), (ui::Rect{0, 0, 320, 363}));
+  EXPECT_EQ(view->tableView()->separatorStyle, ui::TableViewCellSeparatorStyle::None);
+  EXPECT_EQ(view->tableView()->tableHeaderView()->frame().size.height, 144);
+  ASSERT_EQ(view->viewWithTag(twelveGroupView::kBannerTag), view->banner());
+  EXPECT_EQ(view->banner()->frame(), (ui::Rect{8, 6, 304, 132}));
+  EXPECT_EQ(view->numberOfPages(), 0);
+
+  view->tableDataSource = source;
+  view->tableDelegate = delegate;
+  const auto first = section("16", 3);
+  view->setData(first);
+  view->setData(42);  // not a section: nothing
+  view->setData(section("12", 5));
+  EXPECT_EQ(view->array_sections().size(), 2u);
+  EXPECT_EQ(view->tableView()->numberOfSections(), 2);
+  EXPECT_EQ(delegate->tableItems.size(), 2u);
+  EXPECT_EQ(view->numberOfPages(), 3);
+  EXPECT_EQ(view->titleAtIndex(1), "节目2");
+  EXPECT_FALSE(view->titleAtIndex(3));
+  auto page = view->pageAtIndex(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->frame().size, view->banner()->bounds().size);
+  auto picture = zt::find<TWImageView>(page);
+  ASSERT_TRUE(picture);
+
+  std::vector<std::string> opened;
+  view->didDA = [&](const std::shared_ptr<MediaInfo>& m) { opened.push_back(m->title().value_or("")); };
+  view->didClickPage(*view->banner(), 2);
+  view->didClickPage(*view->banner(), 9);  // past the end: nothing
+  EXPECT_EQ(opened, std::vector<std::string>{"节目3"});
+  int backs = 0;
+  view->backs();  // no block: nothing
+  view->backB = [&] { ++backs; };
+  view->backs();
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
