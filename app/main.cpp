@@ -24,6 +24,7 @@
 #include "platform/foundation/UrlHandoff.hpp"
 #include "platform/media/Player.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/channel/ChannelClasses.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   registerHomeScreens();
   registerPlayerScreens();
   registerDetailScreens();
+  registerChannelClasses();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});

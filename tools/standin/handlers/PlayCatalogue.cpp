@@ -23,18 +23,23 @@ void withServerUrls(fnd::Json& value, const std::string& base) {
 
 }  // namespace
 
-std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key) {
+std::optional<fnd::Json> all(ServerState& state, const std::string& file) {
   auto path = resolveInside(state.dataDir(), file);
   if (!path) return std::nullopt;
   auto bytes = fnd::readFile(*path);
   if (!bytes) return std::nullopt;
-  auto all = fnd::json::parse(*bytes);
-  if (!all || !all->is_object()) return std::nullopt;
-  auto it = all->find(key);
-  if (it == all->end()) return std::nullopt;
-  fnd::Json found = *it;
-  withServerUrls(found, state.baseUrl());
-  return found;
+  auto whole = fnd::json::parse(*bytes);
+  if (!whole || !whole->is_object()) return std::nullopt;
+  withServerUrls(*whole, state.baseUrl());
+  return std::move(*whole);
+}
+
+std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key) {
+  auto whole = all(state, file);
+  if (!whole) return std::nullopt;
+  auto it = whole->find(key);
+  if (it == whole->end()) return std::nullopt;
+  return *it;
 }
 
 fnd::Json playInfoReply(ServerState& state, const std::string& file, const std::string& id) {

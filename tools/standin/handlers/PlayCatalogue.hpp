@@ -12,6 +12,9 @@
 // "/images/...") are answered as URLs of this server.
 namespace standin::catalogue {
 
+// The whole data file `file` (an object keyed by id, in the file's order), with its paths made
+// URLs; none when the file is missing or is not an object.
+std::optional<fnd::Json> all(ServerState& state, const std::string& file);
 // The entry under `key` of the data file `file`, with its paths made URLs; none when the file
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
