@@ -6,6 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/ImageLoader.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
@@ -25,7 +26,8 @@ fnd::Status writeScreenSnapshotWhenSettled(const std::filesystem::path& file, do
   auto start = Clock::now(), lastWork = start;
   auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
   for (;;) {
-    bool settled = rootScreenShown() && Clock::now() - lastWork >= kQuiet;
+    bool settled = rootScreenShown() && ui::ImageLoader::shared().pendingCount() == 0 &&
+                   Clock::now() - lastWork >= kQuiet;
     if (settled) break;
     if (Clock::now() >= end) {
       std::cerr << "zevo: start-up did not settle within " << limit << " s; writing the screen as it is\n";

@@ -52,7 +52,7 @@ void DesktopInput::wheel(ui::Point p, double dx, double dy) {
   auto window = keyWindow();
   if (!window) return;
   wheel_ = std::make_unique<Drag>(Drag{window, p});
-  window->sendTouch(ui::TouchPhase::Began, p);
+  window->sendTouch(ui::TouchPhase::Began, p, 1, true);
   // The first step comes in two halves, so that a drag recognizer begins with the first
   // and sees a change with the second.
   wheelStep(dx / 2, dy / 2);

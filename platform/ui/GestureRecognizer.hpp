@@ -32,6 +32,8 @@ class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer>
   void setEnabled(bool enabled);
   // Where the finger is, in `v`'s coordinates (the window's when null).
   Point locationIn(const View* v) const { return touch_.locationIn(v); }
+  // The finger is a turn of a mouse wheel (see Touch::wheel).
+  bool isWheel() const { return touch_.wheel; }
 
   bool cancelsTouchesInView = true;
   // Asked before a touch is given to the recognizer; false keeps the touch from it.

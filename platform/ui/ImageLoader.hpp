@@ -29,6 +29,8 @@ class ImageLoader {
   // a later turn of the run loop. The completion is called exactly once.
   void load(const std::string& url, Completion completion);
   ImageRef memoryImage(const std::string& url);
+  // How many pictures are on their way (asked for and not answered yet).
+  std::size_t pendingCount() const { return pending_.size(); }
 
   std::filesystem::path diskCacheFolder() const;
   std::uint64_t diskCacheSize() const;

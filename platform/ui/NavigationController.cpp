@@ -18,7 +18,19 @@ class NavigationView : public View {
   void layoutSubviews() override {
     if (auto nav = owner.lock()) nav->layoutContent();
   }
+  // While screens slide, a touch reaches neither of them: the view keeps it.
+  ViewRef hitTest(Point p) override {
+    auto nav = owner.lock();
+    if (!nav || !nav->isTransitioning()) return View::hitTest(p);
+    if (isHidden() || !isUserInteractionEnabled() || !pointInside(p)) return nullptr;
+    return shared_from_this();
+  }
 };
+
+int& runningTransitions() {
+  static int count = 0;
+  return count;
+}
 
 bool contains(const std::vector<ViewControllerRef>& list, const ViewControllerRef& c) {
   return std::find(list.begin(), list.end(), c) != list.end();
@@ -28,6 +40,10 @@ bool contains(const std::vector<ViewControllerRef>& list, const ViewControllerRe
 
 NavigationController::NavigationController(ViewControllerRef rootViewController) {
   if (rootViewController) stack_.push_back(std::move(rootViewController));
+}
+
+NavigationController::~NavigationController() {
+  if (pending_) --runningTransitions();
 }
 
 void NavigationController::setUp() {
@@ -85,7 +101,7 @@ const std::shared_ptr<PanGestureRecognizer>& NavigationController::interactivePo
     });
     popGesture_->shouldReceiveTouch = [self](const Touch& touch) {
       auto nav = self();
-      return nav && nav->stack_.size() > 1 && touch.locationIn(nav->view().get()).x < kEdgeWidth;
+      return nav && !nav->isTransitioning() && nav->stack_.size() > 1 && touch.locationIn(nav->view().get()).x < kEdgeWidth;
     };
   }
   return popGesture_;
@@ -134,7 +150,12 @@ void NavigationController::completePendingTransition() {
   auto finish = std::move(pending_);
   pending_ = nullptr;
   ++pendingSeq_;
+  --runningTransitions();
   finish();
+}
+
+int NavigationController::runningTransitionCount() {
+  return runningTransitions();
 }
 
 // ---- stack changes
@@ -156,19 +177,39 @@ void NavigationController::transition(const ViewControllerRef& from, const ViewC
     stackChanged(false);
     return;
   }
+  const bool slides = animated && onScreen && from && to;
+  // A pop slides the leaving screen off over the one that comes back; a push slides the new
+  // screen in over the old one.
+  const bool forward = !contains(leaving, from);
   if (to && willShowViewController) willShowViewController(*to, animated);
   if (to) to->view();  // loads the screen before the appearance calls
-  if (from && from->isViewLoaded() && from->view()->superview() == view())
-    from->view()->removeFromSuperview();
-  if (to) view()->insertSubview(to->view(), 0);
+  auto fromView = from && from->isViewLoaded() && from->view()->superview() == view() ? from->view() : nullptr;
+  if (fromView && !slides) {
+    fromView->removeFromSuperview();
+    fromView = nullptr;
+  }
+  if (to) {
+    if (fromView && forward)
+      view()->insertSubviewAbove(to->view(), fromView.get());
+    else if (fromView)
+      view()->insertSubviewBelow(to->view(), fromView.get());
+    else
+      view()->insertSubview(to->view(), 0);
+  }
   stackChanged(animated);
   layoutContent();
   if (onScreen) {
     if (from) from->beginAppearanceTransition(false, animated);
     if (to) to->beginAppearanceTransition(true, animated);
   }
-  auto finish = [this, from, to, animated, onScreen, leaving = std::move(leaving),
+  std::weak_ptr<View> leavingView = fromView;
+  auto finish = [this, from, to, animated, onScreen, leavingView, leaving = std::move(leaving),
                  arriving = std::move(arriving)] {
+    if (auto gone = leavingView.lock(); gone && gone->superview() == view() && (!to || gone != to->view())) {
+      gone->removeFromSuperview();
+      gone->setTransform(Transform{});
+    }
+    if (to && to->isViewLoaded()) to->view()->setTransform(Transform{});
     if (onScreen) {
       if (from) from->endAppearanceTransition();
       if (to) to->endAppearanceTransition();
@@ -182,12 +223,32 @@ void NavigationController::transition(const ViewControllerRef& from, const ViewC
     return;
   }
   pending_ = finish;
+  ++runningTransitions();
   std::uint64_t mine = ++pendingSeq_;
   std::weak_ptr<ViewController> weak = weak_from_this();
-  fnd::RunLoop::main().post([weak, mine] {
+  auto done = [weak, mine](bool) {
     auto self = std::static_pointer_cast<NavigationController>(weak.lock());
     if (self && self->pendingSeq_ == mine) self->completePendingTransition();
-  });
+  };
+  if (!slides) {
+    fnd::RunLoop::main().post([done] { done(true); });
+    return;
+  }
+  // The platform's slide: the front screen crosses the whole width, the one behind it a third.
+  const double width = view()->bounds().width();
+  const auto& front = forward ? to->view() : fromView;
+  const auto& back = forward ? fromView : to->view();
+  const Transform offRight = Transform::translation(width, 0);
+  const Transform leftThird = Transform::translation(-width / 3, 0);
+  front->setTransform(forward ? offRight : Transform{});
+  back->setTransform(forward ? Transform{} : leftThird);
+  View::animate(
+      kTransitionDuration,
+      [&] {
+        front->setTransform(forward ? Transform{} : offRight);
+        back->setTransform(forward ? leftThird : Transform{});
+      },
+      done);
 }
 
 void NavigationController::pushViewController(const ViewControllerRef& controller, bool animated) {

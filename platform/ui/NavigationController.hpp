@@ -18,12 +18,18 @@ namespace ui {
 // (this) once it is in place; a popped one hears willMove...(nullptr) at once and didMove...
 // (nullptr) when it has left. The bar shows the stack's navigation items; its back button
 // pops, animated. A finger swiped in from the left edge pops too.
+//
+// An animated change of the top screen, while the stack is on screen, slides the screens for
+// kTransitionDuration; the appearance calls end, and didShowViewController runs, when the
+// slide has ended. Touches on the stack's view reach neither screen while it slides.
 class NavigationController : public ViewController {
  public:
   static constexpr double kStatusBarHeight = 20;
   static constexpr double kEdgeWidth = 20;  // where the swipe back starts
+  static constexpr double kTransitionDuration = 0.35;
 
   explicit NavigationController(ViewControllerRef rootViewController = nullptr);
+  ~NavigationController() override;
   void setUp() override;
 
   const std::vector<ViewControllerRef>& viewControllers();
@@ -38,6 +44,11 @@ class NavigationController : public ViewController {
   virtual std::vector<ViewControllerRef> popToViewController(const ViewControllerRef& controller,
                                                              bool animated);
   virtual std::vector<ViewControllerRef> popToRootViewController(bool animated);
+
+  // A change of the top screen is under way (it ends on a later turn of the run loop).
+  bool isTransitioning() const { return static_cast<bool>(pending_); }
+  // How many navigation stacks of the process are changing their top screen now.
+  static int runningTransitionCount();
 
   const std::shared_ptr<NavigationBar>& navigationBar();
   bool isNavigationBarHidden() const { return barHidden_; }

@@ -23,6 +23,8 @@ void ProgressHUD::setUp() {
   label_->setFont(Font::boldSystem(16));
   label_->setTextColor(Color::white());
   label_->setTextAlignment(TextAlignment::Center);
+  // A long message wraps inside the box rather than being cut off.
+  label_->setNumberOfLines(0);
   details_ = std::make_shared<Label>();
   details_->setFont(Font::boldSystem(12));
   details_->setTextColor(Color::white());

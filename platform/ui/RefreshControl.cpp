@@ -51,6 +51,8 @@ void RefreshControl::didMoveToSuperview() {
 void RefreshControl::offsetChanged() {
   auto sv = scrollView_.lock();
   if (!sv || !sv->isDragging() || refreshing_ || firedThisDrag_) return;
+  // Only a finger pulls: a wheel turned on past the top just stops there.
+  if (sv->panGestureRecognizer()->isWheel()) return;
   double top = sv->contentInset().top - (insetOpen_ ? kHeight : 0);
   if (-(sv->contentOffset().y + top) < kTriggerDistance) return;
   firedThisDrag_ = true;

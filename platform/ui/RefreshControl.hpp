@@ -7,10 +7,10 @@
 namespace ui {
 
 // The pull-down control of a list: placed in a scroll view, it sits above the content. When
-// the user drags the content down past kTriggerDistance below its top it starts refreshing and
-// sends ValueChanged (once per drag); when the finger lifts, the list keeps kHeight points
-// open at the top for it until endRefreshing. beginRefreshing from code starts it without the
-// event.
+// the user drags the content down past kTriggerDistance below its top (with a finger: a mouse
+// wheel turned past the top pulls nothing) it starts refreshing and sends ValueChanged (once
+// per drag); when the finger lifts, the list keeps kHeight points open at the top for it until
+// endRefreshing. beginRefreshing from code starts it without the event.
 class RefreshControl : public Control {
  public:
   static constexpr double kHeight = 60;

@@ -18,6 +18,9 @@ struct Touch {
   int tapCount = 1;
   double timestamp = 0;      // seconds of the clock
   std::weak_ptr<View> view;  // the view hit when the touch began
+  // A turn of a mouse wheel standing in for a finger that drags the content; it never taps
+  // and pulls nothing down to refresh.
+  bool wheel = false;
 
   // The location in `v`'s own coordinates (the window's when `v` is null).
   Point locationIn(const View* v) const;

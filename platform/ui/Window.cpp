@@ -112,7 +112,7 @@ bool Window::resignFirstResponder(View* view, bool force) {
   return true;
 }
 
-void Window::sendTouch(TouchPhase phase, Point location, int tapCount) {
+void Window::sendTouch(TouchPhase phase, Point location, int tapCount, bool wheel) {
   double now = fnd::Clock::nowSeconds();
   if (phase == TouchPhase::Began) {
     if (tracking_) sendTouch(TouchPhase::Cancelled, tracking_->touch.location);
@@ -120,7 +120,7 @@ void Window::sendTouch(TouchPhase phase, Point location, int tapCount) {
     if (!hit) return;
     Tracking t;
     t.view = hit;
-    t.touch = Touch{location, location, TouchPhase::Began, tapCount, now, hit};
+    t.touch = Touch{location, location, TouchPhase::Began, tapCount, now, hit, wheel};
     // Nearest recognizers first; a tap meant for a control is not taken by a tap recognizer
     // of a view around it.
     bool insideControl = false;

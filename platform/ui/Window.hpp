@@ -45,7 +45,7 @@ class Window : public View {
 
   // One finger, in window coordinates. A Began touch goes to the view hit under it; the
   // later phases follow that view wherever the finger goes.
-  void sendTouch(TouchPhase phase, Point location, int tapCount = 1);
+  void sendTouch(TouchPhase phase, Point location, int tapCount = 1, bool wheel = false);
   // Two or more fingers together (a pinch), in window coordinates. They go to the gesture
   // recognizers of the view under their centre and its superviews; a finger already down
   // is cancelled first.

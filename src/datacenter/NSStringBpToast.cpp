@@ -9,6 +9,7 @@ void NSStringBpToast::makeToastOnView(const std::string& text, const ui::ViewRef
   ui::ViewRef target = view ? view : ZEVOAlertView::hudWindow();
   auto hud = ui::ProgressHUD::showHUDAddedTo(target, true);
   if (!hud) return;
+  ZEVOAlertView::noteShown(hud);
   hud->setMode(ui::ProgressHUD::Mode::Text);
   hud->setLabelText(text);
   hud->setTag(kToastTag);

@@ -1,5 +1,8 @@
 #include "src/datacenter/ZEVOAlertView.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Application.hpp"
 #include "platform/ui/DeviceOrientation.hpp"
 
@@ -7,9 +10,16 @@ namespace {
 
 constexpr double kDefaultInViewHide = 1.0;
 
+// The HUDs the front showed, wherever they went; gone ones drop out at the next hide.
+std::vector<std::weak_ptr<ui::ProgressHUD>>& shownHuds() {
+  static std::vector<std::weak_ptr<ui::ProgressHUD>> huds;
+  return huds;
+}
+
 std::shared_ptr<ui::ProgressHUD> showOn(const ui::ViewRef& target, const std::string& text, int mode) {
   auto hud = ui::ProgressHUD::showHUDAddedTo(target, true);
   if (!hud) return nullptr;
+  ZEVOAlertView::noteShown(hud);
   hud->setLabelText(text);
   hud->setMode(ZEVOAlertView::swithType(mode));
   return hud;
@@ -54,6 +64,16 @@ void ZEVOAlertView::showZVHudWithBodyHideAfter(const TextArg& body, double hideA
 
 void ZEVOAlertView::hideAllHudViewWithAnimated(bool animated) {
   if (auto window = hudWindow()) ui::ProgressHUD::hideAllHUDsForView(window, animated);
+  for (auto shown = std::exchange(shownHuds(), {}); const auto& weak : shown) {
+    auto hud = weak.lock();
+    if (!hud || !hud->isShowing()) continue;
+    hud->removeFromSuperViewOnHide = true;
+    hud->hide(animated);
+  }
+}
+
+void ZEVOAlertView::noteShown(const std::shared_ptr<ui::ProgressHUD>& hud) {
+  if (hud) shownHuds().push_back(hud);
 }
 
 void ZEVOAlertView::showZVHudWithBody(const TextArg& body, const ui::ViewRef& view, int mode,

@@ -16,7 +16,8 @@
 
 // The HUD and alert front. The class methods put a progress HUD on the window or on a view and
 // take it away again; every show first hides the HUDs already there, so one front HUD is on the
-// window at a time. An instance is the log-in prompt: an alert with a user-name and a password
+// window at a time: the hides take the window's HUDs and every HUD the front put on a view (a
+// toast or an in-view HUD elsewhere in the window), so two messages never overlap. An instance is the log-in prompt: an alert with a user-name and a password
 // field that hands both texts to its done block.
 //
 // HUD modes by number: 0, 1, 2 spinner; 3 progress ring; 4 custom view; 5 text only; any other
@@ -38,8 +39,11 @@ class ZEVOAlertView : public ui::AlertView {
   static void showZVHudWithBody(const TextArg& body, int mode);
   static void showZVHudWithBody(const TextArg& body);
   static void showZVHudWithBodyHideAfter(const TextArg& body, double hideAfter);
-  // Hides every HUD of the key window (the first window when there is no key window).
+  // Hides every HUD of the key window (the first window when there is no key window) and every
+  // HUD the front showed on a view that is still up.
   static void hideAllHudViewWithAnimated(bool animated);
+  // Counts a HUD shown outside these methods (the toasts) as one of the front's.
+  static void noteShown(const std::shared_ptr<ui::ProgressHUD>& hud);
 
   // The in-view HUD, above its sibling views; nothing when the view is null. "数据错误" for
   // absent text and the JSON null value.

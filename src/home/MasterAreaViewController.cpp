@@ -75,7 +75,10 @@ void MasterAreaViewController::viewDidLoad() {
   cateModel_ = std::make_shared<MasterCategoryModel>();
   cateModel_->setPath(requestPath());
 
-  if (!parentViewController()) ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), kSpinnerHudMode);
+  // A page of another screen (the category screen's tabs and filter) shows no spinner of its
+  // own; a screen pushed on a navigation stack is already its child when its view loads.
+  if (!parentViewController() || std::dynamic_pointer_cast<ui::NavigationController>(parentViewController()))
+    ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), kSpinnerHudMode);
 
   std::weak_ptr<ui::ViewController> weak = shared_from_this();
   auto itemHandler = [weak](const std::shared_ptr<DataModelSetup>& object) {

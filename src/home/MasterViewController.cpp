@@ -15,6 +15,7 @@
 #include "src/model/MediaAreaItem.hpp"
 #include "src/model/MediaItem.hpp"
 #include "src/model/MediaMore.hpp"
+#include "src/shell/BPEmptyAlertLabel.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
@@ -108,6 +109,16 @@ void MasterViewController::viewWillAppear(bool animated) {
   if (needReloadData() || elapsed > kStaleSeconds) loadMasterData();
 }
 
+bool MasterViewController::showsContent() const {
+  const auto& page = masterView_ ? masterView_->areaItem() : nullptr;
+  return page && !page->data().empty();
+}
+
+void MasterViewController::showEmptyState(const std::string& text) {
+  if (auto shown = view()->viewWithTag(BPEmptyAlertLabel::kTag)) shown->removeFromSuperview();
+  ui::make<BPEmptyAlertLabel>(text.empty() ? std::string(kNoContentText) : text)->showOnViewController(this);
+}
+
 void MasterViewController::stopGuardTimer() {
   if (timer_) timer_->invalidate();
   timer_.reset();
@@ -132,6 +143,9 @@ void MasterViewController::loadMasterData() {
   timer_ = fnd::RunLoop::main().schedule(kGuardInterval, true, [weak] {
     if (auto self = weak.lock()) self->timeraas();
   });
+  // An empty page waits behind the loading view, unless a pull shows its own spinner.
+  const auto& refresh = masterView_->collectionView()->refreshControl();
+  if (!showsContent() && !loadingView() && !(refresh && refresh->isRefreshing())) showLoadingView();
   masterModel_->requestData(
       [weak](const std::any& result) {
         auto self = weak.lock();
@@ -148,14 +162,29 @@ void MasterViewController::loadMasterData() {
         }
         const auto* page = std::any_cast<std::shared_ptr<MediaAreaItem>>(&result);
         self->masterView_->setData(page ? *page : nullptr);
+        if (self->showsContent()) {
+          if (auto note = self->view()->viewWithTag(BPEmptyAlertLabel::kTag)) note->removeFromSuperview();
+        } else {
+          // Nothing to show is no reason to keep the user from asking again.
+          self->setNeedReloadData(true);
+          self->stopGuardTimer();
+          self->DOWNupdate_ = false;
+          self->showEmptyState(kNoContentText);
+        }
         if (!self->firstRequest_) self->startAlert();
         self->lastUpdateDate_ = fnd::Clock::now();
       },
-      [weak](const std::optional<ServiceError>&) {
+      [weak](const std::optional<ServiceError>& error) {
         auto self = weak.lock();
         if (!self) return;
         self->setNeedReloadData(true);
         self->endRefreshing();
+        // The guard keeps successful pages from being asked for again and again; after a
+        // failure the next pull asks at once.
+        self->stopGuardTimer();
+        self->DOWNupdate_ = false;
+        self->DataDidLoaded();
+        if (!self->showsContent()) self->showEmptyState(error ? error->localizedDescription : "");
       });
 }
 

@@ -33,6 +33,8 @@ class MasterViewController : public ZEVO_BaseViewController {
   static constexpr int kGuardTicks = 10;
   static constexpr double kLiveInterval = 60.0;
   static constexpr double kStaleSeconds = 300.0;
+  // What the page says when a load brought nothing to show and the failure gave no words.
+  static constexpr const char* kNoContentText = "无数据";
   // Configuration settings: the client's own page in the application store, and the hosts an
   // update address may lie on (an https address on one of them is opened, nothing else).
   static constexpr const char* kAppStoreSetting = "appstoreurl";
@@ -72,6 +74,11 @@ class MasterViewController : public ZEVO_BaseViewController {
   const std::optional<fnd::TimePoint>& lastUpdateDate() const { return lastUpdateDate_; }
 
  private:
+  // Whether the page shows any section.
+  bool showsContent() const;
+  // The loading view while a page is on its way to an empty screen; the note in its place when
+  // a load leaves the screen empty.
+  void showEmptyState(const std::string& text);
   void stopGuardTimer();
   void endRefreshing();
   void showUpdateProblem(const fnd::Json& reply, const std::string& message);

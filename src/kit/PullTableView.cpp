@@ -80,7 +80,9 @@ void PullTableView::pullTableViewDidEndDragging(PullTableView&) {
   if (busy()) return;
   auto delegate = pullDelegate();
   auto self = std::static_pointer_cast<PullTableView>(shared_from_this());
-  if (headerView_ && headerView_->state() == 1) {
+  if (headerView_ && headerView_->state() == 1 && panGestureRecognizer()->isWheel()) {
+    headerView_->setState(0);  // a mouse wheel past the top is no pull
+  } else if (headerView_ && headerView_->state() == 1) {
     isFooterInAction_ = false;
     headerView_->setState(2);
     working_ = headerView_;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -29,6 +30,10 @@
 #include "src/home/MasterView.hpp"
 #include "src/home/MasterViewController.hpp"
 #include "src/model/DownLoadInfo.hpp"
+#include "src/model/LiveMediaInfo.hpp"
+#include "src/model/MediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
+#include "src/model/VCAirPortTicket.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -133,6 +138,8 @@ class DetailPlayHostTest : public zt::AppTest {
     ASSERT_TRUE(zt::tap(cell));
   }
   void tapBack() {
+    // The back button takes a tap once the screen has slid in.
+    ASSERT_TRUE(runUntil([] { return ui::NavigationController::runningTransitionCount() == 0; }, 5));
     auto button = zt::findTag(stack_->navigationBar(), UIViewControllerNavigationSetup::kBackButtonTag);
     ASSERT_TRUE(button);
     ASSERT_TRUE(zt::tap(button));
@@ -268,6 +275,63 @@ TEST_F(DetailPlayHostTest, BackBeforeTheRepliesPlaysNothingAndTheNextOpeningPlay
   tapBack();
   ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
   EXPECT_TRUE(runUntil([&] { return calls("addplayed_v2") == 1; }, 5));
+}
+
+// What the home and the live pages show plays in the program's own player, one item of each
+// kind: an advert, a film, a variety show, a documentary, a live programme with its times, a
+// live channel, a channel of the live tab, and the recording of a channel's programme.
+TEST_F(DetailPlayHostTest, AnItemOfEveryKindThePagesShowPlays) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  const fs::path pages = fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data/index/clt4/4G";
+  struct Kind {
+    const char* what;
+    const char* page;
+    const char* field;
+    const char* id;
+  };
+  for (const Kind& k : {Kind{"advert", "2015mx7r/sfdsy/index.json", "contentId", "zv2001"},
+                        Kind{"film", "2015mx7r/sfdsy/index.json", "contentId", "zv3002"},
+                        Kind{"variety", "2015mx7r/sfdsy/index.json", "contentId", "zv5001"},
+                        Kind{"documentary", "mx7roct/fl/jlp/index.json", "contentId", "zv7003"},
+                        Kind{"live programme", "2015mx7r/sfdsy/index.json", "liveId", "lv101"},
+                        Kind{"channel", "2015mx7r/sfdsy/index.json", "liveId", "lv202"},
+                        Kind{"live tab channel", "2015zbsy/dft/index.json", "liveId", "lv401"},
+                        Kind{"recording", "2015zbsy/ws/index.json", "liveId", "lv203"}}) {
+    SCOPED_TRACE(k.what);
+    auto page = fnd::json::parse(*fnd::readFile(pages / k.page));
+    ASSERT_TRUE(page);
+    std::function<const fnd::Json*(const fnd::Json&)> find = [&](const fnd::Json& node) -> const fnd::Json* {
+      if (node.is_object() && node.value(k.field, "") == k.id) return &node;
+      if (node.is_structured())
+        for (const auto& child : node)
+          if (auto found = find(child)) return found;
+      return nullptr;
+    };
+    const fnd::Json* dictionary = find(*page);
+    ASSERT_TRUE(dictionary);
+    auto item = MediaItem::initWithDictionary(*dictionary);
+    item->setClickType(0);
+    if (std::string(k.what) == "recording") {
+      auto ticket = std::make_shared<VCAirPortTicket>();
+      ticket->setPlaytype(2);
+      ticket->setUrl(std::string(k.id));
+      ticket->setExtraUrl(std::string(k.id) + "-1");
+      ticket->setClicktype(0);
+      ticket->setMediaInfo(MediaInfo::infoWithMediaItem(item));
+      VCAirPort::make()->startFly(ticket, home);
+    } else {
+      item->makeFlyFrom(home);
+    }
+    ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+    auto screen = detailOnTop();
+    expectPlaying(*screen);
+    EXPECT_NE(calls(k.field == std::string("liveId") ? "mobileLivePlayInfo" : "mobilePlayInfo"), 0);
+    screen.reset();
+    tapBack();
+    ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
+  }
+  EXPECT_EQ(calls("mobileScheduleInfo"), 1);
 }
 
 }  // namespace

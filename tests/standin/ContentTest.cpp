@@ -106,7 +106,7 @@ TEST_F(ContentTest, UnknownFunctionsAreRefused) {
     SCOPED_TRACE(target);
     fnd::Json reply = getJson(target);
     EXPECT_EQ(reply.value("code", -1), 4040);
-    EXPECT_NE(reply.value("msg", "").find("unknown function"), std::string::npos);
+    EXPECT_NE(reply.value("msg", "").find("未知接口"), std::string::npos);
   }
 }
 

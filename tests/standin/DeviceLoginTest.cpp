@@ -45,10 +45,10 @@ TEST_F(DeviceLoginTest, ChecksTheLoginKey) {
       {"key of the signature's second", kTime, keyOf(kTime), 0, ""},
       {"key of the second before", kTime, keyOf("20240102030404"), 0, ""},
       {"the second before crosses a year", "20240101000000", keyOf("20231231235959"), 0, ""},
-      {"two seconds before", kTime, keyOf("20240102030403"), 4004, "bad loginKey"},
-      {"the second after", kTime, keyOf("20240102030406"), 4004, "bad loginKey"},
-      {"another separator", kTime, keyOf(kTime, ","), 4004, "bad loginKey"},
-      {"no key", kTime, "", 4004, "missing loginKey"},
+      {"two seconds before", kTime, keyOf("20240102030403"), 4004, "登录密钥错误"},
+      {"the second after", kTime, keyOf("20240102030406"), 4004, "登录密钥错误"},
+      {"another separator", kTime, keyOf(kTime, ","), 4004, "登录密钥错误"},
+      {"no key", kTime, "", 4004, "缺少登录密钥"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

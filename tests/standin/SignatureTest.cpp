@@ -35,18 +35,18 @@ TEST_F(SignatureTest, RecomputesTheSignatureFromTheDecodedSortedItems) {
        signedTarget("/Internet", "ab=1&a=3&ac=echo&a1=2", "a1=2&a=3&ab=1&ac=echo"), 0, ""},
       {"the group may stand behind a prefix", signedTarget("/cpms/Internet", "f=x&ac=echo", "ac=echo&f=x"), 0,
        ""},
-      {"no time", "/Internet?ac=echo&sign=" + signOf("ac=echo"), 4001, "missing time"},
-      {"no sign", "/Internet?ac=echo&time=" + t, 4002, "missing sign"},
+      {"no time", "/Internet?ac=echo&sign=" + signOf("ac=echo"), 4001, "缺少时间戳"},
+      {"no sign", "/Internet?ac=echo&time=" + t, 4002, "缺少签名"},
       {"a value changed after signing", signedTarget("/Internet", "ac=echo&f=y", "ac=echo&f=x"), 4003,
-       "bad sign"},
+       "签名错误"},
       {"an item added after signing", signedTarget("/Internet", "ac=echo&f=x&extra=1", "ac=echo&f=x"), 4003,
-       "bad sign"},
+       "签名错误"},
       {"signed over the encoded value", signedTarget("/Internet", "q=a%20b&ac=echo", "ac=echo&q=a%20b"), 4003,
-       "bad sign"},
+       "签名错误"},
       {"another secret", "/Internet?ac=echo&time=" + t + "&sign=" + signOf("ac=echo", t, "other"), 4003,
-       "bad sign"},
+       "签名错误"},
       {"another time stamp", "/Internet?ac=echo&time=20240102030406&sign=" + signOf("ac=echo"), 4003,
-       "bad sign"},
+       "签名错误"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +99,7 @@ TEST_F(SignatureTest, TheJournalRecordsRefusalsAndAcceptedCalls) {
   EXPECT_EQ(entries[0].refusal, 0);
   EXPECT_EQ(entries[0].params.count("sign"), 0u);
   EXPECT_EQ(entries[1].refusal, 4002);
-  EXPECT_EQ(entries[1].refusalMessage, "missing sign");
+  EXPECT_EQ(entries[1].refusalMessage, "缺少签名");
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ SignatureCheck Signature::check(const std::vector<QueryItem>& items, const std::
   SignatureCheck result;
   if (timeAt < 0 || items[timeAt].value.empty()) {
     result.code = code::kMissingTime;
-    result.message = "missing time";
+    result.message = "缺少时间戳";
     return result;
   }
   result.time = items[timeAt].value;
   if (signAt < 0 || items[signAt].value.empty()) {
     result.code = code::kMissingSign;
-    result.message = "missing sign";
+    result.message = "缺少签名";
     return result;
   }
   std::vector<std::string> signedItems;
@@ -48,7 +48,7 @@ SignatureCheck Signature::check(const std::vector<QueryItem>& items, const std::
   }
   if (digest(std::move(signedItems), result.time, secret) != items[signAt].value) {
     result.code = code::kBadSign;
-    result.message = "bad sign";
+    result.message = "签名错误";
   }
   return result;
 }

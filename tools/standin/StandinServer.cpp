@@ -278,12 +278,12 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
     fnd::Json reply;
     if (!handler) {
       reply = errorReply(code::kUnknownFunction,
-                         "unknown function: " + group + " ac=" + call.ac + " f=" + call.f);
+                         "未知接口：" + group + " ac=" + call.ac + " f=" + call.f);
     } else {
       try {
         reply = handler(call, state_);
       } catch (const std::exception& e) {
-        reply = errorReply(code::kHandlerFailed, std::string("handler failed: ") + e.what());
+        reply = errorReply(code::kHandlerFailed, std::string("服务器内部错误：") + e.what());
       }
     }
     res.set_content(dumpReply(reply), kJsonType);
@@ -331,13 +331,13 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
       if (!file) {
         log(req.method + " " + req.path + " refused: outside the data folder");
         res.status = 403;
-        res.set_content(dumpReply(errorReply(code::kRefusedPath, "path refused")), kJsonType);
+        res.set_content(dumpReply(errorReply(code::kRefusedPath, "路径无效")), kJsonType);
         return;
       }
       auto notFound = [&] {
         log(req.method + " " + req.path + " 404");
         res.status = 404;
-        res.set_content(dumpReply(errorReply(code::kNoContent, "no file at " + req.path)), kJsonType);
+        res.set_content(dumpReply(errorReply(code::kNoContent, "文件不存在：" + req.path)), kJsonType);
       };
       disk = DiskFile::open(*file);
       if (!disk) {

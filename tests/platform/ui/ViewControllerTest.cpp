@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/TabBarItem.hpp"
@@ -78,17 +79,19 @@ TEST_F(ViewControllerTest, PushAndPopRunTheAppearanceCallsInOrder) {
   auto b = screen("B");
   b->logMoves = true;
 
-  // Animated: the did-phase and the move into place wait for a later turn.
+  // Animated: the did-phase and the move into place wait for the end of the slide.
   nav->pushViewController(b, true);
   EXPECT_EQ(take(), (Log{"B willMove", "B load", "A willDisappear", "B willAppear"}));
   settle();
+  EXPECT_TRUE(take().empty()) << "the slide takes its time";
+  ASSERT_TRUE(finishTransitions());
   EXPECT_EQ(take(), (Log{"A didDisappear", "B didAppear", "B didMove"}));
   EXPECT_EQ(b->navigationController(), nav);
   EXPECT_EQ(a->view()->superview(), nullptr);
 
   EXPECT_EQ(nav->popViewController(true), b);
   EXPECT_EQ(take(), (Log{"B willLeave", "B willDisappear", "A willAppear"}));
-  settle();
+  ASSERT_TRUE(finishTransitions());
   EXPECT_EQ(take(), (Log{"B didDisappear", "A didAppear", "B didLeave"}));
   EXPECT_EQ(b->parentViewController(), nullptr);
   EXPECT_EQ(nav->popViewController(false), nullptr);  // the root stays
@@ -124,11 +127,57 @@ TEST_F(ViewControllerTest, ANewTransitionFinishesTheOneStillAnimating) {
   auto b = screen("B"), c = screen("C");
   nav->pushViewController(b, true);
   nav->pushViewController(c, true);
-  settle();
+  ASSERT_TRUE(finishTransitions());
   EXPECT_EQ(take(), (Log{"B load", "A willDisappear", "B willAppear", "A didDisappear", "B didAppear",
                          "C load", "B willDisappear", "C willAppear", "B didDisappear", "C didAppear"}));
   EXPECT_EQ(a->appearance(), ui::Appearance::Disappeared);
   EXPECT_EQ(c->appearance(), ui::Appearance::Appeared);
+}
+
+// A push slides the new screen in from the right over 0.35 s and a pop slides it out again.
+// While a screen slides, a touch reaches neither screen (a second click of a double click
+// lands on nothing); once it has arrived, touches reach it.
+TEST_F(ViewControllerTest, ScreensSlideAndTakeNoTouchesWhileTheyDo) {
+  useManualClock();
+  auto a = screen("A"), b = screen("B");
+  auto nav = navRoot(a);
+  int tapsA = 0, tapsB = 0;
+  auto buttonOn = [](const ui::ViewControllerRef& s, int& taps) {
+    auto button = ui::make<ui::Button>(ui::Rect{100, 200, 120, 40});
+    button->addTarget(ui::ControlEvent::TouchUpInside, [&taps](ui::Control&) { ++taps; });
+    s->view()->addSubview(button);
+  };
+  buttonOn(a, tapsA);
+  buttonOn(b, tapsB);
+  const ui::Point middle = b->view()->convertPoint({160, 220}, nullptr);
+
+  nav->pushViewController(b, true);
+  EXPECT_TRUE(nav->isTransitioning());
+  advance(0.15);
+  const double x = b->view()->presentation().frame().origin.x;
+  EXPECT_GT(x, 0);
+  EXPECT_LT(x, nav->view()->bounds().width());
+  zt::tapAt(*window(), middle);
+  EXPECT_EQ(tapsA + tapsB, 0) << "a tap during the slide";
+  EXPECT_TRUE(a->isViewLoaded() && a->view()->superview()) << "the screen below stays in sight while it slides";
+
+  advance(ui::NavigationController::kTransitionDuration);
+  settle();
+  EXPECT_FALSE(nav->isTransitioning());
+  EXPECT_EQ(ui::NavigationController::runningTransitionCount(), 0);
+  EXPECT_EQ(b->view()->presentation().frame().origin.x, 0);
+  EXPECT_EQ(a->view()->superview(), nullptr);
+  zt::tapAt(*window(), middle);
+  EXPECT_EQ(tapsB, 1);
+  EXPECT_EQ(tapsA, 0);
+
+  nav->popViewController(true);
+  zt::tapAt(*window(), middle);
+  EXPECT_EQ(tapsA + tapsB, 1) << "a tap during the slide back";
+  ASSERT_TRUE(finishTransitions());
+  EXPECT_EQ(b->view()->superview(), nullptr);
+  zt::tapAt(*window(), middle);
+  EXPECT_EQ(tapsA, 1);
 }
 
 TEST_F(ViewControllerTest, TheNavigationBarShowsTheTopScreenAndItsBackButtonPops) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
@@ -176,6 +177,68 @@ TEST_F(HudFrontTest, InViewHudsSitAboveTheirSiblingsAndKeepTheirDelay) {
 
   ZEVOAlertView::showZVHudWithBody("无处", nullptr, 0, 1.0);
   EXPECT_TRUE(windowHuds().empty());
+}
+
+// One message at a time: whatever the front shows next, on the window or on any view, takes
+// the place of every HUD it showed before (a screen's toast and the window HUD of the same
+// failure never overlap).
+TEST_F(HudFrontTest, OneMessageAtATimeWhereverItIsShown) {
+  auto other = std::make_shared<ui::View>(ui::Rect{0, 300, 320, 100});
+  window()->addSubview(other);
+  auto shownCount = [&] {
+    std::size_t n = windowHuds().size() + viewHuds().size() + ui::ProgressHUD::allHUDsForView(other).size();
+    return n;
+  };
+  using Show = std::function<void()>;
+  const std::vector<std::pair<const char*, Show>> shows = {
+      {"window HUD", [] { ZEVOAlertView::showZVHudWithBody("窗口", 5, 1.0); }},
+      {"toast on a view", [&] { NSStringBpToast::makeToastOnView("视图提示", view); }},
+      {"toast on the window", [] { NSStringBpToast::makeToast("窗口提示"); }},
+      {"in-view HUD", [&] { ZEVOAlertView::showZVHudWithBody("另一视图", other, 5, 1.0); }},
+      {"spinner in a view", [&] { ZEVOAlertView::showZVHudWithBody("加载中", view, 0); }},
+  };
+  for (const auto& [first, showFirst] : shows)
+    for (const auto& [second, showSecond] : shows) {
+      SCOPED_TRACE(std::string(first) + " then " + second);
+      showFirst();
+      showSecond();
+      EXPECT_EQ(shownCount(), 1u);
+      ZEVOAlertView::hideAllHudViewWithAnimated(false);
+      EXPECT_EQ(shownCount(), 0u);
+    }
+}
+
+// A message longer than a line wraps inside its box, on the window and in a narrow view alike,
+// and is shown whole.
+TEST_F(HudFrontTest, LongMessagesWrapAndShowWhole) {
+  const std::string hint = "您当前正在通过WLAN访问悦瞳4G客户端";
+  const std::string longer = hint + "，网络较慢时请耐心等待，图片会稍后显示";
+  for (auto show : std::vector<std::function<std::shared_ptr<ui::ProgressHUD>()>>{
+           [&] {
+             NSStringBpToast::makeToast(longer);
+             return windowHuds().at(0);
+           },
+           [&] {
+             ZEVOAlertView::showZVHudWithBody(hint, view, 5, 1.25);
+             return viewHuds().at(0);
+           },
+           [&] {
+             ZEVOAlertView::showZVHudWithBody(longer, 0);
+             return windowHuds().at(0);
+           }}) {
+    auto hud = show();
+    hud->layoutIfNeeded();
+    const auto& label = hud->label();
+    const ui::Rect box = hud->bezel()->frame();
+    SCOPED_TRACE(label->text());
+    EXPECT_LE(box.width(), hud->bounds().width());
+    EXPECT_LE(label->frame().width(), box.width());
+    // The label's lines hold the whole text at its width: two lines or more, none cut off.
+    const ui::Size needed = label->sizeThatFits({label->frame().width(), 0});
+    EXPECT_LE(needed.height, label->frame().height() + 0.5);
+    EXPECT_GT(label->frame().height(), 1.5 * label->font().lineHeight());
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+  }
 }
 
 TEST_F(HudFrontTest, ErrorsOfTheClientsDomainNeedADescription) {

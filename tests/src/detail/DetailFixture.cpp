@@ -18,6 +18,7 @@
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace dt {
 
@@ -144,6 +145,12 @@ std::string DetailFixture::toastOn(const ui::ViewRef& view) {
   for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
     if (hud->tag() == NSStringBpToast::kToastTag && hud->alpha() > 0) return hud->labelText();
   return "";
+}
+
+std::vector<std::string> DetailFixture::messages() const {
+  std::vector<std::string> texts;
+  for (const auto& hud : zt::findAllOf<ui::ProgressHUD>(window())) texts.push_back(hud->labelText());
+  return texts;
 }
 
 std::shared_ptr<ZEVO_AppDelegate> DetailFixture::installDelegate(int status) {

@@ -197,7 +197,7 @@ TEST_F(DetailScreenTest, TheMobileNetworkPromptIsAskedOncePerRun) {
 
 // Log-in (917, 30902) and purchase (136) replies are answered by the data centre's
 // notifications; the screen hears them and shows no toast of its own. Other failures show
-// their text.
+// their text, once (the screen's toast and the play model's HUD are one message at a time).
 TEST_F(DetailScreenTest, PlayInformationFailures) {
   struct Case {
     int code;
@@ -217,7 +217,7 @@ TEST_F(DetailScreenTest, PlayInformationFailures) {
     auto screen = open(ticket(1, "zv1006"));
     waitForReplies();
     EXPECT_EQ(heard, c.notification ? 1 : 0);
-    EXPECT_EQ(toastOn(screen->view()), c.toast);
+    EXPECT_EQ(messages(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
     EXPECT_FALSE(playing(*screen));
   }
 }
@@ -243,7 +243,7 @@ TEST_F(DetailScreenTest, BackLeavesThroughThePlayerAndStopsListening) {
   std::weak_ptr<PlayDetailViewController> weak = screen;
   auto player = screen->videoPlayerViewController();
   screen->popDetailView();
-  settle();
+  ASSERT_TRUE(finishTransitions());
   EXPECT_EQ(stack->viewControllers().size(), 1u);
   EXPECT_FALSE(player->videoPlayer()) << "the player stopped";
   EXPECT_FALSE(screen->detailPageInfo());
@@ -449,7 +449,7 @@ TEST_F(DetailScreenTest, ATicketThatNamesNothingPlaysNothing) {
     auto screen = open(t);
     waitForReplies();
     EXPECT_FALSE(playing(*screen));
-    EXPECT_NE(toastOn(screen->view()), "");
+    EXPECT_EQ(messages().size(), 1u);
     stack->popToRootViewController(false);
     settle();
   }
@@ -495,8 +495,7 @@ TEST_F(DetailScreenTest, ABrokenPlayInformationReplyPlaysNothing) {
     waitForReplies();
     runUntil([] { return false; }, 0.3);
     EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
-    EXPECT_TRUE(toastOn(screen->view()) != "" ||
-                zt::findText(window(), VideoPlayerKit::kPlayErrorText) != nullptr);
+    EXPECT_EQ(messages().size(), 1u);
     stack->popToRootViewController(false);
     settle();
   }

@@ -497,6 +497,35 @@ TEST_F(CategoryScreensTest, HomeMoreLinkOpensItsAreaPage) {
   ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "area-series.png"));
 }
 
+// Opened by the router on a navigation stack (as the home page's more links open it), an area
+// screen waits for its first page behind the spinner "正在加载中..", which goes when the page
+// came; the pages inside the category screen show none of their own.
+TEST_F(CategoryScreensTest, APushedAreaScreenWaitsBehindItsSpinner) {
+  root = std::make_shared<ui::ViewController>();
+  stack = ui::make<rotateNaviViewController>(root);
+  window()->setRootViewController(stack);
+  settle();
+  auto router = VCAirPort::make();
+  router->setPasVC(root);
+  router->ticket()->setClickProgram("/clt4/4G/2015mx7r/sfdsy/rmdj/index.json");
+  auto area = std::dynamic_pointer_cast<MasterAreaViewController>(router->pushVCWithTag(17));
+  ASSERT_TRUE(area);
+  auto spinner = ui::ProgressHUD::HUDForView(area->view());
+  ASSERT_TRUE(spinner);
+  EXPECT_EQ(spinner->labelText(), MasterAreaViewController::kLoadingText);
+  EXPECT_EQ(spinner->mode(), ui::ProgressHUD::Mode::Indeterminate);
+  pass(1);
+  EXPECT_FALSE(titlesOf(area->sectionItemData()).empty());
+  EXPECT_FALSE(ui::ProgressHUD::HUDForView(area->view()));
+
+  auto films = openCategory(kFilmsPath, "110", "电影");
+  ASSERT_TRUE(films);
+  for (const auto& [key, page] : films->areaVCs()) {
+    SCOPED_TRACE(key);
+    if (page && page->isViewLoaded()) EXPECT_FALSE(ui::ProgressHUD::HUDForView(page->view()));
+  }
+}
+
 TEST_F(CategoryScreensTest, TabbedPageWithoutTabsHasNoPages) {
   server->faults().add(
       {.f = "getNewCPSIndex", .handler = [](const standin::ServiceCall&, standin::ServerState&) {
@@ -585,12 +614,13 @@ TEST_F(CategoryScreensTest, TheDropDownOpensATabbedCategoryThatLoads) {
   std::weak_ptr<MasterCategoryViewController> chosenOn = documentaries;
   documentaries->ZVTableViewDidSelectRowAtIndexPath(*documentaries->tableView(), {0, 0});
   documentaries.reset();
-  // The push ends before the drop-down has closed: the screen it was chosen on goes while its
-  // overlay still animates, and the run loop goes on.
+  // The drop-down closes while the new screen slides in; once it is in, the screen it was
+  // chosen on goes, and the run loop goes on.
+  settle();
+  EXPECT_FALSE(chosenOn.expired());
+  ASSERT_TRUE(finishTransitions());
   settle();
   EXPECT_TRUE(chosenOn.expired());
-  advance(0.05);
-  settle();
   pass(1);
   auto films = std::dynamic_pointer_cast<MasterCategoryViewController>(stack->topViewController());
   ASSERT_TRUE(films);

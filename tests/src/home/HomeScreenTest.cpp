@@ -6,16 +6,20 @@
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/render/DesktopInput.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressHUD.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/ui/RefreshControl.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCollectionHeaderView.hpp"
 #include "src/home/MediaCollectionCells.hpp"
 #include "src/shell/AirPortScreens.hpp"
+#include "src/shell/rotateNaviViewController.hpp"
 #include "tests/src/home/HomeFixture.hpp"
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -131,6 +135,87 @@ TEST_F(HomeScreenTest, AppearingReloadsAfterFiveMinutesOrAFailure) {
   }
   // The page shown before the failures stays.
   EXPECT_EQ(home->masterView()->areaItem()->numberOfSections(), 11u);
+}
+
+// A first page that cannot be used leaves no blank screen: the loading view covers the wait,
+// the failure's words stand in the page's place, and a pull asks again at once (the guard
+// holds back pulls after pages that came, not after failures).
+TEST_F(HomeScreenTest, AnUnusablePageSaysWhyAndAPullAsksAgainAtOnce) {
+  struct Case {
+    const char* what;
+    standin::Fault fault;
+    bool hasText;  // the failure brings words of its own
+  };
+  for (const Case& c : {Case{"garbage", {.f = "getIndex_v2", .times = 0, .body = "<html>oops"}, false},
+                        Case{"an empty body", {.f = "getIndex_v2", .times = 0, .body = ""}, false},
+                        Case{"HTTP 500", {.f = "getIndex_v2", .times = 0, .status = 500, .body = "{}"}, false},
+                        Case{"an error code",
+                             {.f = "getIndex_v2", .times = 0, .body = R"({"code":7,"msg":"首页维护中"})"},
+                             true},
+                        Case{"no sections", {.f = "getIndex_v2", .times = 0, .body = R"({"code":0,"data":[]})"},
+                             false}}) {
+    SCOPED_TRACE(c.what);
+    server->faults().clear();
+    const int id = server->faults().add(c.fault);
+    auto home = std::dynamic_pointer_cast<MasterViewController>(
+        ui::ClassRegistry::makeController("MasterViewController"));
+    stack = ui::make<rotateNaviViewController>(home);
+    // Waiting for the first page (no reply is taken before the run loop turns): the loading
+    // view covers the screen.
+    home->view();
+    ASSERT_TRUE(home->loadingView());
+    EXPECT_TRUE(home->loadingView()->superview() == home->view());
+    window()->setRootViewController(stack);
+    waitForReplies();
+    EXPECT_FALSE(home->loadingView());
+    auto note = std::dynamic_pointer_cast<ui::Label>(home->view()->viewWithTag(199));
+    ASSERT_TRUE(note) << zt::dump(home->view());
+    EXPECT_TRUE(zt::isShown(*note));
+    EXPECT_FALSE(note->text().empty());
+    if (c.hasText) {
+      EXPECT_EQ(note->text(), "首页维护中");
+    }
+
+    // A pull at once asks again; the page that now comes takes the note's place.
+    server->faults().remove(id);
+    const int sent = homeRequests();
+    advance(3);  // past the moment the guard of a page that came would have risen
+    zt::Finger finger(home->masterView()->collectionView(), {160, 100});
+    for (double y = 110; y <= 300; y += 10) finger.moveTo({160, y}, 1, 0.02);
+    finger.lift();
+    waitForReplies();
+    EXPECT_EQ(homeRequests(), sent + 1);
+    EXPECT_FALSE(home->view()->viewWithTag(199));
+    ASSERT_TRUE(home->masterView()->areaItem());
+    EXPECT_EQ(home->masterView()->areaItem()->numberOfSections(), 11u);
+    window()->setRootViewController(nullptr);
+    stack.reset();
+    settle();
+  }
+}
+
+// A mouse wheel turned on past the top of the page is no pull: nothing is asked and no spinner
+// turns. The same distance with a finger reloads.
+TEST_F(HomeScreenTest, TheWheelPastTheTopDoesNotReload) {
+  auto home = loadedHome();
+  pass(25);
+  const int sent = homeRequests();
+  render::DesktopInput input;
+  for (int i = 0; i < 8; ++i) {
+    input.wheel({160, 200}, 0, render::DesktopInput::kWheelStep);
+    advance(0.02);
+  }
+  advance(1);
+  input.tick(fnd::Clock::nowSeconds());
+  waitForReplies();
+  EXPECT_EQ(homeRequests(), sent);
+  EXPECT_FALSE(home->masterView()->collectionView()->refreshControl()->isRefreshing());
+
+  zt::Finger finger(home->masterView()->collectionView(), {160, 100});
+  for (double y = 110; y <= 420; y += 10) finger.moveTo({160, y}, 1, 0.02);
+  finger.lift();
+  waitForReplies();
+  EXPECT_EQ(homeRequests(), sent + 1);
 }
 
 TEST_F(HomeScreenTest, NetworkHintOncePerRun) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Application.hpp"
 #include "platform/ui/DeviceOrientation.hpp"
 #include "platform/ui/Keyboard.hpp"
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Pasteboard.hpp"
 
 namespace zt {
@@ -33,6 +34,16 @@ void UiTest::TearDown() {
 void UiTest::settle() {
   for (int i = 0; i < 100 && fnd::RunLoop::main().runOnce(0); ++i) {
   }
+}
+
+bool UiTest::finishTransitions(double timeout) {
+  return runUntil(
+      [this] {
+        if (ui::NavigationController::runningTransitionCount() == 0) return true;
+        if (fnd::Clock::isManual()) advance(0.05);
+        return false;
+      },
+      timeout);
 }
 
 }  // namespace zt

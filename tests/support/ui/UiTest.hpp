@@ -17,6 +17,9 @@ class UiTest : public AppTest {
   const std::shared_ptr<ui::Window>& window() const { return window_; }
   // Runs what is queued on the run loop (completions, layout passes) without moving time.
   void settle();
+  // Turns the run loop until no navigation stack is changing its top screen any more (under
+  // the manual clock, moving it on as far as the slides need); false after `timeout` seconds.
+  bool finishTransitions(double timeout = 5.0);
 
  private:
   std::shared_ptr<ui::Window> window_;

@@ -45,7 +45,7 @@ bool takeCheckCode(ServerState& state, const std::string& phone, const std::stri
 
 fnd::Json userLogin(const ServiceCall& call, ServerState& state) {
   if (auto key = missing(call, {"uname", "upass"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string name = call.param("uname");
   return state.with([&](fnd::Json& store) -> fnd::Json {
     const fnd::Json& accounts = store["accounts"];
@@ -71,7 +71,7 @@ fnd::Json heartbeat(const ServiceCall&, ServerState&) {
 
 fnd::Json sendCheckCode(const ServiceCall& call, ServerState& state) {
   if (auto key = missing(call, {"type", "phone"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   std::random_device device;
   std::string checkCode = std::to_string(100000 + device() % 900000);
   state.with(
@@ -81,7 +81,7 @@ fnd::Json sendCheckCode(const ServiceCall& call, ServerState& state) {
 
 fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
   if (auto key = missing(call, {"checkNo", "accountNo", "password"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string name = call.param("accountNo");
   if (!takeCheckCode(state, name, "register", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
@@ -97,10 +97,10 @@ fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
 // the service would mail a link, so there is nothing more to do here.
 fnd::Json resetPassword(const ServiceCall& call, ServerState& state) {
   if (!call.has("checkNo") && !call.has("newPassword"))
-    return call.param("accountNo").empty() ? errorReply(code::kMissingParameter, "missing accountNo")
+    return call.param("accountNo").empty() ? errorReply(code::kMissingParameter, "缺少参数：accountNo")
                                            : okReply();
   if (auto key = missing(call, {"checkNo", "newPassword", "accountNo"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string name = call.param("accountNo");
   if (!takeCheckCode(state, name, "getResetPwdCode", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
@@ -115,7 +115,7 @@ fnd::Json resetPassword(const ServiceCall& call, ServerState& state) {
 // The account is named by accountNo, or else is the one logged in with the call's token.
 fnd::Json modifyPassword(const ServiceCall& call, ServerState& state) {
   if (auto key = missing(call, {"newPassword"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   return state.with([&](fnd::Json& store) -> fnd::Json {
     std::string name = call.param("accountNo");
     if (name.empty() && store["sessions"].contains(call.param("token")))
@@ -139,7 +139,7 @@ constexpr int kReLogin = 917;
 
 fnd::Json modifyNickName(const ServiceCall& call, ServerState& state) {
   if (auto key = missing(call, {"nickName"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   return state.with([&](fnd::Json& store) -> fnd::Json {
     std::string name = sessionAccount(store, call);
     if (name.empty() || !store["accounts"].contains(name)) return errorReply(kReLogin, "请重新登录");

@@ -36,14 +36,14 @@ void writeTimes(fnd::Json& node, fnd::TimePoint base) {
 
 fnd::Json contentIndex(const ServiceCall& call, ServerState& state) {
   std::string path = call.param("path");
-  if (path.empty()) return errorReply(code::kMissingParameter, "missing path");
+  if (path.empty()) return errorReply(code::kMissingParameter, "缺少参数：path");
   auto file = resolveInside(state.dataDir() / "index", path);
-  if (!file) return errorReply(code::kRefusedPath, "path refused: " + path);
+  if (!file) return errorReply(code::kRefusedPath, "路径无效：" + path);
   auto bytes = fnd::readFile(*file);
-  if (!bytes) return errorReply(code::kNoContent, "no content at " + path);
+  if (!bytes) return errorReply(code::kNoContent, "内容不存在：" + path);
   auto page = fnd::json::parse(*bytes);
   if (!page || !page->is_object())
-    return errorReply(code::kHandlerFailed, "content at " + path + " is not a JSON object");
+    return errorReply(code::kHandlerFailed, "内容格式错误：" + path);
   const auto now = std::chrono::time_point_cast<std::chrono::minutes>(fnd::Clock::now());
   writeTimes(*page, now - std::chrono::minutes(now.time_since_epoch().count() % 5));
   return okReply(std::move(*page));

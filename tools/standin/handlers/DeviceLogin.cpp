@@ -27,9 +27,9 @@ void answerHost(fnd::Json& proxy, const fnd::Json& options, const char* key, con
 
 fnd::Json deviceLogin(const ServiceCall& call, ServerState& state) {
   std::string key = call.param("loginKey");
-  if (key.empty()) return errorReply(code::kBadLoginKey, "missing loginKey");
+  if (key.empty()) return errorReply(code::kBadLoginKey, "缺少登录密钥");
   if (!Signature::loginKeyMatches(state.settings(), call.time, key))
-    return errorReply(code::kBadLoginKey, "bad loginKey");
+    return errorReply(code::kBadLoginKey, "登录密钥错误");
   fnd::Json options = state.with([](fnd::Json& store) {
     auto it = store.find("deviceLogin");
     return it != store.end() && it->is_object() ? *it : fnd::Json::object();

@@ -74,9 +74,9 @@ std::string libraryMissing(const ServiceCall& call, std::initializer_list<const 
 
 fnd::Json addFavourite(const ServiceCall& call, ServerState& state) {
   if (auto key = libraryMissing(call, {"contentid", "contentType"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string id = call.param("contentid"), type = call.param("contentType");
-  if (id.empty() || !isLibraryContentType(type)) return errorReply(code::kMissingParameter, "bad contentid");
+  if (id.empty() || !isLibraryContentType(type)) return errorReply(code::kMissingParameter, "节目编号无效");
   state.with([&](fnd::Json& store) {
     fnd::Json& list = libraryList(store, call, "favourites");
     fnd::Json kept = fnd::Json::array();
@@ -103,7 +103,7 @@ fnd::Json listFavourites(const ServiceCall& call, ServerState& state) {
 
 fnd::Json deleteFavourite(const ServiceCall& call, ServerState& state) {
   if (auto key = libraryMissing(call, {"contentid", "contentType"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string id = call.param("contentid"), type = call.param("contentType");
   state.with([&](fnd::Json& store) {
     fnd::Json& list = libraryList(store, call, "favourites");
@@ -117,7 +117,7 @@ fnd::Json deleteFavourite(const ServiceCall& call, ServerState& state) {
 
 fnd::Json checkFavourite(const ServiceCall& call, ServerState& state) {
   if (auto key = libraryMissing(call, {"contentid"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   bool in = false;
   state.with([&](fnd::Json& store) {
     for (auto& entry : libraryList(store, call, "favourites"))
@@ -128,9 +128,9 @@ fnd::Json checkFavourite(const ServiceCall& call, ServerState& state) {
 
 fnd::Json addPlayed(const ServiceCall& call, ServerState& state) {
   if (auto key = libraryMissing(call, {"contentId", "contentType", "playedtime", "indexid"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string id = call.param("contentId"), type = call.param("contentType");
-  if (id.empty() || !isLibraryContentType(type)) return errorReply(code::kMissingParameter, "bad contentId");
+  if (id.empty() || !isLibraryContentType(type)) return errorReply(code::kMissingParameter, "节目编号无效");
   const auto now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -170,7 +170,7 @@ fnd::Json listPlayed(const ServiceCall& call, ServerState& state) {
 // contentIds: ids joined by ",", or the empty text for every entry of the type.
 fnd::Json deletePlayed(const ServiceCall& call, ServerState& state) {
   if (auto key = libraryMissing(call, {"contentIds", "contentType"}); !key.empty())
-    return errorReply(code::kMissingParameter, "missing " + key);
+    return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string ids = "," + call.param("contentIds") + ",", type = call.param("contentType");
   const bool all = ids == ",,";
   state.with([&](fnd::Json& store) {

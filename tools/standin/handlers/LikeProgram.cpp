@@ -26,9 +26,9 @@ std::size_t pageSize(const std::string& text) {
 
 fnd::Json likeProgram(const ServiceCall& call, ServerState& state) {
   for (const char* key : {"contentid", "productid"})
-    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("missing ") + key);
+    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
   auto catalogue = catalogue::all(state, kCatalogue);
-  if (!catalogue) return errorReply(code::kNoContent, "no catalogue");
+  if (!catalogue) return errorReply(code::kNoContent, "节目不存在");
   std::vector<std::pair<std::string, const fnd::Json*>> programmes;
   for (const auto& [id, details] : catalogue->items()) programmes.emplace_back(id, &details);
 

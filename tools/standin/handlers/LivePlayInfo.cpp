@@ -9,8 +9,8 @@ namespace standin {
 namespace {
 
 fnd::Json livePlayInfo(const ServiceCall& call, ServerState& state) {
-  if (!call.has("liveid")) return errorReply(code::kMissingParameter, "missing liveid");
-  return catalogue::playInfoReply(state, "play/live.json", call.param("liveid"));
+  if (!call.has("liveid")) return errorReply(code::kMissingParameter, "缺少参数：liveid");
+  return catalogue::playInfoReply(catalogue::liveInfo(state, call.param("liveid")));
 }
 
 const HandlerRegistration kLivePlayInfo{"/Internet", "play", "mobileLivePlayInfo", livePlayInfo};

@@ -19,7 +19,7 @@ std::string liveProgramStamp(fnd::TimePoint t) {
 
 fnd::Json liveProgramInfo(const ServiceCall& call, ServerState&) {
   if (!call.has("liveid") || !call.has("livetime"))
-    return errorReply(code::kMissingParameter, "missing liveid");
+    return errorReply(code::kMissingParameter, "缺少参数：liveid");
   const std::string id = call.param("liveid");
   if (id != "live01" && id != "live02") return okReply({{"info", fnd::Json::object()}});
   const auto hour = std::chrono::floor<std::chrono::hours>(fnd::Clock::now());

@@ -20,7 +20,7 @@ std::string stamp(fnd::TimePoint t) {
 }
 
 fnd::Json nowProgram(const ServiceCall& call, ServerState&) {
-  if (!call.has("liveid")) return errorReply(code::kMissingParameter, "missing liveid");
+  if (!call.has("liveid")) return errorReply(code::kMissingParameter, "缺少参数：liveid");
   const auto hour = std::chrono::floor<std::chrono::hours>(fnd::Clock::now());
   fnd::Json info = fnd::Json::array();
   const std::string ids = call.param("liveid");

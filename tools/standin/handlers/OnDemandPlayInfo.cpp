@@ -9,8 +9,8 @@ namespace standin {
 namespace {
 
 fnd::Json onDemandPlayInfo(const ServiceCall& call, ServerState& state) {
-  if (!call.has("contentid")) return errorReply(code::kMissingParameter, "missing contentid");
-  return catalogue::playInfoReply(state, "play/ondemand.json", call.param("contentid"));
+  if (!call.has("contentid")) return errorReply(code::kMissingParameter, "缺少参数：contentid");
+  return catalogue::playInfoReply(catalogue::onDemandInfo(state, call.param("contentid")));
 }
 
 const HandlerRegistration kOnDemandPlayInfo{"/Internet", "play", "mobilePlayInfo", onDemandPlayInfo};

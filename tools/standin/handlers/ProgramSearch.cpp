@@ -3,7 +3,8 @@
 // `year` that is sent (an empty value filters nothing), ordered by `orderby` ("createtime":
 // newest first, "playcount": most played first; else catalogue order), and cut into the page
 // `pno` of `psize` items (page 1 and 21 items when missing or not a positive number). The reply
-// carries the page under `info` with the total of all matches and `areaCode` 0.
+// carries the page under `info` with the total of all matches and `areaCode` 0. A series
+// carries its number of episodes (`seriescount`, `nowseriescount`).
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -17,6 +18,8 @@
 namespace standin {
 namespace {
 
+constexpr int kSeriesCategory = 5;
+
 struct Programme {
   std::string title;
   int category;
@@ -27,7 +30,7 @@ struct Programme {
   int order;  // larger is newer
 };
 
-const std::vector<Programme>& catalogue() {
+const std::vector<Programme>& programmes() {
   static const std::vector<Programme> programmes = [] {
     std::vector<Programme> out;
     struct Group {
@@ -69,6 +72,29 @@ const std::vector<Programme>& catalogue() {
   return programmes;
 }
 
+std::string idOf(const Programme& p) {
+  return "zs" + std::to_string(p.category) + "-" + std::to_string(p.order);
+}
+
+// A programme as the search's pages show it. A series says how many episodes are out.
+fnd::Json itemOf(const Programme& p) {
+  const std::string id = idOf(p);
+  fnd::Json item = {{"title", p.title},
+                    {"cover", "images/poster" + std::to_string(p.order % 6 + 1) + ".png"},
+                    {"clickType", 0},
+                    {"clickParam", id},
+                    {"contentId", id},
+                    {"categoryId", std::to_string(p.category)},
+                    {"aspect", p.type + " / " + p.area + " / " + p.year},
+                    {"description", p.title + "（" + p.year + "）"}};
+  if (p.category == kSeriesCategory) {
+    const int all = 12 + (p.order % 3) * 6;
+    item["seriescount"] = all;
+    item["nowseriescount"] = p.order % 2 ? all : all - 4;
+  }
+  return item;
+}
+
 int positive(const std::string& text, int fallback) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -86,7 +112,7 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
            wanted("area", p.area) && wanted("year", p.year);
   };
   std::vector<const Programme*> found;
-  for (const auto& p : catalogue())
+  for (const auto& p : programmes())
     if (matches(p)) found.push_back(&p);
   const std::string orderby = call.param("orderby");
   if (orderby == "createtime")
@@ -100,16 +126,7 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
   fnd::Json data = fnd::Json::array();
   const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
   for (std::size_t i = first; i < found.size() && i < first + static_cast<std::size_t>(size); ++i) {
-    const Programme& p = *found[i];
-    const std::string id = "zs" + std::to_string(p.category) + "-" + std::to_string(p.order);
-    data.push_back({{"title", p.title},
-                    {"cover", "images/poster" + std::to_string(p.order % 6 + 1) + ".png"},
-                    {"clickType", 0},
-                    {"clickParam", id},
-                    {"contentId", id},
-                    {"categoryId", std::to_string(p.category)},
-                    {"aspect", p.type + " / " + p.area + " / " + p.year},
-                    {"description", p.title + "（" + p.year + "）"}});
+    data.push_back(itemOf(*found[i]));
   }
   return okReply({{"info", {{"areaCode", 0}, {"total", found.size()}, {"data", data}}}});
 }
@@ -117,4 +134,11 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
 const HandlerRegistration kProgramSearch{"/Internet", "program", "programSearch", programSearch};
 
 }  // namespace
+
+std::optional<fnd::Json> searchCatalogueItem(const std::string& contentId) {
+  for (const auto& p : programmes())
+    if (idOf(p) == contentId) return itemOf(p);
+  return std::nullopt;
+}
+
 }  // namespace standin

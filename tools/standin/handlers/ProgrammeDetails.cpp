@@ -13,10 +13,10 @@ namespace {
 
 fnd::Json programmeDetails(const ServiceCall& call, ServerState& state) {
   for (const char* key : {"contentid", "otherAttrs"})
-    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("missing ") + key);
-  auto details = catalogue::entry(state, "program/details.json", call.param("contentid"));
+    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
+  auto details = catalogue::details(state, call.param("contentid"));
   if (!details || !details->is_object())
-    return errorReply(code::kNoContent, "no programme " + call.param("contentid"));
+    return errorReply(code::kNoContent, "节目不存在");
   fnd::Json info = fnd::Json::object();
   if (details->contains("title")) info["title"] = (*details)["title"];
   std::istringstream attrs(call.param("otherAttrs"));

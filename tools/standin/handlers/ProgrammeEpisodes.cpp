@@ -10,9 +10,8 @@
 namespace standin {
 
 fnd::Json programmeEpisodes(const ServiceCall& call, ServerState& state) {
-  if (!call.has("contentid")) return errorReply(code::kMissingParameter, "missing contentid");
-  auto episodes = catalogue::entry(state, "program/episodes.json", call.param("contentid"));
-  fnd::Json data = episodes && episodes->is_array() ? std::move(*episodes) : fnd::Json::array();
+  if (!call.has("contentid")) return errorReply(code::kMissingParameter, "缺少参数：contentid");
+  fnd::Json data = catalogue::episodes(state, call.param("contentid"));
   const auto total = data.size();
   return okReply({{"info", {{"data", std::move(data)}, {"total", total}}}});
 }

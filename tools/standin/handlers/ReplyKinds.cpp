@@ -42,7 +42,7 @@ const std::map<std::string, fnd::Json>& replyKinds() {
 
 fnd::Json replyOfKind(const ServiceCall& call, ServerState&) {
   auto it = replyKinds().find(call.param("kind"));
-  if (it == replyKinds().end()) return errorReply(code::kMissingParameter, "unknown reply kind");
+  if (it == replyKinds().end()) return errorReply(code::kMissingParameter, "未知的回复类型");
   return it->second;
 }
 

@@ -11,12 +11,8 @@ namespace {
 
 fnd::Json schedulePlayInfo(const ServiceCall& call, ServerState& state) {
   for (const char* key : {"liveid", "contentid"})
-    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("missing ") + key);
-  auto channel = catalogue::entry(state, "play/schedule.json", call.param("liveid"));
-  const std::string pid = call.param("contentid");
-  if (!channel || !channel->is_object() || !channel->contains(pid))
-    return errorReply(code::kNoContent, "no programme " + pid + " on " + call.param("liveid"));
-  return okReply({{"info", (*channel)[pid]}});
+    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
+  return catalogue::playInfoReply(catalogue::scheduleInfo(state, call.param("liveid"), call.param("contentid")));
 }
 
 const HandlerRegistration kSchedulePlayInfo{"/Internet", "play", "mobileScheduleInfo", schedulePlayInfo};

@@ -11,7 +11,7 @@ namespace {
 
 fnd::Json checkUpdate(const ServiceCall& call, ServerState& state) {
   for (const char* key : {"imsiid", "ver", "appname"})
-    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("missing ") + key);
+    if (!call.has(key)) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
   return state.with([&](fnd::Json& store) -> fnd::Json {
     auto it = store.find("update");
     if (it == store.end() || !it->is_object()) return okReply({{"list", fnd::Json::array()}});
