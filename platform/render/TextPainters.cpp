@@ -41,9 +41,15 @@ void paintLabel(Canvas& canvas, const ui::Label& label) {
       shrunk = true;
     }
   }
-  // Only the lines that fit the height show; the last one is cut as the mode says.
-  int fit = linesThatFit(style.font, bounds.height());
-  style.lines = style.lines == 0 ? fit : std::min(style.lines, fit);
+  // Only the lines that fit the height show; the last one is cut as the mode says. Wrapped
+  // lines stand closer than a lone line is high: a text whose lines fit whole keeps them all.
+  const bool allFit = style.lines != 1 && !attributed &&
+                      ui::measureText(text, style.font, bounds.width(), style.lines, style.lineBreak).height <=
+                          bounds.height() + 0.5;
+  if (!allFit) {
+    int fit = linesThatFit(style.font, bounds.height());
+    style.lines = style.lines == 0 ? fit : std::min(style.lines, fit);
+  }
 
   ui::Rect rect;
   if (shrunk) {

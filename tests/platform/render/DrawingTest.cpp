@@ -248,6 +248,21 @@ TEST_F(DrawingTest, StyledTextIsMeasuredAsItIsDrawn) {
   }
 }
 
+// A label sized to its wrapped text draws every line of it: two lines stand closer than twice
+// a lone line's height, and the second is not cut for that.
+TEST_F(DrawingTest, AWrappedLabelSizedToItsTextDrawsEveryLine) {
+  auto label = std::make_shared<ui::Label>();
+  label->setFont(ui::Font::boldSystem(16));
+  label->setNumberOfLines(0);
+  label->setText("您当前正在通过WLAN访问悦瞳4G客户端");
+  const ui::Size size = label->sizeThatFits({240, 0});
+  ASSERT_GT(size.height, 1.5 * label->font().lineHeight());
+  label->setFrame({{0, 0}, size});
+  const Ink ink = inkOf(render::snapshotView(*label, 1));
+  ASSERT_GE(ink.top, 0);
+  EXPECT_GT(ink.bottom, size.height - label->font().lineHeight()) << "the last line is drawn";
+}
+
 TEST_F(DrawingTest, BadNumbersInADrawingCallSpoilNothingElse) {
   struct Reckless : ui::View {
     using View::View;

@@ -15,6 +15,7 @@
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/RefreshControl.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCollectionHeaderView.hpp"
 #include "src/home/MediaCollectionCells.hpp"
@@ -192,6 +193,24 @@ TEST_F(HomeScreenTest, AnUnusablePageSaysWhyAndAPullAsksAgainAtOnce) {
     stack.reset();
     settle();
   }
+}
+
+// What a person sees: the page that could not be loaded says why, and the network hint shows
+// its whole text over it.
+TEST_F(HomeScreenTest, SnapshotsOfTheEmptyPageAndTheWholeHint) {
+  server->faults().add({.f = "getIndex_v2", .times = 0, .body = R"({"code":7,"msg":"首页维护中，请稍后下拉刷新"})"});
+  auto home = showHome();
+  waitForReplies();
+  ASSERT_TRUE(home->view()->viewWithTag(199));
+  const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+  const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-home-snapshots");
+  fs::create_directories(folder);
+  settle();
+  ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "home-empty.png"));
+  ZEVOAlertView::showZVHudWithBody(MasterViewController::kWLANHint, home->view(), 5, 1.25);
+  advance(0.5);
+  settle();
+  ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / "home-hint.png"));
 }
 
 // A mouse wheel turned on past the top of the page is no pull: nothing is asked and no spinner
