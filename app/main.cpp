@@ -4,21 +4,27 @@
 // loop until SIGINT, SIGTERM, the window closes or the application exits. With --snapshot it
 // writes what the screen shows once start-up has settled, and ends. With --open-url it hands the
 // URL to the client already running for the same home and ends, or, when none runs, starts with
-// the URL as its launch option.
+// the URL as its launch option. One client runs per home: a second start without a URL ends.
 //   zevo [--home DIR] [--bundle DIR] [--snapshot FILE] [--open-url URL] [--source-application TEXT]
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DesktopHost.hpp"
+#include "app/HomeLock.hpp"
+#include "app/LaunchScreen.hpp"
 #include "app/ScreenSnapshot.hpp"
 #include "app/SignalStop.hpp"
+#include "app/UrlIntake.hpp"
 #include "app/WindowLifeCycle.hpp"
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/PropertyList.hpp"
+#include "platform/foundation/Reachability.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UncaughtException.hpp"
 #include "platform/foundation/UrlHandoff.hpp"
@@ -79,6 +85,47 @@ std::optional<Options> parse(int argc, char** argv) {
   return options;
 }
 
+// Takes the home for this process, or, while another client holds it, hands the URL of this
+// start over to that client (which may still be starting: it is asked again for a while).
+// Answers the exit status when this start ends here.
+std::optional<int> takeHomeOrHandOver(HomeLock& lock, const ui::LaunchOptions& launch) {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  std::string lastError;
+  for (;;) {
+    switch (lock.take()) {
+      case HomeLock::Outcome::Taken:
+        return std::nullopt;
+      case HomeLock::Outcome::Failed:
+        std::cerr << "zevo: cannot hold the home: " << lock.error() << "\n";
+        return 1;
+      case HomeLock::Outcome::HeldByAnother:
+        break;
+    }
+    if (launch.url.empty()) {
+      std::cerr << "zevo: another client is running for this home; this one ends\n";
+      return 1;
+    }
+    auto handed =
+        fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), {launch.url, launch.sourceApplication});
+    if (handed) {
+      std::cerr << "zevo: the URL was handed to the running client\n";
+      return 0;
+    }
+    if (handed.error().code == fnd::UrlHandoff::kRefused) {
+      std::cerr << "zevo: the running client refused the URL (" << handed.error().message << ")\n";
+      return 1;
+    }
+    lastError = handed.error().message;
+    if (std::chrono::steady_clock::now() >= end) {
+      std::cerr << "zevo: another client is running for this home and did not take the URL (" << lastError
+                << "); this one ends\n";
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,22 +145,13 @@ int main(int argc, char** argv) {
               << (config ? "not a dictionary" : config.error().message) << "\n";
     return 2;
   }
-  if (!options->launch.url.empty()) {
-    fnd::UrlHandoff::Message message{options->launch.url, options->launch.sourceApplication};
-    if (!fnd::UrlHandoff::isAcceptableURL(message.url)) {
-      std::cerr << "zevo: --open-url needs a URL with a scheme and without control characters\n";
-      return 2;
-    }
-    auto handed = fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), message);
-    if (handed) {
-      std::cerr << "zevo: the URL was handed to the running client\n";
-      return 0;
-    }
-    if (handed.error().code == fnd::UrlHandoff::kRefused) {
-      std::cerr << "zevo: the running client refused the URL (" << handed.error().message << ")\n";
-      return 1;
-    }
+  if (!options->launch.url.empty() && !fnd::UrlHandoff::isAcceptableURL(options->launch.url)) {
+    std::cerr << "zevo: --open-url needs a URL with a scheme and without control characters\n";
+    return 2;
   }
+  // One client per home: a start that finds another client hands its URL over or ends.
+  HomeLock homeLock(HomeLock::defaultFile());
+  if (auto outcome = takeHomeOrHandOver(homeLock, options->launch); outcome) return *outcome;
   if (!fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat")))
     std::cerr << "zevo: the bundle has no resourcechanel.dat; no distribution channel\n";
 
@@ -131,22 +169,28 @@ int main(int argc, char** argv) {
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});
   app.setDelegate(makeAppDelegate());
-  // Later starts with --open-url hand their URL over to this one. Only the scheme is logged:
-  // answers of other programs carry codes that belong to the user.
+  // Later starts with --open-url hand their URL over to this one; the intake holds them until
+  // the launch has finished.
+  UrlIntake intake(app);
   fnd::UrlHandoff handoff(fnd::UrlHandoff::defaultFolder());
   if (!options->snapshot) {
-    if (auto listening = handoff.listen([](const fnd::UrlHandoff::Message& m) {
-          std::cerr << "zevo: incoming URL (" << m.url.substr(0, m.url.find(':')) << ") from "
-                    << (m.sourceApplication.empty() ? "an unnamed program" : m.sourceApplication)
-                    << std::endl;
-          ui::Application::shared().deliverURL(m.url, m.sourceApplication);
-        });
+    if (auto listening = handoff.listen([&intake](const fnd::UrlHandoff::Message& m) { intake.take(m); });
         !listening)
       std::cerr << "zevo: not taking URLs from later starts: " << listening.error().message << "\n";
   }
+  // The network status follows the machine's network (a snapshot keeps the platform's own).
+  if (!options->snapshot) fnd::Reachability::useMachineNetwork(true);
   options->launch.localNotification = app.restoreLocalNotifications();
   // The launch may wait for the service on a nested run of the loop; a quit meanwhile ends it.
-  app.launch(options->launch);
+  // A person sees the window with the launch picture from the start.
+  std::optional<DesktopHost> host;
+  if (!options->snapshot) {
+    host.emplace();
+    if (auto opened = host->open(); !opened)
+      std::cerr << "zevo: no window (" << opened.error().message << "); running headless\n";
+  }
+  launchBehindLaunchScreen(app, options->launch);
+  intake.launchFinished();
   if (auto status = app.exitStatus()) return *status;
 
   if (options->snapshot) {
@@ -160,9 +204,6 @@ int main(int argc, char** argv) {
     return app.exitStatus().value_or(0);
   }
 
-  DesktopHost host;
-  if (auto opened = host.open(); !opened)
-    std::cerr << "zevo: no window (" << opened.error().message << "); running headless\n";
   std::cerr << "zevo: running (home " << options->home << ", bundle " << options->bundle << ")" << std::endl;
   if (!signals.received()) loop.run();
   if (auto status = app.exitStatus()) {

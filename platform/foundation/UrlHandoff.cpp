@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -18,8 +19,6 @@
 
 namespace fnd {
 namespace {
-
-constexpr int kReadTimeoutMs = 2000;
 
 bool hasControlCharacters(std::string_view text) {
   for (unsigned char c : text)
@@ -54,18 +53,28 @@ Status ownFolder(const fs::path& folder) {
   return success();
 }
 
-// Waits for the descriptor to be readable (or writable) for at most `ms`.
-bool waitFor(int fd, short events, int ms) {
+using Deadline = std::chrono::steady_clock::time_point;
+
+Deadline deadlineIn(int ms) {
+  return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+// Waits for the descriptor to be readable (or writable) until the deadline.
+bool waitFor(int fd, short events, Deadline deadline) {
   pollfd p{fd, events, 0};
   int n;
-  do n = poll(&p, 1, ms);
-  while (n < 0 && errno == EINTR);
+  do {
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    n = poll(&p, 1, static_cast<int>(left.count()));
+  } while (n < 0 && errno == EINTR);
   return n > 0;
 }
 
-bool writeAll(int fd, std::string_view bytes, int ms) {
+bool writeAll(int fd, std::string_view bytes, Deadline deadline) {
   while (!bytes.empty()) {
-    if (!waitFor(fd, POLLOUT, ms)) return false;
+    if (!waitFor(fd, POLLOUT, deadline)) return false;
     ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -74,12 +83,13 @@ bool writeAll(int fd, std::string_view bytes, int ms) {
   return true;
 }
 
-// Reads until the peer closes its side. None when it sends more than `limit` bytes or stalls.
-std::optional<std::string> readAll(int fd, std::size_t limit, int ms) {
+// Reads until the peer closes its side. None when it sends more than `limit` bytes or has not
+// finished by the deadline (a peer that trickles bytes gets no more time than a silent one).
+std::optional<std::string> readAll(int fd, std::size_t limit, Deadline deadline) {
   std::string out;
   char buffer[1024];
   for (;;) {
-    if (!waitFor(fd, POLLIN, ms)) return std::nullopt;
+    if (!waitFor(fd, POLLIN, deadline)) return std::nullopt;
     ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
@@ -155,11 +165,10 @@ Status UrlHandoff::listen(Receiver receiver) {
     ::close(fd);
     return e;
   }
-  if (::pipe2(wake_, O_CLOEXEC) != 0) {
-    Error e = failure(kFailed, systemError("pipe"));
+  if (auto opened = wake_.open(); !opened) {
     ::close(fd);
     ::unlink(path.c_str());
-    return e;
+    return failure(kFailed, opened.error().message);
   }
   fd_ = fd;
   receiver_ = std::move(receiver);
@@ -169,26 +178,16 @@ Status UrlHandoff::listen(Receiver receiver) {
 
 void UrlHandoff::stop() {
   if (!isListening()) return;
-  char byte = 0;
-  [[maybe_unused]] auto n = ::write(wake_[1], &byte, 1);
+  wake_.wake();
   thread_.join();
   ::close(fd_);
-  ::close(wake_[0]);
-  ::close(wake_[1]);
+  wake_.close();
   fd_ = -1;
-  wake_[0] = wake_[1] = -1;
   ::unlink(socketPath(folder_).c_str());
 }
 
 void UrlHandoff::serve() {
-  for (;;) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (fds[1].revents) return;
-    if (!(fds[0].revents & POLLIN)) continue;
+  while (wake_.waitReadable(fd_)) {
     int connection = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
     handle(connection);
@@ -200,18 +199,20 @@ void UrlHandoff::handle(int connection) {
   ucred peer{};
   socklen_t length = sizeof peer;
   if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != geteuid()) return;
-  auto bytes = readAll(connection, kMaxMessage, kReadTimeoutMs);
+  // One deadline for the whole exchange, so that a slow peer cannot keep the next one waiting.
+  const Deadline deadline = deadlineIn(kConnectionDeadlineMs);
+  auto bytes = readAll(connection, kMaxMessage, deadline);
   if (!bytes) {
-    writeAll(connection, "refused: too long or incomplete\n", kReadTimeoutMs);
+    writeAll(connection, "refused: too long or incomplete\n", deadline);
     return;
   }
   if (bytes->empty()) return;  // a liveness probe
   auto message = decode(*bytes);
   if (!message) {
-    writeAll(connection, "refused: " + message.error().message + "\n", kReadTimeoutMs);
+    writeAll(connection, "refused: " + message.error().message + "\n", deadline);
     return;
   }
-  writeAll(connection, "ok\n", kReadTimeoutMs);
+  writeAll(connection, "ok\n", deadline);
   RunLoop::main().post([receiver = receiver_, m = *message] {
     if (receiver) receiver(m);
   });
@@ -231,12 +232,12 @@ Status UrlHandoff::send(const fs::path& folder, const Message& message, double t
     if (errno == ENOENT || errno == ECONNREFUSED) return failure(kNoReceiver, "no client is running");
     return failure(kFailed, systemError(path.string()));
   }
-  const int ms = static_cast<int>(timeoutSeconds * 1000);
+  const Deadline deadline = deadlineIn(static_cast<int>(timeoutSeconds * 1000));
   // An empty message is only a question whether somebody listens.
-  if (!message.url.empty() && !writeAll(fd, encode(message), ms))
+  if (!message.url.empty() && !writeAll(fd, encode(message), deadline))
     return failure(kFailed, "the running client did not take the message");
   ::shutdown(fd, SHUT_WR);
-  auto answer = readAll(fd, 256, ms);
+  auto answer = readAll(fd, 256, deadline);
   if (message.url.empty()) return success();
   if (!answer) return failure(kFailed, "the running client did not answer");
   if (*answer != "ok\n") {

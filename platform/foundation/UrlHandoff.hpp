@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/foundation/Result.hpp"
+#include "platform/foundation/WakePipe.hpp"
 
 namespace fnd {
 
@@ -27,6 +28,8 @@ class UrlHandoff {
 
   static constexpr std::size_t kMaxMessage = 8192;
   static constexpr std::size_t kMaxSource = 256;
+  // The time the receiver gives one connection, from accepting it to its answer.
+  static constexpr int kConnectionDeadlineMs = 2000;
   // Error codes of send() and listen().
   static constexpr int kNoReceiver = 1;  // nobody listens: the caller is the first client
   static constexpr int kRefused = 2;     // the receiver turned the message down
@@ -63,7 +66,7 @@ class UrlHandoff {
   fs::path folder_;
   Receiver receiver_;
   int fd_ = -1;
-  int wake_[2] = {-1, -1};
+  WakePipe wake_;
   std::thread thread_;
 };
 

@@ -93,24 +93,24 @@ void paintTextField(Canvas& canvas, const ui::TextField& field) {
       canvas.strokeInside(b, ui::Color::fromWhite(0.8), hair, 5);
       break;
   }
-  double inset = field.borderStyle == Border::None ? 0 : 7;
-  ui::Rect area{b.x() + inset, b.y(), std::max(0.0, b.width() - 2 * inset), b.height()};
+  std::string shown = field.displayedText();
+  ui::Rect area = shown.empty()       ? field.placeholderRectForBounds(b)
+                  : field.isEditing() ? field.editingRectForBounds(b)
+                                      : field.textRectForBounds(b);
 
   if (field.clearButtonVisible()) {
-    const double d = 16;
-    ui::Point c{area.maxX() - d / 2, area.midY()};
-    canvas.fillCircle(c, d / 2, ui::Color::fromWhite(0.7));
-    double k = d / 2 * 0.45;
+    ui::Rect button = field.clearButtonRectForBounds(b);
+    ui::Point c{button.midX(), button.midY()};
+    double k = button.width() / 2 * 0.45;
+    canvas.fillCircle(c, button.width() / 2, ui::Color::fromWhite(0.7));
     canvas.line({c.x - k, c.y - k}, {c.x + k, c.y + k}, ui::Color::white(), 1.5);
     canvas.line({c.x + k, c.y - k}, {c.x - k, c.y + k}, ui::Color::white(), 1.5);
-    area.size.width = std::max(0.0, area.width() - d - 5);
   }
   if (area.isEmpty()) return;
 
   TextStyle style{field.font(), field.textAlignment, 1, ui::LineBreakMode::TruncateTail};
   double lineHeight = field.font().lineHeight();
   double top = area.midY() - lineHeight / 2;
-  std::string shown = field.displayedText();
   cairo_t* cr = canvas.cr();
   cairo_save(cr);
   cairo_rectangle(cr, area.x(), area.y(), area.width(), area.height());

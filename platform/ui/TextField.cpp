@@ -1,5 +1,7 @@
 #include "platform/ui/TextField.hpp"
 
+#include <algorithm>
+
 namespace ui {
 
 void TextField::setText(const std::string& text) {
@@ -28,6 +30,26 @@ std::string TextField::displayedText() const {
   std::string dots;
   for (std::size_t i = utf8::length(text_); i > 0; --i) dots += "\u2022";
   return dots;
+}
+
+namespace {
+// The bounds less the margin a border keeps.
+Rect insideBorder(const Rect& bounds, TextField::BorderStyle style) {
+  double margin = style == TextField::BorderStyle::None ? 0 : TextField::kBorderMargin;
+  return {bounds.x() + margin, bounds.y(), std::max(0.0, bounds.width() - 2 * margin), bounds.height()};
+}
+}  // namespace
+
+Rect TextField::textRectForBounds(const Rect& bounds) const {
+  Rect area = insideBorder(bounds, borderStyle);
+  if (clearButtonVisible()) area.size.width = std::max(0.0, area.width() - kClearButtonSize - 5);
+  return area;
+}
+
+Rect TextField::clearButtonRectForBounds(const Rect& bounds) const {
+  Rect area = insideBorder(bounds, borderStyle);
+  return {area.maxX() - kClearButtonSize, area.midY() - kClearButtonSize / 2, kClearButtonSize,
+          kClearButtonSize};
 }
 
 bool TextField::clearButtonVisible() const {

@@ -44,6 +44,16 @@ class TextField : public Control {
   bool isEditing() const { return editing_; }
   bool clearButtonVisible() const;
 
+  // Where the drawing puts the text, the text being edited, the placeholder and the clear
+  // button, for the given bounds. A subclass moves them by overriding. By default the text
+  // keeps clear of the border's margin and of a clear button that shows.
+  virtual Rect textRectForBounds(const Rect& bounds) const;
+  virtual Rect editingRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }
+  virtual Rect placeholderRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }
+  virtual Rect clearButtonRectForBounds(const Rect& bounds) const;
+  static constexpr double kBorderMargin = 7;
+  static constexpr double kClearButtonSize = 16;
+
   // The delegate's part: each consent is asked when set, and absent means yes.
   std::function<bool()> shouldBeginEditing;
   std::function<bool()> shouldEndEditing;

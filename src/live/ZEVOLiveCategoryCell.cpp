@@ -56,7 +56,7 @@ void MediaCategoryItemView::layoutSubviews() {
   double y = 0;
   if (imgV_) {
     imgV_->setFrame({1, 1, size.width - 2, size.width * 454 / 1020 - 2});
-    y = size.width * 454 / 1020;
+    y = imgV_->frame().maxY();
   }
   if (titleLabel_) titleLabel_->setFrame({16, y, size.width - 32, size.height - y});
   if (coverBtn_) coverBtn_->setFrame(bounds());

@@ -76,6 +76,20 @@ AlixPayResult::AlixPayResult(const std::string& text) {
   if (bytes.ok() && !bytes->empty()) signature_ = *bytes;
 }
 
+std::optional<std::string> AlixPayResult::signedItem(const std::string& name) const {
+  std::size_t from = 0;
+  while (from <= signString_.size()) {
+    auto amp = signString_.find('&', from);
+    std::string item = signString_.substr(from, amp == std::string::npos ? std::string::npos : amp - from);
+    auto equals = item.find('=');
+    if (equals != std::string::npos && item.substr(0, equals) == name)
+      return unquoted(item.substr(equals + 1));
+    if (amp == std::string::npos) break;
+    from = amp + 1;
+  }
+  return std::nullopt;
+}
+
 bool AlixPayResult::verifiesWithPublicKey(const std::string& publicKeyBase64) const {
   if (!signature_ || publicKeyBase64.empty()) return false;
   auto der = fnd::base64Decode(publicKeyBase64);

@@ -14,6 +14,8 @@ class AlixPayResult {
   // The configuration setting with the payment service's public key: a 1024-bit RSA key as an
   // X.509 SubjectPublicKeyInfo in base64 on one line.
   static constexpr const char* kPublicKeySetting = "alipaypublickey";
+  // The configuration setting with the URL scheme the payment service returns through.
+  static constexpr const char* kReturnSchemeSetting = "alipayscheme";
 
   explicit AlixPayResult(const std::string& text);
 
@@ -21,6 +23,8 @@ class AlixPayResult {
   const std::string& statusMessage() const { return statusMessage_; }
   const std::string& signString() const { return signString_; }
   const std::optional<std::string>& signature() const { return signature_; }
+  // A `name="value"` item of the signed part (quotes taken off); none when it is not there.
+  std::optional<std::string> signedItem(const std::string& name) const;
 
   // Whether the signature is the payment service's (RSA PKCS #1 v1.5 with SHA-1 over the
   // signed part) under the key given in base64; NO for a result without a signature.

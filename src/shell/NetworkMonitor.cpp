@@ -13,6 +13,8 @@ int NetworkMonitor::currentReachabilityStatus() const {
 void NetworkMonitor::startNotifier() {
   if (notifying_) return;
   notifying_ = true;
+  // The platform follows the machine's network and the way to this host from now on.
+  fnd::Reachability::watchHost(hostName_);
   observers_.add(fnd::Reachability::kReachabilityChangedNotification, [this](const fnd::Notification&) {
     Block& block = isReachable() ? reachableBlock : unreachableBlock;
     if (block) block(*this);
@@ -20,6 +22,7 @@ void NetworkMonitor::startNotifier() {
 }
 
 void NetworkMonitor::stopNotifier() {
+  if (notifying_) fnd::Reachability::stopWatching();
   observers_.clear();
   notifying_ = false;
 }

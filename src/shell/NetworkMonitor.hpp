@@ -6,9 +6,10 @@
 
 #include "platform/foundation/NotificationCenter.hpp"
 
-// Watches the network on the way to one host: while its notifier runs, each change of the
-// platform's network status calls the reachable or the unreachable block. The platform posts
-// its change notification itself (fnd::Reachability::kReachabilityChangedNotification).
+// Watches the network on the way to one host: while its notifier runs, the platform follows
+// the machine's links and routes and the way to the host, and each change of its network
+// status calls the reachable or the unreachable block. The platform posts its change
+// notification itself (fnd::Reachability::kReachabilityChangedNotification).
 class NetworkMonitor {
  public:
   using Block = std::function<void(NetworkMonitor&)>;

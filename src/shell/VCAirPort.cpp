@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/foundation/UrlParts.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -15,6 +16,7 @@
 #include "src/library/FavoriteModel.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
 #include "src/model/VideoPageInfo.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
@@ -34,9 +36,17 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The record's older-family form, when it has one.
-std::shared_ptr<MediaInfo> mediaInfoOf(const VCAirPortTicket& ticket) {
-  return std::dynamic_pointer_cast<MediaInfo>(ticket.mediaInfo());
+// The live id and the content id of a record of either family; none for a record without them.
+Text liveIdOf(const std::shared_ptr<DataModelSetup>& record) {
+  if (auto info = std::dynamic_pointer_cast<MediaInfo>(record)) return info->liveId();
+  if (auto item = std::dynamic_pointer_cast<MediaItem>(record)) return item->liveId();
+  return std::nullopt;
+}
+
+Text contentIDOf(const std::shared_ptr<DataModelSetup>& record) {
+  if (auto info = std::dynamic_pointer_cast<MediaInfo>(record)) return info->contentID();
+  if (auto item = std::dynamic_pointer_cast<MediaItem>(record)) return item->contentId();
+  return std::nullopt;
 }
 
 struct TagScreen {
@@ -134,7 +144,7 @@ void VCAirPort::startFly(Finished finished) {
 }
 
 void VCAirPort::flyToDetail() {
-  auto record = mediaInfoOf(*ticket_);
+  const auto& record = ticket_->mediaInfo();
   const Text& program = ticket_->clickProgram();
   if (nonEmpty(program)) {
     long n = std::strtol(program->c_str(), nullptr, 10);
@@ -147,11 +157,11 @@ void VCAirPort::flyToDetail() {
     } else if (n != 1) {
       if (record && ticket_->playtype() != 3) {
         ticket_->setPlaytype(1);
-        ticket_->setUrl(record->contentID());
+        ticket_->setUrl(contentIDOf(record));
       }
     }
   }
-  if (!record || (!nonEmpty(record->liveId()) && !nonEmpty(record->contentID()))) return;
+  if (!nonEmpty(liveIdOf(record)) && !nonEmpty(contentIDOf(record))) return;
   pushVCWithTag(14);
 }
 
@@ -357,20 +367,18 @@ void VCAirPort::pushVC(const ui::ViewControllerRef& screen, const ui::ViewContro
 // ---- the web page's address
 
 std::optional<std::string> VCAirPort::hostOf(const std::string& address) {
-  auto scheme = address.find("://");
-  if (scheme == std::string::npos) return std::nullopt;
-  std::string rest = address.substr(scheme + 3);
-  std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
-  if (!authority.empty() && authority.front() == '[') {
-    auto close = authority.find(']');
-    if (close == std::string::npos) return std::nullopt;
-    authority = authority.substr(0, close + 1);
-  } else if (auto colon = authority.find(':'); colon != std::string::npos) {
-    authority = authority.substr(0, colon);
-  }
-  if (authority.empty()) return std::nullopt;
-  return lower(authority);
+  auto parts = fnd::UrlParts::parse(address);
+  if (!parts) return std::nullopt;
+  return parts->host;
+}
+
+bool VCAirPort::hasPlainAuthority(const std::string& address) {
+  auto authority = fnd::UrlParts::rawAuthority(address);
+  if (!authority || authority->empty()) return false;
+  for (unsigned char c : *authority)
+    if (c == '@' || c == '\\' || c <= 0x20 || c == 0x7f) return false;
+  auto parts = fnd::UrlParts::parse(address);
+  return parts && !parts->hasUserInfo;
 }
 
 std::vector<std::string> VCAirPort::ownHosts() {
@@ -390,37 +398,55 @@ std::vector<std::string> VCAirPort::ownHosts() {
   return hosts;
 }
 
-std::string VCAirPort::appendQueryItem(const std::string& address, const std::string& key,
-                                       const std::string& value) {
+std::string VCAirPort::setQueryItem(const std::string& address, const std::string& key,
+                                    const std::string& value) {
   auto hash = address.find('#');
   std::string head = address.substr(0, hash);
   std::string fragment = hash == std::string::npos ? "" : address.substr(hash);
-  std::string encoded;
+  std::string item = key + "=";
   static const char* kHex = "0123456789ABCDEF";
   for (unsigned char c : value) {
     if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      encoded += static_cast<char>(c);
+      item += static_cast<char>(c);
     } else {
-      encoded += '%';
-      encoded += kHex[c >> 4];
-      encoded += kHex[c & 15];
+      item += '%';
+      item += kHex[c >> 4];
+      item += kHex[c & 15];
     }
   }
-  std::string separator;
-  if (head.find('?') == std::string::npos)
-    separator = "?";
-  else if (head.back() != '?' && head.back() != '&')
-    separator = "&";
-  return head + separator + key + "=" + encoded + fragment;
+  auto question = head.find('?');
+  if (question == std::string::npos) return head + "?" + item + fragment;
+  // The query's items in order; the first item of that name takes the new value, later ones go.
+  std::string query = head.substr(question + 1);
+  std::string rebuilt;
+  bool placed = false;
+  std::size_t from = 0;
+  while (from <= query.size()) {
+    auto amp = query.find('&', from);
+    std::string current = query.substr(from, amp == std::string::npos ? std::string::npos : amp - from);
+    std::string name = current.substr(0, current.find('='));
+    if (lower(name) == lower(key)) {
+      if (!placed) {
+        rebuilt += (rebuilt.empty() ? "" : "&") + item;
+        placed = true;
+      }
+    } else if (!current.empty()) {
+      rebuilt += (rebuilt.empty() ? "" : "&") + current;
+    }
+    if (amp == std::string::npos) break;
+    from = amp + 1;
+  }
+  if (!placed) rebuilt += (rebuilt.empty() ? "" : "&") + item;
+  return head.substr(0, question + 1) + rebuilt + fragment;
 }
 
 std::string VCAirPort::webAddressWithToken(const std::string& address,
                                            const std::optional<std::string>& token) {
   if (!nonEmpty(token)) return address;
-  if (lower(address.substr(0, 8)) != "https://") return address;
+  if (lower(address.substr(0, 8)) != "https://" || !hasPlainAuthority(address)) return address;
   auto host = hostOf(address);
   if (!host) return address;
   auto own = ownHosts();
   if (std::find(own.begin(), own.end(), *host) == own.end()) return address;
-  return appendQueryItem(address, "token", *token);
+  return setQueryItem(address, "token", *token);
 }

@@ -77,17 +77,23 @@ class VCAirPort : public TicketRouter, public std::enable_shared_from_this<VCAir
   void pushVC(const ui::ViewControllerRef& screen);
   static void pushVC(const ui::ViewControllerRef& screen, const ui::ViewControllerRef& fromVC);
 
-  // The address of the web page for an address and a token: the token is added (as the query
-  // item "token", percent-encoded) only to an https address on one of the service's own hosts;
-  // any other address, or no token, leaves the address as it is.
+  // The address of the web page for an address and a token: the token is set (as the query
+  // item "token", percent-encoded, in place of one the address already has) only on an https
+  // address on one of the service's own hosts whose authority is a plain host and port; any
+  // other address, or no token, leaves the address as it is. The host is the one the HTTP layer
+  // connects to.
   static std::string webAddressWithToken(const std::string& address, const std::optional<std::string>& token);
   // The service's own hosts: the host of ZEVO4G and the configured list, lower case.
   static std::vector<std::string> ownHosts();
-  // The host of an absolute address, lower case, without user information and port.
+  // The host an absolute address connects to, lower case, without user information and port.
   static std::optional<std::string> hostOf(const std::string& address);
-  // Appends `key=value` to the address's query, before its fragment; the value percent-encoded.
-  static std::string appendQueryItem(const std::string& address, const std::string& key,
-                                     const std::string& value);
+  // The authority holds no user information, backslash, white space or control character.
+  static bool hasPlainAuthority(const std::string& address);
+  // Sets `key=value` in the address's query, before its fragment: the first item of that name
+  // takes the value and later ones are dropped, or the item is appended. The value is
+  // percent-encoded.
+  static std::string setQueryItem(const std::string& address, const std::string& key,
+                                  const std::string& value);
 
  protected:
   VCAirPort();

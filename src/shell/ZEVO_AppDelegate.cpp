@@ -26,15 +26,6 @@ namespace {
 
 using Text = std::optional<std::string>;
 
-// A text value of the configuration; none when missing or not a text.
-Text setting(const char* key) {
-  const auto& config = DataCenter::sharedDataCenter().configDic();
-  if (!config || !config->is_object()) return std::nullopt;
-  auto it = config->find(key);
-  if (it == config->end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
 // The whole text of the channel file; none when it is missing or unreadable.
 Text channelIdentifier() {
   auto text = fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat"));
@@ -55,10 +46,10 @@ Text proxyHost(const fnd::Json& reply, const char* key) {
 // The image base when the reply names no image host: the build's setting, else the
 // interface server's root.
 std::string defaultImageBase() {
-  if (auto configured = setting(ZEVO_AppDelegate::kDefaultImageBaseSetting);
+  if (auto configured = ZEVO_AppDelegate::configSetting(ZEVO_AppDelegate::kDefaultImageBaseSetting);
       configured && !configured->empty())
     return *configured;
-  std::string server = setting("netserver").value_or("");
+  std::string server = ZEVO_AppDelegate::configSetting("netserver").value_or("");
   if (server.empty() || server.back() != '/') server += "/";
   return server;
 }
@@ -75,6 +66,14 @@ std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::make() {
   registerTabRootPlaceholders();
   VCAirPort::install();
   return std::shared_ptr<ZEVO_AppDelegate>(new ZEVO_AppDelegate());
+}
+
+std::optional<std::string> ZEVO_AppDelegate::configSetting(const char* key) {
+  const auto& config = DataCenter::sharedDataCenter().configDic();
+  if (!config || !config->is_object()) return std::nullopt;
+  auto it = config->find(key);
+  if (it == config->end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
 }
 
 std::shared_ptr<ZEVO_AppDelegate> ZEVO_AppDelegate::sharedDelegate() {
@@ -95,15 +94,15 @@ ZEVO_AppDelegate::~ZEVO_AppDelegate() {
 
 bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::LaunchOptions& options) {
   // The outside services know the program by these; its URL schemes come from them too.
-  weChatAppId_ = setting(kWeChatAppIdSetting).value_or("");
-  weiboAppKey_ = setting(kWeiboAppKeySetting).value_or("");
+  weChatAppId_ = configSetting(kWeChatAppIdSetting).value_or("");
+  weiboAppKey_ = configSetting(kWeiboAppKeySetting).value_or("");
   outside::WXApi::registerApp(weChatAppId_);
   outside::WeiboSDK::registerApp(weiboAppKey_);
   fnd::setUncaughtExceptionHandler(uncaughtExceptionHandler);
   window_ = std::make_shared<ui::Window>(ui::Screen::bounds());
   isfinishRequest_ = true;
   ZEVO_API::showDebugInfo(true);
-  ZEVO_API::setTestDomain(setting("netserver"));
+  ZEVO_API::setTestDomain(configSetting("netserver"));
 
   auto answer = std::make_shared<Answer>();
   std::weak_ptr<ZEVO_AppDelegate> weak = weak_from_this();
@@ -139,8 +138,8 @@ bool ZEVO_AppDelegate::didFinishLaunching(ui::Application& app, const ui::Launch
 
 void ZEVO_AppDelegate::sendDeviceLogin(std::function<void(const std::optional<std::string>& body)> handler) {
   ZEVO_API::initAPI(
-      setting("appid"), setting("devid"), setting("clienttype"), setting("accesstype"), setting("appsecret"),
-      channelIdentifier(), setting("pcode"),
+      configSetting("appid"), configSetting("devid"), configSetting("clienttype"),
+      configSetting("accesstype"), configSetting("appsecret"), channelIdentifier(), configSetting("pcode"),
       [handler = std::move(handler)](const std::optional<std::string>& body,
                                      const std::optional<ServiceError>& /*error*/) { handler(body); });
 }
@@ -152,7 +151,7 @@ bool ZEVO_AppDelegate::takeDeviceLoginReply(const std::optional<std::string>& bo
   }
   auto& defaults = fnd::UserDefaults::standard();
   Text apihost = proxyHost(reply, "apihost");
-  std::string interfaceBase = apihost ? *apihost + "/cpms" : setting("netserver").value_or("");
+  std::string interfaceBase = apihost ? *apihost + "/cpms" : configSetting("netserver").value_or("");
   std::cerr << "HHAPI" << (storeImageBase ? interfaceBase : apihost.value_or("(null)")) << std::endl;
   defaults.setString(kInterfaceBaseKey, interfaceBase);
   if (storeImageBase) {
@@ -262,7 +261,7 @@ void ZEVO_AppDelegate::writeFirstRunDefaults() {
 }
 
 void ZEVO_AppDelegate::startNetworkMonitor() {
-  std::string host = setting(kReachabilityHostSetting).value_or(kDefaultReachabilityHost);
+  std::string host = configSetting(kReachabilityHostSetting).value_or(kDefaultReachabilityHost);
   networkMonitor_ = NetworkMonitor::reachabilityWithHostname(host);
   oldStatus_ = 0;
   networkMonitor_->reachableBlock = [](NetworkMonitor&) {};

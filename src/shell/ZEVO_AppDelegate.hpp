@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/foundation/Clock.hpp"
@@ -56,6 +57,8 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate,
   static std::shared_ptr<ZEVO_AppDelegate> make();
   // The running application's delegate (none before one was installed).
   static std::shared_ptr<ZEVO_AppDelegate> sharedDelegate();
+  // A text value of the configuration; none when missing or not a text.
+  static std::optional<std::string> configSetting(const char* key);
   // Writes the one line about an uncaught exception; the process then ends.
   static void uncaughtExceptionHandler(const fnd::UncaughtException& exception);
 
@@ -101,6 +104,9 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate,
   // The payment result of a URL whose host is exactly "safepay"; none otherwise.
   std::optional<AlixPayResult> handleOpenURL(const std::string& url) const;
   static AlixPayResult resultFromURL(const std::string& url);
+  // A paid result: status 9000, signed by the payment service (its key is a setting), the
+  // signed part reporting success of a trade this process has not counted yet. Counts it.
+  bool countsAsPaid(const AlixPayResult& result);
   // The forced update's end: the window curls down and shrinks, then the process ends.
   void exitApplication();
   void animationFinished(const std::string& animationID, bool finished);
@@ -165,6 +171,8 @@ class ZEVO_AppDelegate : public ui::ApplicationDelegate,
   fnd::ObserverBag observers_;
   // Live reminders being opened, one at a time in the order they came.
   std::deque<std::function<void()>> reminders_;
+  // The trades whose payment was counted.
+  std::set<std::string> paidTrades_;
   bool openingReminder_ = false;
   void openNextReminder();
 };

@@ -1,11 +1,12 @@
 // The application's events: network changes, live reminders, the life cycle, incoming URLs
 // and the payment return, and the animated exit.
 #include <any>
+#include <cctype>
 
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Pasteboard.hpp"
-#include "src/support/NSStringAddition.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/detail/SinaWeiboActivityHandler.hpp"
@@ -14,6 +15,7 @@
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
+#include "src/support/NSStringAddition.hpp"
 
 namespace {
 
@@ -25,6 +27,26 @@ Text textOf(const fnd::Json& info, const char* key) {
   if (it == info.end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
+
+std::string lowerCase(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Runs its block when it goes away, unless disarmed first.
+class DropGuard {
+ public:
+  explicit DropGuard(std::function<void()> block) : block_(std::move(block)) {}
+  ~DropGuard() {
+    if (block_) block_();
+  }
+  DropGuard(const DropGuard&) = delete;
+  DropGuard& operator=(const DropGuard&) = delete;
+  void disarm() { block_ = nullptr; }
+
+ private:
+  std::function<void()> block_;
+};
 
 bool purchasing() {
   return fnd::UserDefaults::standard().boolForKey(ZEVO_AppDelegate::kIapPurchasingKey);
@@ -111,7 +133,11 @@ void ZEVO_AppDelegate::scheduleLocalNotification(const ui::LocalNotificationRef&
     }
     router->setPasVC(top);
     if (auto panel = dynamic_cast<AirPortPanelScreen*>(top.get())) {
-      panel->dismissViewFromWindow([router, finish] {
+      // A screen that drops the block without calling it must not hold up later reminders:
+      // the reminder then counts as done, unopened.
+      auto dropped = std::make_shared<DropGuard>([finish] { fnd::RunLoop::main().post(finish); });
+      panel->dismissViewFromWindow([router, finish, dropped] {
+        dropped->disarm();
         router->startFly();
         finish();
       });
@@ -161,23 +187,28 @@ bool ZEVO_AppDelegate::handleOpenURL(ui::Application& app, const std::string& ur
 void ZEVO_AppDelegate::parse(const std::string& url, ui::Application&) {
   auto result = handleOpenURL(url);
   if (!result) return;
-  // The result counts as paid only when the payment service signed it.
-  bool paid = false;
-  if (result->statusCode() == AlixPayResult::kPaid) {
-    const auto& config = DataCenter::sharedDataCenter().configDic();
-    std::string key;
-    if (config && config->is_object()) {
-      auto it = config->find(AlixPayResult::kPublicKeySetting);
-      if (it != config->end() && it->is_string()) key = it->get<std::string>();
-    }
-    paid = result->verifiesWithPublicKey(key);
-  }
   fnd::NotificationCenter::defaultCenter().post(kPaymentNotification, {},
-                                                fnd::Json{{"result", paid ? "1" : "0"}});
+                                                fnd::Json{{"result", countsAsPaid(*result) ? "1" : "0"}});
+}
+
+bool ZEVO_AppDelegate::countsAsPaid(const AlixPayResult& result) {
+  // Only the signed part is the payment service's word: the status beside it is not signed.
+  // It must report this success of a trade that has not been counted before.
+  if (result.statusCode() != AlixPayResult::kPaid) return false;
+  if (!result.verifiesWithPublicKey(configSetting(AlixPayResult::kPublicKeySetting).value_or("")))
+    return false;
+  if (result.signedItem("success") != "true") return false;
+  auto trade = result.signedItem("out_trade_no");
+  if (!trade || trade->empty()) return false;
+  return paidTrades_.insert(*trade).second;
 }
 
 std::optional<AlixPayResult> ZEVO_AppDelegate::handleOpenURL(const std::string& url) const {
   if (url.empty() || hostOf(url) != "safepay") return std::nullopt;
+  // A payment return comes only through the scheme the program gave the payment service.
+  auto scheme = configSetting(AlixPayResult::kReturnSchemeSetting);
+  if (!scheme || scheme->empty() || lowerCase(url.substr(0, url.find(':'))) != lowerCase(*scheme))
+    return std::nullopt;
   return resultFromURL(url);
 }
 

@@ -7,11 +7,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/Files.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "tests/app/StandinBundle.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace {
@@ -45,9 +48,9 @@ class Host {
     close(err_);
   }
 
-  // Reads standard error until it holds `text` or 10 s have passed.
-  bool waitForOutput(const std::string& text) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Reads standard error until it holds `text` or `seconds` have passed.
+  bool waitForOutput(const std::string& text, double seconds = 10) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (output_.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) {
       pollfd p{err_, POLLIN, 0};
       if (poll(&p, 1, 100) <= 0) continue;
@@ -65,6 +68,20 @@ class Host {
     exited_ = true;
     waitForOutput("\n\n");  // drain what is left
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // The exit status once the process has ended within `seconds`; none while it still runs.
+  std::optional<int> exitWithin(double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        waitForOutput("\n\n");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      waitForOutput("\n\n\n", 0.05);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
   }
   void signal(int sig) { kill(pid_, sig); }
   const std::string& output() const { return output_; }
@@ -159,6 +176,58 @@ TEST(Host, ASecondStartHandsItsUrlToTheRunningClientAndEnds) {
   EXPECT_EQ(running.wait(), 0);
   EXPECT_FALSE(fs::exists(home / "Library/Handoff/url.sock"));
   fs::remove_all(home);
+}
+
+// Several starts at the same moment on one home: one client runs, the others hand it their URLs
+// and end; a start without a URL while a client runs ends with a message.
+TEST(Host, StartsAtTheSameMomentOnOneHomeGiveOneClient) {
+  std::unique_ptr<standin::StandinServer> server;
+  const fs::path bundle = zt::startStandinWithBundle(server);
+  ASSERT_FALSE(bundle.empty());
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    fs::path home = zt::makeTempDir("zevo-home");
+    std::vector<std::unique_ptr<Host>> starts;
+    for (const char* url : {"zevo://one", "zevo://two", "zevo://three"})
+      starts.push_back(std::make_unique<Host>(
+          std::vector<std::string>{"--home", home.string(), "--bundle", bundle.string(), "--open-url", url}));
+    Host* client = nullptr;
+    int handedOver = 0;
+    for (auto& start : starts) {
+      auto status = start->exitWithin(15);
+      if (!status) {
+        EXPECT_EQ(client, nullptr) << "a second client runs:\n" << start->output();
+        client = start.get();
+        continue;
+      }
+      EXPECT_EQ(*status, 0) << start->output();
+      EXPECT_NE(start->output().find("handed to the running client"), std::string::npos) << start->output();
+      ++handedOver;
+    }
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(handedOver, 2);
+    ASSERT_TRUE(client->waitForOutput("zevo: running")) << client->output();
+    // It takes the two URLs handed over.
+    auto taken = [&] {
+      const std::string& text = client->output();
+      int count = 0;
+      for (auto at = text.find("incoming URL (zevo)"); at != std::string::npos;
+           at = text.find("incoming URL (zevo)", at + 1))
+        ++count;
+      return count;
+    };
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (taken() < 2 && std::chrono::steady_clock::now() < end) client->waitForOutput("\n\n\n", 0.1);
+    EXPECT_EQ(taken(), 2) << client->output();
+
+    Host another({"--home", home.string(), "--bundle", bundle.string()});
+    EXPECT_EQ(another.wait(), 1);
+    EXPECT_NE(another.output().find("another client is running for this home"), std::string::npos)
+        << another.output();
+    client->signal(SIGTERM);
+    EXPECT_EQ(client->wait(), 0);
+    fs::remove_all(home);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ScreenSnapshot.hpp"
+#include "app/UrlIntake.hpp"
 #include "app/WindowLifeCycle.hpp"
+#include "platform/foundation/UrlHandoff.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "platform/ui/Window.hpp"
-#include "src/shell/AppDelegateFactory.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace {
@@ -18,8 +21,14 @@ using ui::Application;
 class Recorder : public ui::ApplicationDelegate {
  public:
   std::vector<std::string> calls;
+  std::function<void()> duringLaunch;
   bool didFinishLaunching(Application&, const ui::LaunchOptions&) override {
     calls.push_back("launch");
+    if (duringLaunch) duringLaunch();
+    return true;
+  }
+  bool openURL(Application&, const std::string& url, const std::string&, const fnd::Json&) override {
+    calls.push_back("url " + url);
     return true;
   }
   void willResignActive(Application&) override { calls.push_back("resign"); }
@@ -82,13 +91,30 @@ TEST_F(LifeCycleTest, AnOrderlyExitEndsANestedRunAndLeavesTheStatus) {
   EXPECT_EQ(app.exitStatus(), 3);
 }
 
-TEST_F(LifeCycleTest, TheShellsDelegateShowsItsRootScreenAtLaunch) {
-  app.setDelegate(makeAppDelegate());
-  EXPECT_FALSE(rootScreenShown());
-  EXPECT_TRUE(app.launch());
-  EXPECT_TRUE(rootScreenShown());
-  EXPECT_EQ(app.keyWindow()->bounds(), ui::Screen::bounds());
-  EXPECT_EQ(app.delegate()->supportedInterfaceOrientations(app, app.keyWindow().get()), 26u);
+// URLs that later starts hand over while the launch still waits reach the application once
+// the launch has finished, in the order they came.
+TEST_F(LifeCycleTest, UrlsHandedOverDuringTheLaunchComeAfterIt) {
+  auto recorder = std::make_shared<Recorder>();
+  UrlIntake intake(app);
+  fnd::UrlHandoff handoff(fnd::UrlHandoff::defaultFolder());
+  ASSERT_TRUE(handoff.listen([&intake](const fnd::UrlHandoff::Message& m) { intake.take(m); }));
+  recorder->duringLaunch = [&] {
+    std::thread sender([] {
+      EXPECT_TRUE(fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), {"zevo://first", ""}));
+      EXPECT_TRUE(fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), {"zevo://second", ""}));
+    });
+    EXPECT_TRUE(fnd::RunLoop::main().runNested([&] { return intake.heldCount() == 2; }));
+    sender.join();
+  };
+  app.setDelegate(recorder);
+  app.launch();
+  intake.launchFinished();
+  EXPECT_EQ(recorder->calls,
+            (std::vector<std::string>{"launch", "active", "url zevo://first", "url zevo://second"}));
+  // Once launched, a URL goes at once.
+  ASSERT_TRUE(fnd::UrlHandoff::send(fnd::UrlHandoff::defaultFolder(), {"zevo://third", ""}));
+  ASSERT_TRUE(runUntil([&] { return recorder->calls.size() == 5; }));
+  EXPECT_EQ(recorder->calls.back(), "url zevo://third");
 }
 
 // The colour in the middle of a written screen picture.

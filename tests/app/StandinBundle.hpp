@@ -12,8 +12,8 @@
 namespace zt {
 
 // Starts a stand-in on a free port with the project's data and answers a copy of the built
-// bundle whose configuration names it; the caller then uses the bundle. Empty (with a test
-// failure) when either step fails.
+// bundle whose configuration names it and trusts its payment key; the caller then uses the bundle. Empty
+// (with a test failure) when either step fails.
 inline std::filesystem::path startStandinWithBundle(std::unique_ptr<standin::StandinServer>& server) {
   namespace fs = std::filesystem;
   auto settings = standin::Settings::load(builtBundle() / "config.plist");
@@ -28,6 +28,7 @@ inline std::filesystem::path startStandinWithBundle(std::unique_ptr<standin::Sta
   EXPECT_TRUE(config.ok());
   if (!config.ok()) return {};
   (*config)["netserver"] = server->baseUrl();
+  config->update(standinBundleSettings());
   EXPECT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
   return bundle;
 }

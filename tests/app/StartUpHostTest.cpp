@@ -4,18 +4,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/LaunchScreen.hpp"
 #include "app/ScreenSnapshot.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/render/Snapshot.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/TabBarItem.hpp"
 #include "platform/ui/Window.hpp"
@@ -100,6 +104,40 @@ TEST_F(StartUpHostTest, ShowsTheThreeTabRootAfterTheDeviceLogIn) {
   EXPECT_EQ(selected[1] + selected[2], 0);
   EXPECT_GT(plain[1], 200);
   EXPECT_GT(plain[2], 200);
+}
+
+TEST_F(StartUpHostTest, TheShellsDelegateShowsItsTabRootAtLaunch) {
+  ui::Application& app = ui::Application::shared();
+  app.setDelegate(makeAppDelegate());
+  EXPECT_FALSE(rootScreenShown());
+  EXPECT_TRUE(app.launch());
+  EXPECT_TRUE(rootScreenShown());
+  EXPECT_TRUE(std::dynamic_pointer_cast<ui::TabBarController>(app.keyWindow()->rootViewController()))
+      << "the three tabs, not the white screen of a refused device";
+  EXPECT_EQ(app.keyWindow()->bounds(), ui::Screen::bounds());
+  EXPECT_EQ(app.delegate()->supportedInterfaceOrientations(app, app.keyWindow().get()), 26u);
+}
+
+// While the device log-in is slow the launch picture is on the screen; the tab root replaces it.
+TEST_F(StartUpHostTest, TheLaunchPictureShowsWhileTheDeviceLogInWaits) {
+  server_->faults().add({.ac = "login", .f = "mobilelogin_v2", .delaySeconds = 1.5});
+  ui::Application& app = ui::Application::shared();
+  app.setDelegate(makeAppDelegate());
+  std::optional<render::Bitmap::Pixel> during;
+  fnd::RunLoop::main().after(0.3, [&] {
+    auto screen = render::snapshotScreen(2);
+    during = screen.pixel(screen.width() / 2, 40);
+    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+    if (dir) EXPECT_TRUE(screen.writePng(fs::path(dir) / "host-launch-picture.png"));
+  });
+  EXPECT_TRUE(launchBehindLaunchScreen(app, {}));
+  ASSERT_TRUE(during) << "the launch waited for the device log-in";
+  EXPECT_EQ(during->r, 233);
+  EXPECT_EQ(during->g, 0);
+  EXPECT_EQ(during->b, 75);
+  EXPECT_TRUE(std::dynamic_pointer_cast<ui::TabBarController>(app.keyWindow()->rootViewController()));
+  for (const auto& window : render::screenWindows())
+    EXPECT_EQ(window, app.keyWindow()) << "the launch picture is gone";
 }
 
 // Runs the host program on the fixture's bundle in `home` until it has written its snapshot

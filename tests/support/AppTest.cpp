@@ -6,12 +6,19 @@
 #include "platform/foundation/Dates.hpp"
 #include "platform/foundation/Http.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/PropertyList.hpp"
 #include "platform/foundation/Reachability.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 namespace zt {
 
 fs::path builtBundle() { return ZEVO_BUNDLE_DIR; }
+
+fnd::Json standinBundleSettings() {
+  auto settings = fnd::plist::readFile(fs::path(ZEVO_SOURCE_DIR) / "tools/standin/bundle.plist");
+  EXPECT_TRUE(settings.ok() && settings->is_object());
+  return settings.ok() && settings->is_object() ? *settings : fnd::Json::object();
+}
 
 fs::path fixture(const std::string& relative) { return fs::path(ZEVO_SOURCE_DIR) / "tests" / "fixtures" / relative; }
 

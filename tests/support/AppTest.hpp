@@ -7,6 +7,7 @@
 
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace zt {
@@ -38,6 +39,9 @@ class AppTest : public ::testing::Test {
 
 // The folder the build prepared as the application's bundle.
 fs::path builtBundle();
+// The settings a bundle made for the stand-in adds to the shipped configuration (its payment
+// key), from tools/standin/bundle.plist; an empty object when that file cannot be read.
+fnd::Json standinBundleSettings();
 // A file under tests/fixtures in the source tree.
 fs::path fixture(const std::string& relative);
 // A fresh empty temporary folder (removed by the OS's tmp cleaning, or by the caller).

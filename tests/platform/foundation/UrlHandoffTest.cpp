@@ -4,8 +4,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/UrlHandoff.hpp"
@@ -105,6 +107,31 @@ TEST_F(UrlHandoffTest, MalformedOrOversizedMessagesAreRefused) {
   ASSERT_TRUE(runUntil([&] { return !received.empty(); }));
   fnd::RunLoop::main().runFor(0.05);
   EXPECT_EQ(received, std::vector<std::string>{"t zevo://fine"});
+}
+
+// A peer that sends a byte now and then gets one deadline for the whole exchange, not one per
+// byte: a start handing its URL over meanwhile is still answered in its time.
+TEST_F(UrlHandoffTest, ASlowPeerDoesNotHoldTheReceiver) {
+  UrlHandoff running(folder);
+  listen(running);
+  std::thread slow([&] {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = UrlHandoff::socketPath(folder).string();
+    std::copy(path.begin(), path.end(), address.sun_path);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      for (int i = 0; i < 40 && send(fd, "{", 1, MSG_NOSIGNAL) == 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  auto handed = UrlHandoff::send(folder, {"zevo://after-the-slow-one", ""}, 5);
+  EXPECT_TRUE(handed) << handed.error().message;
+  slow.join();
+  ASSERT_TRUE(runUntil([&] { return !received.empty(); }));
+  EXPECT_EQ(received, std::vector<std::string>{" zevo://after-the-slow-one"});
 }
 
 TEST_F(UrlHandoffTest, AStaleSocketIsReplacedAndAForeignFolderRefused) {

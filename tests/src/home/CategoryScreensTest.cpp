@@ -239,7 +239,7 @@ TEST_F(CategoryScreensTest, LiveChannelsGetTheirProgrammeOnAir) {
   // Area code 9 fills the area record and leaves the section record alone.
   auto several = showArea(kLiveRecommendPath);
   ASSERT_TRUE(several->areaItem());
-  EXPECT_EQ(several->areaItem()->numberOfSections(), 3u);
+  EXPECT_EQ(several->areaItem()->numberOfSections(), 4u);
   EXPECT_EQ(several->sectionItemData(), nullptr);
 }
 

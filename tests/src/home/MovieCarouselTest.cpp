@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "src/home/MasterMovieKVCell.hpp"
+#include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
 #include "tools/standin/StandinServer.hpp"

@@ -32,6 +32,7 @@ class AppEventsTest : public zt::ShellTest {
     DataCenter::resetSharedDataCenter();
     auto config = fnd::plist::readFile(zt::builtBundle() / "config.plist");
     ASSERT_TRUE(config.ok());
+    config->update(zt::standinBundleSettings());
     DataCenter::sharedDataCenter().setConfigDic(*config);
     delegate = ZEVO_AppDelegate::make();
     ui::Application::shared().setDelegate(delegate);
@@ -57,6 +58,16 @@ class AppEventsTest : public zt::ShellTest {
     std::vector<std::string> names;
     for (const auto& n : posted) names.push_back(n.name);
     return names;
+  }
+  // One payment notification with the result, or none for no result.
+  void expectPayment(const char* result) {
+    if (!result) {
+      EXPECT_TRUE(posted.empty());
+      return;
+    }
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].name, ZEVO_AppDelegate::kPaymentNotification);
+    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", result}}));
   }
   std::string hudText() {
     auto huds = ui::ProgressHUD::allHUDsForView(window());
@@ -249,6 +260,25 @@ TEST_F(AppEventsTest, APanelIsHiddenBeforeTheReminderOpensAndLaterRemindersWait)
             "F2");
 }
 
+TEST_F(AppEventsTest, APanelThatDropsItsBlockHoldsUpNoLaterReminder) {
+  auto panel = std::make_shared<PanelScreen>();
+  stack->pushViewController(panel, false);
+  finish();
+  delegate->scheduleLocalNotification(reminder(reminderInfo("F1", "A")));
+  delegate->scheduleLocalNotification(reminder(reminderInfo("F2", "B")));
+  finish();
+  ASSERT_TRUE(panel->pending);
+  panel->pending = nullptr;  // never called
+  finish();
+  ASSERT_TRUE(panel->pending) << "the second reminder asks the panel in its turn";
+  auto done = std::move(panel->pending);
+  done();
+  finish();
+  ASSERT_EQ(stack->viewControllers().size(), 3u);
+  EXPECT_EQ(std::dynamic_pointer_cast<ZEVO_BaseViewController>(stack->topViewController())->ticket()->url(),
+            "F2");
+}
+
 TEST_F(AppEventsTest, LifeCycleNotificationsHoldBackDuringAPurchaseAndTheBackgroundEmptiesThePasteboard) {
   auto& app = ui::Application::shared();
   auto& defaults = fnd::UserDefaults::standard();
@@ -317,17 +347,22 @@ std::string percentEncoded(const std::string& text) {
 
 // A payment return URL with the status and a result whose signature is `sign`.
 std::string paymentURL(const std::string& host, int status, const std::string& signedPart,
-                       const std::string& sign) {
+                       const std::string& sign, const std::string& scheme = "ZEVOzevo") {
   std::string result = "resultStatus={" + std::to_string(status) + "};memo={};result={" + signedPart +
                        "&sign_type=\"RSA\"&sign=\"" + percentEncoded(sign) + "\"}";
-  return "ZEVOzevo://" + host + "/?" + percentEncoded(result);
+  return scheme + "://" + host + "/?" + percentEncoded(result);
+}
+
+// The signed part of a payment result for a trade.
+std::string order(const std::string& trade, const char* success = "true") {
+  return "partner=\"2088\"&out_trade_no=\"" + trade + "\"&total_fee=\"1.00\"&success=\"" + success + "\"";
 }
 
 TEST_F(AppEventsTest, IncomingURLsGoToWeiboThenWeChatAndPaymentsCountOnlyWhenSigned) {
   ShareSettings::registerApps();
   auto settings = ShareSettings::current();
   auto& app = ui::Application::shared();
-  const std::string order = "partner=\"2088\"&out_trade_no=\"T1\"&total_fee=\"1.00\"&success=\"true\"";
+  const std::string order = sht::order("T1");
   const std::string good = signWithTestKey(order);
   struct Case {
     const char* name;
@@ -357,18 +392,58 @@ TEST_F(AppEventsTest, IncomingURLsGoToWeiboThenWeChatAndPaymentsCountOnlyWhenSig
     SCOPED_TRACE(c.name);
     posted.clear();
     EXPECT_EQ(app.deliverURL(c.url, "com.outside.app"), c.answer);
-    if (!c.result) {
-      EXPECT_TRUE(posted.empty());
-      continue;
-    }
-    ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].name, ZEVO_AppDelegate::kPaymentNotification);
-    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", c.result}}));
+    expectPayment(c.result);
   }
   posted.clear();
-  EXPECT_TRUE(delegate->handleOpenURL(app, paymentURL("safepay", 9000, order, good)));
+  EXPECT_TRUE(delegate->handleOpenURL(
+      app, paymentURL("safepay", 9000, sht::order("T2"), signWithTestKey(sht::order("T2")))));
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].userInfo["result"], "1");
+}
+
+// Only the signed part decides: it must report success, of a trade not counted before, and
+// arrive through the program's own scheme.
+TEST_F(AppEventsTest, APaymentCountsOnceAndOnlyWhenItsSignedPartReportsSuccess) {
+  auto& app = ui::Application::shared();
+  auto signedURL = [](const std::string& part) {
+    return paymentURL("safepay", 9000, part, signWithTestKey(part));
+  };
+  struct Case {
+    const char* name;
+    std::string url;
+    const char* result;  // null: no payment notification
+  };
+  const Case cases[] = {
+      {"failed order, signed", signedURL(order("F1", "false")), "0"},
+      {"no success item", signedURL("partner=\"2088\"&out_trade_no=\"F2\""), "0"},
+      {"no trade", signedURL("partner=\"2088\"&success=\"true\""), "0"},
+      {"signature over an empty text", signedURL(""), "0"},
+      {"paid", signedURL(order("P1")), "1"},
+      {"the same result again", signedURL(order("P1")), "0"},
+      {"and a third time", signedURL(order("P1")), "0"},
+      {"another trade", signedURL(order("P2")), "1"},
+      {"another scheme", paymentURL("safepay", 9000, order("P3"), signWithTestKey(order("P3")), "evil"),
+       nullptr},
+      {"the own scheme in other letters",
+       paymentURL("safepay", 9000, order("P4"), signWithTestKey(order("P4")), "zevozevo"), "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    app.deliverURL(c.url, "com.outside.app");
+    expectPayment(c.result);
+  }
+}
+
+// The shipped bundle trusts no payment key: a result signed with the repository's test key is
+// not a payment there.
+TEST_F(AppEventsTest, TheShippedBundleTrustsNoPaymentKey) {
+  auto shipped = fnd::plist::readFile(zt::builtBundle() / "config.plist");
+  ASSERT_TRUE(shipped.ok());
+  DataCenter::sharedDataCenter().setConfigDic(*shipped);
+  auto& app = ui::Application::shared();
+  app.deliverURL(paymentURL("safepay", 9000, order("S1"), signWithTestKey(order("S1"))), "com.outside.app");
+  expectPayment("0");
 }
 
 // Malformed addresses and payment texts: no crash, no handler takes them, and a payment return
@@ -408,23 +483,20 @@ TEST_F(AppEventsTest, MalformedURLsAndPaymentTextsAreNeverAPayment) {
     SCOPED_TRACE(c.name);
     posted.clear();
     EXPECT_FALSE(delegate->openURL(app, c.url, "", nullptr));
-    if (!c.result) {
-      EXPECT_TRUE(posted.empty());
-      continue;
-    }
-    ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", c.result}}));
+    expectPayment(c.result);
   }
 }
 
 TEST_F(AppEventsTest, ExitCurlsTheWindowAwayThenEndsTheProcess) {
+  // Another animation's end ends nothing.
+  delegate->animationFinished("other", true);
+  EXPECT_FALSE(ui::Application::shared().exitStatus());
   delegate->exitApplication();
   EXPECT_EQ(window()->bounds().size.width, 0);
   EXPECT_FALSE(ui::Application::shared().exitStatus());
   advance(0.6);
   settle();
   EXPECT_EQ(ui::Application::shared().exitStatus(), 0);
-  delegate->animationFinished("other", true);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/render/Snapshot.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/shell/BPBaseViewController.hpp"
@@ -5,6 +6,7 @@
 #include "src/shell/MyNavigationBar.hpp"
 #include "src/shell/NetWaringView.hpp"
 #include "src/shell/NextLoadingView.hpp"
+#include "src/shell/TWTextField.hpp"
 #include "src/shell/UserCenterRootViewController.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
@@ -161,8 +163,41 @@ TEST_F(BaseScreensTest, StatusViewsAndTheEmptyStateLabel) {
                                             [&](ui::Button&) { ++pressed; });
   EXPECT_TRUE(bar->viewWithTag(MyNavigationBar::kLeftTag));
   EXPECT_FALSE(bar->viewWithTag(MyNavigationBar::kRightTag));
-  bar->createBBIWithBBIBgImageName("", "完成", false, [&](ui::Button&) { ++pressed; });
+  bar->createBBIWithBBIBgImageName("", "完成", false, [&](ui::Button&) { pressed += 10; });
   EXPECT_EQ(bar->viewWithTag(MyNavigationBar::kRightTag)->frame(), (ui::Rect{266, 7, 44, 30}));
+  // Each button calls its target and action.
+  window()->addSubview(bar);
+  settle();
+  EXPECT_TRUE(zt::tap(bar->viewWithTag(MyNavigationBar::kLeftTag)));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(zt::tap(bar->viewWithTag(MyNavigationBar::kRightTag)));
+  EXPECT_EQ(pressed, 11);
+}
+
+// Typed text, the text being edited and the placeholder all start 5 pt in from the left edge.
+TEST_F(BaseScreensTest, TextFieldTextStartsFivePointsIn) {
+  auto leftmostInk = [](const render::Bitmap& picture) {
+    for (int x = 0; x < picture.width(); ++x)
+      for (int y = 0; y < picture.height(); ++y) {
+        auto p = picture.pixel(x, y);
+        if (p.a > 128 && p.r < 128 && p.g < 128 && p.b < 128) return x;
+      }
+    return -1;
+  };
+  auto field = std::make_shared<TWTextField>(ui::Rect{0, 0, 200, 30});
+  field->setBackgroundColor(ui::Color::white());
+  field->textColor = ui::Color::black();
+  window()->addSubview(field);
+  settle();
+  EXPECT_EQ(field->font().pointSize(), 15);
+  EXPECT_TRUE(field->clipsToBounds());
+  field->setText("WMW");
+  EXPECT_GE(leftmostInk(render::snapshotView(*field, 1)), 5);
+  EXPECT_LE(leftmostInk(render::snapshotView(*field, 1)), 7);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  EXPECT_GE(leftmostInk(render::snapshotView(*field, 1)), 5);
+  EXPECT_EQ(field->editingRectForBounds(field->bounds()), (ui::Rect{5, 2.5, 190, 25}));
+  EXPECT_EQ(field->placeholderRectForBounds(field->bounds()), (ui::Rect{5, 2.5, 190, 25}));
 }
 
 }  // namespace

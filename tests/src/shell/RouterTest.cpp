@@ -1,3 +1,15 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/foundation/Http.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/BarButtonItem.hpp"
@@ -8,6 +20,7 @@
 #include "src/download/DownLoadManager.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
 #include "src/model/VideoPageInfo.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -220,6 +233,45 @@ TEST_F(RouterTest, ClickTypesAndClickProgramsChooseTheScreenPlayTypeAndUrl) {
   EXPECT_EQ(stack->viewControllers().size(), 1u);
 }
 
+// A newer-family item flown with click type 0 opens the detail screen by its live id or its
+// content id, like an older record.
+TEST_F(RouterTest, AnIndexItemOfClickTypeZeroOpensTheDetailByItsIds) {
+  struct Case {
+    const char* name;
+    Text liveId;
+    Text contentId;
+    const char* clickParam;
+    bool opens;
+    Text wantUrl;
+  };
+  const Case cases[] = {
+      {"live channel", "L1", {}, "1", true, {}},
+      {"programme", {}, "C1", "7", true, "C1"},
+      {"neither id", {}, {}, "7", false, {}},
+      {"empty ids", "", "", "1", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stack->popToRootViewController(false);
+    finish();
+    auto item = std::make_shared<MediaItem>();
+    item->setLiveId(c.liveId);
+    item->setContentId(c.contentId);
+    item->setClickType(0);
+    item->setClickParam(c.clickParam);
+    item->setTitle("节目");
+    auto r = VCAirPort::make();
+    r->startFlyWithModel(item, root, {});
+    finish();
+    EXPECT_EQ(topClass(), c.opens ? "PlayDetailViewController" : "");
+    EXPECT_EQ(r->ticket()->url(), c.wantUrl);
+    if (!c.opens) continue;
+    auto detail = std::dynamic_pointer_cast<AirPortPlayPlaceholderScreen>(stack->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->ticket()->mediaInfo(), item);
+  }
+}
+
 // A click of type 6 opens the area page its record names: the router's own path when a screen
 // set one, else the click parameter the record's link or item put into the ticket.
 TEST_F(RouterTest, AreaPageOfClickTypeSixTakesItsPath) {
@@ -379,6 +431,133 @@ TEST_F(RouterTest, TheTokenIsNeverSentToAnOutsideHost) {
     EXPECT_EQ(web->webAddress(), want);
     EXPECT_TRUE(web->shouYe());
   }
+}
+
+// A proxy that only notes where each tunnel goes: fetching an https address through it shows
+// the host the HTTP layer connects to, whatever the address's text seems to say.
+class TunnelRecorder {
+ public:
+  TunnelRecorder() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 16) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ADD_FAILURE() << "no loopback listener";
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~TunnelRecorder() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
+
+ private:
+  void serve() {
+    for (;;) {
+      int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) return;
+      std::string head;
+      char buffer[512];
+      while (head.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        head.append(buffer, static_cast<std::size_t>(n));
+      }
+      {
+        std::lock_guard lock(mutex_);
+        if (head.rfind("CONNECT ", 0) == 0) targets_.push_back(head.substr(8, head.find(' ', 8) - 8));
+      }
+      const char refusal[] = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+      [[maybe_unused]] auto sent = ::send(c, refusal, sizeof refusal - 1, MSG_NOSIGNAL);
+      ::close(c);
+    }
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> targets_;
+};
+
+// Sets an environment variable for the life of the object (the HTTP layer reads the proxy there).
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The token goes with an address only when the fetch of that address connects to one of the
+// service's own hosts, however the address hides another host; an address that already names
+// a token gets it replaced.
+TEST_F(RouterTest, TheTokenGoesOnlyWhereTheFetcherConnectsToAnOwnHost) {
+  fnd::UserDefaults::standard().setString("ZEVO4G", "https://api.zevo.test/cpms");
+  TunnelRecorder proxy;
+  ScopedEnv https("https_proxy", proxy.url().c_str()), upper("HTTPS_PROXY", nullptr),
+      all("all_proxy", nullptr), none("no_proxy", nullptr), noneUpper("NO_PROXY", nullptr);
+  const std::string token = "T0K";
+  const char* addresses[] = {
+      "https://api.zevo.test/x",
+      "https://API.zevo.test:443/x?a=1",
+      "https://api.zevo.test\\@evil.test/x",
+      "https://api.zevo.test\\\\@evil.test/x",
+      "https://api.zevo.test:443@evil.test/x",
+      "https://api.zevo.test%40@evil.test/x",
+      "https://api.zevo.test:pw@evil.test/x",
+      "https://api.zevo.test\t@evil.test/x",
+      "https://api.zevo.test @evil.test/x",
+      "https://evil.test#@api.zevo.test/x",
+      "https://evil.test?@api.zevo.test/x",
+      "https://api.zevo.test.evil.test/x",
+      "https://api.zevo.test/x?token=old&a=1&token=older",
+  };
+  std::size_t tokened = 0;
+  for (const char* address : addresses) {
+    SCOPED_TRACE(address);
+    std::string made = VCAirPort::webAddressWithToken(address, token);
+    const std::size_t before = proxy.targets().size();
+    bool answered = false;
+    fnd::HttpRequest request;
+    request.url = made;
+    request.timeout = 10;
+    fnd::Http::send(request, [&](const fnd::HttpResponse&, const fnd::HttpError&) { answered = true; });
+    ASSERT_TRUE(runUntil([&] { return answered; }, 15));
+    auto targets = proxy.targets();
+    std::string host = targets.size() > before ? targets.back() : "";
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (made.find("token=" + token) == std::string::npos) continue;
+    ++tokened;
+    EXPECT_EQ(host, "api.zevo.test:443");
+    std::size_t items = 0;
+    for (auto at = made.find("token="); at != std::string::npos; at = made.find("token=", at + 1)) ++items;
+    EXPECT_EQ(items, 1u) << made;
+  }
+  EXPECT_EQ(tokened, 3u);
+  EXPECT_EQ(VCAirPort::webAddressWithToken("https://api.zevo.test/x?token=old&a=1&token=older#f", token),
+            "https://api.zevo.test/x?token=T0K&a=1#f");
 }
 
 class InPlaceSwitchTest : public RouterTest {

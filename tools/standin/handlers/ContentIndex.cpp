@@ -2,7 +2,8 @@
 // the `path` parameter names, whatever the `f` and `type`. A text of the form "@now+90" or
 // "@now-30" (minutes) anywhere in the page becomes that time of the stand-in's clock, on the
 // five minutes before, as the service writes its times ("yyyy-MM-dd HH:mm:ss", Beijing time):
-// live items on air, ended and coming stay so whenever the page is asked for.
+// live items on air, ended and coming stay so whenever the page is asked for. A text that
+// begins with "/images/" or "/media/" becomes a URL of this server ("http://...").
 #include <charconv>
 
 #include "platform/foundation/Clock.hpp"
@@ -12,6 +13,7 @@
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/SafePath.hpp"
+#include "tools/standin/handlers/PlayCatalogue.hpp"
 
 namespace standin {
 namespace {
@@ -46,6 +48,7 @@ fnd::Json contentIndex(const ServiceCall& call, ServerState& state) {
     return errorReply(code::kHandlerFailed, "内容格式错误：" + path);
   const auto now = std::chrono::time_point_cast<std::chrono::minutes>(fnd::Clock::now());
   writeTimes(*page, now - std::chrono::minutes(now.time_since_epoch().count() % 5));
+  catalogue::withServerUrls(*page, state.baseUrl());
   return okReply(std::move(*page));
 }
 

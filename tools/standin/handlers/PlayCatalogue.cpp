@@ -17,6 +17,8 @@ bool isServerPath(const std::string& text) {
   return text.rfind("/media/", 0) == 0 || text.rfind("/images/", 0) == 0;
 }
 
+}  // namespace
+
 void withServerUrls(fnd::Json& value, const std::string& base) {
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
@@ -25,6 +27,8 @@ void withServerUrls(fnd::Json& value, const std::string& base) {
     for (auto& element : value) withServerUrls(element, base);
   }
 }
+
+namespace {
 
 std::optional<fnd::Json> readObject(const std::filesystem::path& path) {
   auto bytes = fnd::readFile(path);

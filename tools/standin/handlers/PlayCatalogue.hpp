@@ -24,6 +24,10 @@ std::optional<fnd::Json> all(ServerState& state, const std::string& file);
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
 
+// Turns every text of the value that begins with "/media/" or "/images/" into a URL of this
+// server.
+void withServerUrls(fnd::Json& value, const std::string& base);
+
 // The item a served page shows under this id: `field` is "contentId" or "liveId". The pages
 // are every file under the data folder's "index" folder and the programme search's catalogue.
 std::optional<fnd::Json> servedItem(ServerState& state, const std::string& field, const std::string& id);
