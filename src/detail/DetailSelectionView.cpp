@@ -146,6 +146,8 @@ void DetailSelectionView::startBadgeTimer() {
 
 void DetailSelectionView::display() {
   for (auto views = scrollView_->subviews(); auto& view : views) view->removeFromSuperview();
+  buttons_.clear();
+  badgeStatus_.clear();
   if (!detailList_.empty()) {
     const Text& product = detailList_.front()->productId();
     if (product && product->find(kVarietyProductMark) != std::string::npos) useVarietyList();
@@ -160,6 +162,7 @@ void DetailSelectionView::display() {
       y = button->frame().y() + button->frame().height() + blockHeight_ - blockHeights_;
     }
     scrollView_->addSubview(button);
+    buttons_.push_back(button);
     button->setBackgroundImage(
         ui::Image::named(selectedIndex_ == static_cast<long>(i) + 1 ? kCurrentPicture : kButtonPicture));
     const Text& contentId = detailList_[i]->contentId();
@@ -168,6 +171,7 @@ void DetailSelectionView::display() {
       addCheckMark(checkOrigin(*button));
     } else if (status == DownLoadInfo::kStatusDownloading || status == DownLoadInfo::kStatusPaused) {
       addBadge(*button, contentId);
+      if (contentId) badgeStatus_[*contentId] = status;
       startBadgeTimer();
     }
   }
@@ -177,7 +181,9 @@ void DetailSelectionView::display() {
 }
 
 std::shared_ptr<ui::Button> DetailSelectionView::buttonAt(long index) const {
-  return std::dynamic_pointer_cast<ui::Button>(scrollView_->viewWithTag(kButtonTagBase + static_cast<int>(index)));
+  if (index < 0 || index >= static_cast<long>(buttons_.size())) return nullptr;
+  const auto& button = buttons_[static_cast<std::size_t>(index)];
+  return button->superview() == scrollView_ ? button : nullptr;
 }
 
 std::shared_ptr<PICircularProgressView> DetailSelectionView::badgeFor(const Text& contentId) const {
@@ -230,6 +236,17 @@ void DetailSelectionView::updateCells() {
   for (const auto& record : std::vector(manager->downloadList())) {
     auto badge = badgeFor(record->contentID());
     if (!badge) continue;
+    // A download that was on its way and failed has no badge, as a new layout would show it.
+    // A badge put up by a press on a failed episode waits for the download to start again.
+    const int status = record->downStatus();
+    auto& before = badgeStatus_[record->contentID().value_or("")];
+    const bool wasRunning =
+        before == DownLoadInfo::kStatusDownloading || before == DownLoadInfo::kStatusPaused;
+    before = status;
+    if (status == DownLoadInfo::kStatusFailed && wasRunning) {
+      badge->removeFromSuperview();
+      continue;
+    }
     badge->setProgressTS(record->percent());
     if (record->percent() != 1.0f) continue;
     addCheckMark(badge->frame().origin);
@@ -265,6 +282,7 @@ void DetailSelectionView::drag(ui::GestureRecognizer& press) {
     return;
   }
   auto badge = addBadge(*button, contentId);
+  if (contentId) badgeStatus_.erase(*contentId);
   if (downloadIndexs_(contentId, badge))
     startBadgeTimer();
   else

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ class VideoPageInfo;
 // numbered buttons a row for a series, or one full-width titled button a row for a variety
 // programme. A tap plays the episode through selectIndexs; the current episode is highlighted.
 // Each episode the downloads manager holds shows its state on its button: a check mark when the
-// file is complete, a progress badge while it downloads or waits, refreshed every 0.6 s. A press
+// file is complete, a progress badge while it downloads or waits, refreshed every 0.6 s (the badge
+// goes when its download fails). A press
 // of two seconds on a button downloads that episode through downloadIndexs, as the tip bar at
 // the top says for the first five seconds.
 class DetailSelectionView : public TWView {
@@ -118,6 +120,11 @@ class DetailSelectionView : public TWView {
 
   std::vector<std::shared_ptr<VideoInfo>> detailList_;
   std::shared_ptr<ui::ScrollView> scrollView_;
+  // The buttons of the last layout, by episode index.
+  std::vector<std::shared_ptr<ui::Button>> buttons_;
+  // The status each badge's record had at the last refresh, by content id: a badge whose
+  // download was on its way and then failed goes.
+  std::map<std::string, int> badgeStatus_;
   double blockWidth_ = 0;
   double blockHeight_ = 27;
   double blockHeights_ = 9;

@@ -154,7 +154,7 @@ void detailsView::setData(const std::shared_ptr<VideoInfo>& info) {
         (country ? areaName(record::integerValue(*country)) : std::nullopt).value_or(""));
   } else {
     const Text& lengths = record.lengths();
-    const long seconds = lengths ? record::integerValue(*lengths) : -1;
+    const long seconds = isEmpty(lengths) ? -1 : record::integerValue(*lengths);
     interface_->length->setText(
         seconds >= 0 ? ZEVO_Logic::timeBaseLineLableXQ(static_cast<unsigned long>(seconds)) : std::string());
     interface_->releasyears->setText(isEmpty(record.releasyear()) ? std::string() : *record.releasyear() + "年");

@@ -154,6 +154,8 @@ TEST_F(DetailsTabTest, TheLabelsShowTheRecordInTheLayoutInForce) {
        "60分0秒", "2025年"},
       {"past the hour", "0", with([](Fields& f) { f.lengths = "3601"; }), "陆川南  许宁", "电影/剧情", "韩屹",
        "1时0分1秒", "2025年"},
+      {"no duration given", "0", with([](Fields& f) { f.lengths = ""; }), "陆川南  许宁", "电影/剧情", "韩屹", "",
+       "2025年"},
       {"variety: host, update day, area 7", "4", Fields{}, "陆川南  许宁", "电影/剧情", "何乐", "2025年11月29日",
        "香港"},
       {"variety: area 0 unknown", "4", with([](Fields& f) { f.country = "0"; }), "陆川南  许宁", "电影/剧情",

@@ -250,6 +250,46 @@ TEST_F(EpisodeGridTest, ATwoSecondPressDownloadsTheEpisodeWithABadge) {
   EXPECT_TRUE(view->badgeFor(episodeId(4)));
 }
 
+TEST_F(EpisodeGridTest, ABadgeGoesWhenItsDownloadFailsAndComesBackWithAPressThatStartsItAgain) {
+  useManualClock();
+  auto running = download(episodeId(2), DownLoadInfo::kStatusDownloading, 0.4f);
+  auto waiting = download(episodeId(3), DownLoadInfo::kStatusPaused, 0.1f);
+  DownLoadManager::sharedInstance()->setDownloadList({running, waiting});
+  auto view = grid(series(4));
+  std::vector<std::string> asked;
+  view->setDownloadIndexs([&](const auto& contentId, const auto&) {
+    asked.push_back(contentId.value_or("?"));
+    return true;
+  });
+  advance(0.6);
+  ASSERT_TRUE(view->badgeFor(episodeId(2)));
+
+  // The transfer breaks off at 40 %: the badge goes, no check mark comes, the button is plain.
+  running->setDownStatus(DownLoadInfo::kStatusFailed);
+  advance(0.6);
+  window()->layoutIfNeeded();
+  EXPECT_FALSE(view->badgeFor(episodeId(2)));
+  EXPECT_TRUE(checkMarks(*view).empty());
+  EXPECT_TRUE(shows(*view->buttonAt(1), DetailSelectionView::kButtonPicture));
+  EXPECT_TRUE(view->badgeFor(episodeId(3)));  // the waiting one keeps its badge
+
+  // A press starts it again: its badge stays while the record still reads failed, and follows
+  // the record once the transfer runs; a second failure takes it away again.
+  zt::longPress(view->buttonAt(1), 2.1);
+  ASSERT_EQ(asked, std::vector<std::string>{episodeId(2)});
+  auto again = view->badgeFor(episodeId(2));
+  ASSERT_TRUE(again);
+  advance(1.2);
+  EXPECT_EQ(view->badgeFor(episodeId(2)), again);
+  running->setDownStatus(DownLoadInfo::kStatusDownloading);
+  running->setPercent(0.5f);
+  advance(0.6);
+  EXPECT_FLOAT_EQ(again->progressTS(), 0.5f);
+  running->setDownStatus(DownLoadInfo::kStatusFailed);
+  advance(0.6);
+  EXPECT_FALSE(again->superview());
+}
+
 TEST_F(EpisodeGridTest, TheTipBarGoesAfterFiveSeconds) {
   useManualClock();
   auto view = grid(series(3));
