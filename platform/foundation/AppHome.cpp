@@ -20,7 +20,7 @@ void AppHome::setUp(const fs::path& home, const fs::path& bundle) {
   for (const char* sub : {"Documents", "Library", "Library/Caches", "Library/Preferences", "tmp"})
     fs::create_directories(home / sub, ec);
   Json info = Json::object();
-  if (auto parsed = plist::readFile(bundle / "Info.plist"); parsed && parsed->is_object()) info = *parsed;
+  if (auto parsed = plist::readStored(bundle / "Info.plist", plist::Shape::Dictionary)) info = *parsed;
   std::lock_guard lock(g_mutex);
   g_home = home;
   g_bundle = bundle;

@@ -3,7 +3,11 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "platform/foundation/Files.hpp"
 
@@ -34,19 +38,16 @@ Json toJson(plist_t node) {
       return Json(d);
     }
     case PLIST_STRING: {
-      char* s = nullptr;
-      plist_get_string_val(node, &s);
-      Json out = s ? std::string(s) : std::string();
-      std::free(s);
-      return out;
+      // Read in place: a string may hold a NUL byte, which the copying getter of the library
+      // takes for a broken node and aborts on. The library keeps nothing after the NUL.
+      uint64_t len = 0;
+      const char* s = plist_get_string_ptr(node, &len);
+      return s ? std::string(s, ::strnlen(s, len)) : std::string();
     }
     case PLIST_DATA: {
-      char* d = nullptr;
       uint64_t len = 0;
-      plist_get_data_val(node, &d, &len);
-      Json out = base64Encode(std::string_view(d ? d : "", d ? len : 0));
-      std::free(d);
-      return out;
+      const char* d = plist_get_data_ptr(node, &len);
+      return base64Encode(std::string_view(d ? d : "", d ? len : 0));
     }
     case PLIST_DATE: {
       int32_t sec = 0, usec = 0;
@@ -122,6 +123,28 @@ Result<Json> readFile(const std::filesystem::path& path) {
   auto bytes = fnd::readFile(path);
   if (!bytes) return bytes.error();
   return parse(*bytes);
+}
+
+std::optional<Json> readStored(const std::filesystem::path& path, Shape shape) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  auto value = readFile(path);
+  std::string why;
+  if (!value) {
+    why = value.error().message;
+  } else if (shape == Shape::Dictionary && !value->is_object()) {
+    why = "not a dictionary";
+  } else if (shape == Shape::Array && !value->is_array()) {
+    why = "not an array";
+  } else {
+    return std::move(*value);
+  }
+  static std::mutex mutex;
+  static std::set<std::string> told;
+  std::lock_guard lock(mutex);
+  if (told.insert(path.string()).second)
+    std::cerr << "property list " << path.string() << " cannot be read (" << why << "); taken as absent\n";
+  return std::nullopt;
 }
 
 Result<std::string> toXml(const Json& value) {

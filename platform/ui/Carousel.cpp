@@ -187,7 +187,8 @@ void Carousel::loadItems() {
   });
   const bool measured = itemWidth_ > 0;
   for (const auto& [distance, index] : near) {
-    if (std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return i.index == index; })) continue;
+    if (std::any_of(items_.begin(), items_.end(), [index = index](const Item& i) { return i.index == index; }))
+      continue;
     ViewRef reusing;
     if (!pool_.empty()) {
       reusing = std::move(pool_.back());

@@ -92,8 +92,9 @@ struct ViewAnimationGroup : std::enable_shared_from_this<ViewAnimationGroup> {
   void finish() {
     for (auto& [weak, what] : members)
       if (auto view = weak.lock())
-        std::erase_if(view->tracks_,
-                      [&](const View::Track& t) { return t.group.get() == this && t.what == what; });
+        std::erase_if(view->tracks_, [&, property = what](const View::Track& t) {
+          return t.group.get() == this && t.what == property;
+        });
     moving = 0;
     end(!interrupted, false);
   }

@@ -96,8 +96,8 @@ void DataCenter::resetSharedDataCenter() {
 
 const std::optional<fnd::Json>& DataCenter::configDic() {
   if (configDic_) return configDic_;
-  auto plist = fnd::plist::readFile(fnd::AppHome::bundleResource("config.plist"));
-  if (!plist || !plist->is_object()) return configDic_;
+  auto plist = fnd::plist::readStored(fnd::AppHome::bundleResource("config.plist"), fnd::plist::Shape::Dictionary);
+  if (!plist) return configDic_;
   fnd::Json config = std::move(*plist);
   auto channel = fnd::readFile(fnd::AppHome::bundleResource("resourcechanel.dat"));
   if (channel && isUtf8(*channel)) config["chanelid"] = *channel;

@@ -1,5 +1,8 @@
 #include "src/datacenter/DataCenterAccount.hpp"
 
+#include <atomic>
+#include <iostream>
+
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Dates.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -314,8 +317,13 @@ void DataCenterAccount::modifyUserPassword(const Text& oldPassword, const Text& 
 
 void DataCenterAccount::requestUserInfoFormLocal(UserInfoBlock finished, DataFailedBlock /*failed*/) {
   std::shared_ptr<UserInfo> stored;
-  if (auto archive = fnd::UserDefaults::standard().bytes(kUserInfoDefaultsKey))
+  if (auto archive = fnd::UserDefaults::standard().bytes(kUserInfoDefaultsKey)) {
     stored = UserInfo::initWithCoder(*archive);
+    // A damaged record is no user: the client starts logged out and says why, once.
+    static std::atomic<bool> told{false};
+    if (!stored && !archive->empty() && !told.exchange(true))
+      std::cerr << "DataCenter: the stored user record cannot be read; starting logged out\n";
+  }
   if (stored) {
     auto saved = ZEVO_Utils::load(kUserInfoKeychainKey);
     stored->setPwd(saved && saved->is_string() ? saved->get<std::string>() : std::string());

@@ -16,8 +16,8 @@ std::filesystem::path DataCenterLiveSchedule::liveSchedulePath() {
 
 void DataCenterLiveSchedule::loadLiveScheduleList() {
   liveScheduleArray_.clear();
-  auto list = fnd::plist::readFile(liveSchedulePath());
-  if (!list || !list->is_array()) return;
+  auto list = fnd::plist::readStored(liveSchedulePath(), fnd::plist::Shape::Array);
+  if (!list) return;
   for (const auto& entry : *list)
     if (entry.is_string()) liveScheduleArray_.push_back(entry.get<std::string>());
 }

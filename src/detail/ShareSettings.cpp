@@ -16,8 +16,8 @@ ShareSettings ShareSettings::current() {
   static ShareSettings settings;
   static std::uint64_t generation = UINT64_MAX;
   if (generation != fnd::AppHome::generation()) {
-    auto config = fnd::plist::readFile(fnd::AppHome::bundleResource("config.plist"));
-    settings = fromConfig(config && config->is_object() ? *config : fnd::Json::object());
+    auto config = fnd::plist::readStored(fnd::AppHome::bundleResource("config.plist"), fnd::plist::Shape::Dictionary);
+    settings = fromConfig(config.value_or(fnd::Json::object()));
     generation = fnd::AppHome::generation();
   }
   return settings;

@@ -23,8 +23,8 @@ ServiceSettings ServiceSettings::fromConfig(const fnd::Json& config) {
 ServiceSettings ServiceSettings::current() {
   std::lock_guard lock(g_mutex);
   if (g_generation != fnd::AppHome::generation()) {
-    auto config = fnd::plist::readFile(fnd::AppHome::bundleResource("config.plist"));
-    g_settings = fromConfig(config && config->is_object() ? *config : fnd::Json::object());
+    auto config = fnd::plist::readStored(fnd::AppHome::bundleResource("config.plist"), fnd::plist::Shape::Dictionary);
+    g_settings = fromConfig(config.value_or(fnd::Json::object()));
     g_generation = fnd::AppHome::generation();
   }
   return g_settings;

@@ -1,6 +1,7 @@
 #include "src/support/NSDataAddition.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 std::string NSDataAddition::dataWithObject(const fnd::Json& object) {
@@ -10,9 +11,15 @@ std::string NSDataAddition::dataWithObject(const fnd::Json& object) {
 
 std::optional<fnd::Json> NSDataAddition::convertDataToObject(std::string_view data) {
   if (data.empty()) return std::nullopt;
-  fnd::Json object = fnd::Json::from_cbor(data.begin(), data.end(), true, false);
-  if (object.is_discarded()) return std::nullopt;
-  return object;
+  // Without exceptions the reader still throws for a few damages (a map or array announcing more
+  // elements than memory can hold); those bytes are no archive either.
+  try {
+    fnd::Json object = fnd::Json::from_cbor(data.begin(), data.end(), true, false);
+    if (object.is_discarded()) return std::nullopt;
+    return object;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> NSDataAddition::contentTypeForImageData(std::string_view data) {

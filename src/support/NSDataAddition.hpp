@@ -12,7 +12,7 @@ class NSDataAddition {
   // A compact binary archive of the value (CBOR); every value can be archived and comes back
   // as it was, nulls and key order included.
   static std::string dataWithObject(const fnd::Json& object);
-  // Nothing when the bytes are not an archive.
+  // Nothing when the bytes are not an archive, however damaged; never throws.
   static std::optional<fnd::Json> convertDataToObject(std::string_view data);
 
   // By the first byte: "image/jpeg", "image/png", "image/gif", "image/tiff"; nothing for any

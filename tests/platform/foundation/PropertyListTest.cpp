@@ -95,4 +95,33 @@ TEST_F(PropertyListTest, BadInputIsAnErrorAndOnlyContainersStandAtTheTop) {
   EXPECT_FALSE(fs::exists(home() / "x.plist"));
 }
 
+TEST_F(PropertyListTest, ANulEndsAStringAndStoredFilesOfTheWrongKindAreAbsent) {
+  // A NUL inside a string (here a key outside any dictionary, read as a string) ends it.
+  const std::string nul = std::string("<plist><key>a\0b</key></plist>", 30);
+  auto parsed = fnd::plist::parse(nul);
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(*parsed, Json("a"));
+
+  using fnd::plist::Shape;
+  const auto path = home() / "stored.plist";
+  EXPECT_EQ(fnd::plist::readStored(path, Shape::Dictionary), std::nullopt) << "no file";
+  const struct {
+    std::string bytes;
+    Shape shape;
+    bool read;
+  } cases[] = {
+      {"<plist><dict><key>a</key><integer>1</integer></dict></plist>", Shape::Dictionary, true},
+      {"<plist><array><string>a</string></array></plist>", Shape::Array, true},
+      {"<plist><array/></plist>", Shape::Dictionary, false},
+      {"<plist><dict/></plist>", Shape::Array, false},
+      {nul, Shape::Dictionary, false},
+      {"<plist><dict><key>a</key>", Shape::Dictionary, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ASSERT_TRUE(fnd::writeFileAtomic(path, c.bytes).ok());
+    EXPECT_EQ(fnd::plist::readStored(path, c.shape).has_value(), c.read);
+  }
+}
+
 }  // namespace

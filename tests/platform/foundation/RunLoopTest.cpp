@@ -172,6 +172,7 @@ TEST_F(RunLoopTest, ADroppedTimerMayQueueWorkWhileItsActionIsReleased) {
   useManualClock();
   auto& loop = fnd::RunLoop::main();
   struct PostsWhenGone {
+    explicit PostsWhenGone(int* counter) : ran(counter) {}
     int* ran;
     ~PostsWhenGone() {
       fnd::RunLoop::main().post([r = ran] { ++*r; });

@@ -75,7 +75,7 @@ TEST_F(AnimationTest, EveryAnimatablePropertyIsBetweenItsEndsOnTheWay) {
       view->setFrame({0, 0, 100, 100});
       view->setTransform({});
       view->setBackgroundColor(std::nullopt);
-      View::animate(2.0, {.curve = curve}, c.change);
+      View::animate(2.0, AnimationOptions{.curve = curve}, c.change);
       EXPECT_DOUBLE_EQ(c.measure(view->presentation()), c.from);
       advance(0.5);
       double quarter = (c.measure(view->presentation()) - c.from) / (c.to - c.from);

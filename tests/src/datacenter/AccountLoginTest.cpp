@@ -83,8 +83,12 @@ TEST_F(AccountLoginTest, LoginKeepsTheRecordAsTheRememberChoiceSays) {
 
 TEST_F(AccountLoginTest, NothingStoredReadsAsNoRecord) {
   EXPECT_EQ(storedRecord(), nullptr);
-  fnd::UserDefaults::standard().setBytes(DataCenterAccount::kUserInfoDefaultsKey, "not an archive");
-  EXPECT_EQ(storedRecord(), nullptr);
+  // Damaged records: no archive at all, and a map announcing more entries than memory holds,
+  // which the archive reader reports by throwing.
+  for (const std::string& damaged : {std::string("not an archive"), std::string("\xbb\x65\x26\x6f:\"{cd0,\"info\":\"x\"}")}) {
+    fnd::UserDefaults::standard().setBytes(DataCenterAccount::kUserInfoDefaultsKey, damaged);
+    EXPECT_EQ(storedRecord(), nullptr);
+  }
 }
 
 TEST_F(AccountLoginTest, ReplyWithoutNicknameTakesTheAccount) {

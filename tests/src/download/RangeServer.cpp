@@ -110,10 +110,16 @@ RangeServer::RangeServer(std::string body)
               }
             }
           }
-          if (!sink.write(body->data() + position, n)) return false;
+          // Counted before the write: once the bytes are out the client may finish and the test
+          // read the count before this thread runs again.
+          {
+            std::lock_guard lock(mutex_);
+            answers_[index].sent += n;
+          }
+          if (sink.write(body->data() + position, n)) return true;
           std::lock_guard lock(mutex_);
-          answers_[index].sent += n;
-          return true;
+          answers_[index].sent -= n;
+          return false;
         });
   });
   server_->set_keep_alive_max_count(1);  // one answer per connection: stopping waits for none

@@ -27,7 +27,7 @@ class RangeServer {
     std::string range;  // the request's Range header, empty without one
     std::string ifRange;
     int status = 0;
-    std::uint64_t sent = 0;  // body bytes handed to the connection
+    std::uint64_t sent = 0;  // body bytes handed to the connection, counted before they leave
   };
 
   explicit RangeServer(std::string body);
