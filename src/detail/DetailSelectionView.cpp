@@ -237,7 +237,6 @@ void DetailSelectionView::updateCells() {
     auto badge = badgeFor(record->contentID());
     if (!badge) continue;
     // A download that was on its way and failed has no badge, as a new layout would show it.
-    // A badge put up by a press on a failed episode waits for the download to start again.
     const int status = record->downStatus();
     auto& before = badgeStatus_[record->contentID().value_or("")];
     const bool wasRunning =
@@ -281,8 +280,13 @@ void DetailSelectionView::drag(ui::GestureRecognizer& press) {
     downloadIndexs_(contentId, shown);
     return;
   }
+  // The badge of an episode whose download failed before waits for it to run again; any other
+  // is on its way at once, and goes when its download fails, however soon.
+  const int before = statusOf(contentId);
   auto badge = addBadge(*button, contentId);
-  if (contentId) badgeStatus_.erase(*contentId);
+  if (contentId)
+    badgeStatus_[*contentId] =
+        before == DownLoadInfo::kStatusFailed ? DownLoadInfo::kStatusFailed : DownLoadInfo::kStatusDownloading;
   if (downloadIndexs_(contentId, badge))
     startBadgeTimer();
   else

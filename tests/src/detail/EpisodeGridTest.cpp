@@ -288,6 +288,14 @@ TEST_F(EpisodeGridTest, ABadgeGoesWhenItsDownloadFailsAndComesBackWithAPressThat
   running->setDownStatus(DownLoadInfo::kStatusFailed);
   advance(0.6);
   EXPECT_FALSE(again->superview());
+
+  // A new download that fails before the first refresh saw it run.
+  zt::longPress(view->buttonAt(3), 2.1);
+  ASSERT_TRUE(view->badgeFor(episodeId(4)));
+  DownLoadManager::sharedInstance()->setDownloadList(
+      {running, waiting, download(episodeId(4), DownLoadInfo::kStatusFailed, 0)});
+  advance(0.6);
+  EXPECT_FALSE(view->badgeFor(episodeId(4)));
 }
 
 TEST_F(EpisodeGridTest, TheTipBarGoesAfterFiveSeconds) {
