@@ -18,6 +18,8 @@ namespace {
 enum Property : std::uint64_t { kPausedForCache = 1, kEofReached, kCacheState };
 constexpr std::uint64_t kSeekReply = 100;
 constexpr double kMinimumInterval = 0.020;
+// Playlists followed in a row before an item is given up (a playlist may name itself).
+constexpr int kMaxRedirects = 4;
 // How far short of its duration an item may end (its streams' lengths differ a little).
 constexpr double kEndTolerance = 1.5;
 // Frames are drawn at most this wide; the view scales them.
@@ -159,6 +161,8 @@ void Engine::handle(const mpv_event& event) {
       if (!current() || end->playlist_entry_id != entryId_) break;
       if (end->reason == MPV_END_FILE_REASON_ERROR) {
         fail(mpv_error_string(end->error));
+      } else if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+        followPlaylist(end->playlist_insert_id, end->playlist_insert_num_entries);
       } else if (end->reason == MPV_END_FILE_REASON_EOF) {
         if (loaded_) {
           onEndReached(true);
@@ -202,6 +206,7 @@ void Engine::load(const ItemRef& item) {
   item_ = item;
   loaded_ = network_ = atEnd_ = stalled_ = likely_ = seekRunning_ = false;
   bufferEmpty_ = true;
+  redirects_ = 0;
   pendingSeek_.reset();
   if (!item_) return;
   epoch_ = ++gEpochs;
@@ -218,6 +223,10 @@ void Engine::load(const ItemRef& item) {
   }
   network_ = target->rfind("http", 0) == 0;
   mpv_set_property_string(mpv_, "pause", rate_ == 0 ? "yes" : "no");
+  // A local file opens no other file: no references followed, and only the container reader,
+  // never a playlist or edit-list one. A stream may follow its references (HLS segments).
+  mpv_set_property_string(mpv_, "access-references", network_ ? "yes" : "no");
+  mpv_set_property_string(mpv_, "demuxer", network_ ? "" : "lavf");
   const char* command[] = {"loadfile", target->c_str(), "replace", nullptr};
   mpv_node result{};
   if (mpv_command_ret(mpv_, command, &result) < 0) {
@@ -229,6 +238,44 @@ void Engine::load(const ItemRef& item) {
   entryId_ = static_cast<std::int64_t>(number(mapValue(result, "playlist_entry_id")));
   mpv_free_node_contents(&result);
   live_ = true;
+}
+
+// The address answered with a playlist, whose entries the core put in its place. The item goes
+// on as its first entry when that is an http or https address; the other entries are dropped, so
+// the item still ends where its stream does. Anything else fails the item.
+void Engine::followPlaylist(std::int64_t firstId, int count) {
+  if (count <= 0 || ++redirects_ > kMaxRedirects) {
+    fail(count <= 0 ? "the playlist names no stream" : "too many playlists in a row");
+    return;
+  }
+  mpv_node playlist{};
+  if (mpv_get_property(mpv_, "playlist", MPV_FORMAT_NODE, &playlist) < 0) {
+    fail("the playlist cannot be read");
+    return;
+  }
+  std::string first;
+  std::vector<int> dropped;  // indexes of the other inserted entries
+  if (playlist.format == MPV_FORMAT_NODE_ARRAY) {
+    for (int i = 0; i < playlist.u.list->num; ++i) {
+      const mpv_node& entry = playlist.u.list->values[i];
+      const auto id = static_cast<std::int64_t>(number(mapValue(entry, "id")));
+      const mpv_node* name = mapValue(entry, "filename");
+      if (id == firstId && name && name->format == MPV_FORMAT_STRING) first = name->u.string;
+      if (id > firstId && id < firstId + count) dropped.push_back(i);
+    }
+  }
+  mpv_free_node_contents(&playlist);
+  auto target = checkPlayableUrl(first, {});
+  if (!target || target->rfind("http", 0) != 0) {
+    fail("the playlist names no http or https stream");
+    return;
+  }
+  for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+    std::string index = std::to_string(*it);
+    const char* remove[] = {"playlist-remove", index.c_str(), nullptr};
+    mpv_command(mpv_, remove);
+  }
+  entryId_ = firstId;
 }
 
 void Engine::onFileLoaded() {

@@ -54,6 +54,7 @@ class Engine : public std::enable_shared_from_this<Engine> {
   static void frameReady(void* waker);
   void drain();
   void handle(const mpv_event& event);
+  void followPlaylist(std::int64_t firstId, int count);
   void onFileLoaded();
   void onRestart();
   void onPausedForCache(bool paused);
@@ -81,6 +82,7 @@ class Engine : public std::enable_shared_from_this<Engine> {
   bool loaded_ = false, network_ = false, atEnd_ = false, stalled_ = false;
   bool likely_ = false, bufferEmpty_ = true;
   bool seekRunning_ = false;
+  int redirects_ = 0;
   std::optional<double> pendingSeek_;
   float rate_ = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/media/MediaContainer.hpp"
+
 namespace media {
 namespace {
 
@@ -66,6 +68,11 @@ fnd::Result<std::string> checkPlayableUrl(const std::string& url,
   if (folder.filename().empty()) folder = folder.parent_path();
   auto [f, p] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
   if (f != folder.end() || p == file.end()) return fnd::failure(1, "file outside the downloads folder");
+  // A playlist, an edit list or any other file that names further files is no programme, even
+  // inside the folder: only a media container is played.
+  auto media = fileIsMediaContainer(file);
+  if (!media) return fnd::failure(1, "unreadable file: " + media.error().message);
+  if (!*media) return fnd::failure(1, "the file is not a media container");
   return file.string();
 }
 

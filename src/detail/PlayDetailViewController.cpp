@@ -390,29 +390,32 @@ void PlayDetailViewController::requestPlayInfo(Completion completion) {
         auto screen = weak.lock();
         if (!screen) return;
         ui::ProgressHUD::hideAllHUDsForView(screen->view(), true);
-        if (!pdvIsAnsweredByNotification(error)) NSErrorBpExtension::makeToastOnView(error, screen->view());
+        // One message, on the window, where the play model tells it as well.
+        if (!pdvIsAnsweredByNotification(error)) NSErrorBpExtension::makeToast(error);
       });
 }
 
-void PlayDetailViewController::favouriteAndDownloadState(Completion completion, bool toastFailure) {
+void PlayDetailViewController::favouriteAndDownloadState(Completion completion, bool downloadedFile) {
   auto page = detailPageInfo_;
   page->setDownLoadStatus(DownLoadManager::sharedInstance()->isIndownLoadListById(page->contentId()));
+  // A downloaded file's ticket names its local path: the service knows the programme by the
+  // record's content id.
+  const Text contentId = downloadedFile ? page->contentId() : videoTicket_->url();
   // Without an id there is nothing to ask: the favourites model would answer neither block.
-  if (!DataCenter::sharedDataCenter().isLogin() || !pdvIsNonEmpty(videoTicket_->url())) {
+  if (!DataCenter::sharedDataCenter().isLogin() || !pdvIsNonEmpty(contentId)) {
     if (completion) completion();
     return;
   }
   std::weak_ptr<PlayDetailViewController> weak = self();
   FavoriteModel().isParagramInFavoriteListByContentID(
-      videoTicket_->url(),
+      contentId,
       [page, completion](bool isFavorite) {
         page->setIsFavorite(isFavorite);
         if (completion) completion();
       },
-      [weak, completion, toastFailure](const std::optional<ServiceError>& error) {
+      [weak, completion, downloadedFile](const std::optional<ServiceError>& error) {
         auto screen = weak.lock();
-        if (toastFailure && screen && !pdvIsAnsweredByNotification(error))
-          NSErrorBpExtension::makeToastOnView(error, screen->view());
+        if (downloadedFile && screen && !pdvIsAnsweredByNotification(error)) NSErrorBpExtension::makeToast(error);
         if (completion) completion();
       });
 }

@@ -126,7 +126,8 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
 
  private:
   void initNavigationBar();
-  void favouriteAndDownloadState(Completion completion, bool toastFailure);
+  // For a downloaded file the record's content id is asked about, and a failure is told.
+  void favouriteAndDownloadState(Completion completion, bool downloadedFile);
   // The mobile-network prompt when it must be asked, else the page's stream to the player.
   void askOrPlay();
   bool isCovered();

@@ -9,6 +9,7 @@
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/Http.hpp"
+#include "platform/media/MediaContainer.hpp"
 #include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
@@ -282,6 +283,16 @@ void DownLoadManager::finishDownload(const std::shared_ptr<DownLoadInfo>& info) 
   // The download is finished once its file is in place, not before.
   const std::string filePath = info->filePath().value_or("");
   const std::string cachePath = info->cachePath().value_or("");
+  // Only a media container is listed as finished: the player opens nothing else from the
+  // downloads folder, and a playlist or any other page the address answered with is no programme.
+  if (auto media = media::fileIsMediaContainer(cachePath); !media || !*media) {
+    std::cerr << "the download " << cachePath << " is not a media file\n";
+    std::error_code ignored;
+    fs::remove(cachePath, ignored);
+    fs::remove(BreakpointsDownLoadOperation::versionFileOf(cachePath), ignored);
+    failDownload(info, managerError(kSaveFailed, "保存文件失败"));
+    return;
+  }
   if (!removeIfPresent(info->filePath())) {
     failDownload(info, managerError(kSaveFailed, "保存文件失败"));
     return;

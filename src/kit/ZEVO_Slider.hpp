@@ -2,8 +2,8 @@
 
 #include "platform/ui/Slider.hpp"
 
-// The player's position slider: the track fills the whole control, and the thumb takes touches
-// in a band well around it, so that a finger need not land on it exactly.
+// The player's position slider: the track fills the whole control, and the track and the thumb
+// take touches in a band well around them, so that a finger need not land on them exactly.
 class ZEVO_Slider : public ui::Slider {
  public:
   static constexpr double kSideMargin = 15;

@@ -157,6 +157,9 @@ void LiveViewModel::requestTabsPage(std::function<void(const fnd::Json&)> finish
 
 void LiveViewModel::requestData(ModelFinishBlock finish, ModelFailedBlock faild) {
   std::weak_ptr<char> alive = alive_;
+  faild = [alive, faild](const std::optional<ServiceError>& error) {
+    if (!alive.expired() && faild) faild(error);
+  };
   requestTabsPage(
       [this, alive, finish, faild](const fnd::Json& first) {
         if (alive.expired()) return;
@@ -202,6 +205,7 @@ void LiveViewModel::requestTabsDataBySelectTab(unsigned index, TagFinishBlock fi
     return;
   }
   auto tag = tagsArray_[index];
+  std::weak_ptr<char> alive = alive_;
   fnd::Json params = {{"f", "getNewCPSIndex"},
                       {"lan", "1"},
                       {"path", tag->sectionPath().value_or("")},
@@ -209,23 +213,25 @@ void LiveViewModel::requestTabsDataBySelectTab(unsigned index, TagFinishBlock fi
                       {"type", "homeIndex"}};
   DataCenter::sharedDataCenter().requestDataWithParams(
       params, interfaceUrl(kIndexGroup), "GET",
-      [tag, finish](const fnd::Json& reply) {
+      [alive, tag, finish](const fnd::Json& reply) {
+        if (alive.expired()) return;
         std::string joined;
         const ChannelList channels = uniqueChannels(record::at(reply, "data"), tagChannel, joined);
         const MediaList listed(channels.begin(), channels.end());
         tag->setMediaList(listed);
         requestNowPlaying(
             joined, listed,
-            MediaFinishBlock([tag, finish](const MediaList& merged) {
+            MediaFinishBlock([alive, tag, finish](const MediaList& merged) {
+              if (alive.expired()) return;
               tag->setMediaList(merged);
               if (finish) finish(tag);
             }),
-            [tag, finish] {
-              if (finish) finish(tag);
+            [alive, tag, finish] {
+              if (!alive.expired() && finish) finish(tag);
             });
       },
-      [faild](const std::optional<ServiceError>& error) {
-        if (faild) faild(error);
+      [alive, faild](const std::optional<ServiceError>& error) {
+        if (!alive.expired() && faild) faild(error);
       });
 }
 
@@ -247,13 +253,15 @@ int LiveViewModel::findSelectTabByUrl(const std::optional<std::string>& url) con
 
 void LiveViewModel::requestTimeBaseLineDataByDate(int dateType, ChannelFinishBlock finishBlock,
                                                   ModelFailedBlock faild) {
-  auto failed = [faild](const std::optional<ServiceError>& error) {
-    if (faild) faild(error);
+  std::weak_ptr<char> alive = alive_;
+  auto failed = [alive, faild](const std::optional<ServiceError>& error) {
+    if (!alive.expired() && faild) faild(error);
   };
   fnd::Json params = {{"path", sjzPath_.value_or(kTimeLinePath)}};
   DataCenter::sharedDataCenter().requestDataWithParams(
       params, interfaceUrl(kTimeLineGroup), "GET",
-      [dateType, finishBlock, failed](const fnd::Json& reply) {
+      [alive, dateType, finishBlock, failed](const fnd::Json& reply) {
+        if (alive.expired()) return;
         auto joined = std::make_shared<std::string>();
         auto channels =
             std::make_shared<ChannelList>(uniqueChannels(record::at(reply, "data"), timeLineChannel, *joined));
@@ -264,7 +272,8 @@ void LiveViewModel::requestTimeBaseLineDataByDate(int dateType, ChannelFinishBlo
                                      {"liveids", *joined}};
         DataCenter::sharedDataCenter().requestDataWithParams(
             programmeParams, interfaceUrl(kProgramsGroup), "GET",
-            [channels, finishBlock](const fnd::Json& programmes) {
+            [alive, channels, finishBlock](const fnd::Json& programmes) {
+              if (alive.expired()) return;
               const fnd::Json& info = record::at(programmes, "info");
               // The service answers in the order of the ids asked; answers past the channels
               // listed belong to none of them.

@@ -185,8 +185,7 @@ void VideoPlayerKit::playVideoWithTitle(const Text& title, const Text& url, cons
     if (qualityIndex >= 0 && qualityIndex < static_cast<long>(streams.size())) {
       auto chosen = getMyFavriteWatchQuality(videoPageInfo);
       v.initQulityNum = static_cast<unsigned long>(qualityIndex + 1);
-      const long qid = chosen && chosen->quaityId() ? std::atol(chosen->quaityId()->c_str()) : 0;
-      v.bt_quality->setTitle(VideoPlayerView::getQualitystrByQid(qid));
+      v.bt_quality->setTitle(VideoPlayerView::getQualitystrByQid(qualityIdOf(chosen)));
     }
     v.bt_quality->setHidden(false);
   } else {
@@ -201,6 +200,9 @@ void VideoPlayerKit::playVideoWithTitle(const Text& title, const Text& url, cons
     if (auto self = weak.lock()) self->selectSerialAtIndex(index);
   };
 
+  // The buttons tell this programme's favourite and download state, not the one played before.
+  changeFavorateStatus();
+  changeDownLoadStatusWithProgressView(nullptr);
   v.setTitle(vpkTextOrEmpty(title));
   media::NowPlayingInfo::shared().setInfo({{media::NowPlayingInfo::kTitle, title ? *title : " "}});
 

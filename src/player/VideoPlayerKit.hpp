@@ -146,6 +146,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
 
   // Quality and network.
   VideoInfoRef getMyFavriteWatchQuality(const std::shared_ptr<VideoPageInfo>& page);
+  // A stream's quality id as a number (0 without one), whatever text the reply carried.
+  static long long qualityIdOf(const VideoInfoRef& stream);
   void didSelectQuality();
   // The quality list's choice, by index of the page's streams.
   void selectQualityAtIndex(long index, const std::string& videoID);
@@ -266,6 +268,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
 
  private:
   void hookUpControls();
+  // An episode on the stream already loaded: to its position, with its clock.
+  void startLoadedStreamAtPlayedTime();
   // The stream that failed, loaded again from the start of its opening.
   bool retryForgottenStream();
   // A URL from the page's current stream: a file URL for a downloaded file.

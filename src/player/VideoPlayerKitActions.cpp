@@ -93,9 +93,11 @@ void VideoPlayerKit::playSeriesVideo() {
     auto self = weak.lock();
     if (!self || !self->videoPageInfo) return;
     auto& page = *self->videoPageInfo;
+    const bool sameStream = self->videoPlayer_ && self->curUrl_ && page.currentPlayUrl() == self->curUrl_;
     self->playVideoWithTitle(page.title(), page.currentPlayUrl(),
                              actionHasText(page.contentId()) ? page.contentId() : page.liveId(), std::nullopt,
                              false, false);
+    if (sameStream) self->startLoadedStreamAtPlayedTime();
     fnd::NotificationCenter::defaultCenter().postFrom(self.get(), kSelectSeriesNotification,
                                                       std::any(page.title().value_or("")));
     auto& v = *self->videoPlayerView_;
@@ -104,6 +106,19 @@ void VideoPlayerKit::playSeriesVideo() {
     self->changeAllControlByStatus(true);
     v.activityIndicator->stopAnimating();
   });
+}
+
+// The episode is served from the address already loaded, so no new item opens to seek and start
+// it: it goes to the episode's position here, shows its clock and plays once it can keep up.
+void VideoPlayerKit::startLoadedStreamAtPlayedTime() {
+  if (!videoPlayer_ || videoPlayer_->itemStatus() != media::ItemStatus::ReadyToPlay) return;
+  const double at = static_cast<double>(playedTime);
+  playedTime = 0;
+  seekToZeroBeforePlay = false;
+  videoPlayer_->seekTo(media::Time::seconds(at, kTimescale));
+  scrubBuffering_ = true;
+  syncScrubber();
+  syncPlayClock();
 }
 
 void VideoPlayerKit::playSelectSeriesByInfo(const VideoInfoRef& episode, std::function<void()> finished) {

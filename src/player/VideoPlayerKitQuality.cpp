@@ -5,12 +5,15 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/model/VideoInfo.hpp"
+#include "src/support/ReplyInteger.hpp"
 #include "src/player/VideoPlayerKit.hpp"
 
 namespace {
 
-long vpkQualityId(const std::shared_ptr<VideoInfo>& stream) {
-  return stream && stream->quaityId() ? std::atol(stream->quaityId()->c_str()) : 0;
+// How far apart two quality ids lie, for any two ids the service may send.
+unsigned long long vpkDistance(long long a, long long b) {
+  const auto ua = static_cast<unsigned long long>(a), ub = static_cast<unsigned long long>(b);
+  return a >= b ? ua - ub : ub - ua;
 }
 
 bool vpkIsMobileStatus(int status) {
@@ -19,6 +22,10 @@ bool vpkIsMobileStatus(int status) {
 
 }  // namespace
 
+long long VideoPlayerKit::qualityIdOf(const VideoInfoRef& stream) {
+  return stream && stream->quaityId() ? ReplyInteger::leadingInteger(*stream->quaityId()) : 0;
+}
+
 VideoPlayerKit::VideoInfoRef VideoPlayerKit::getMyFavriteWatchQuality(
     const std::shared_ptr<VideoPageInfo>& page) {
   if (!page) return nullptr;
@@ -26,10 +33,10 @@ VideoPlayerKit::VideoInfoRef VideoPlayerKit::getMyFavriteWatchQuality(
   const auto saved = fnd::UserDefaults::standard().string(kQualityPreferenceKey);
   if (saved) {
     if (streams.empty()) return nullptr;
-    const long wanted = std::atol(saved->c_str());
+    const long long wanted = ReplyInteger::leadingInteger(*saved);
     long best = 0;
     for (std::size_t i = 0; i < streams.size(); ++i) {
-      if (std::labs(vpkQualityId(streams[i]) - wanted) <= std::labs(vpkQualityId(streams[best]) - wanted))
+      if (vpkDistance(qualityIdOf(streams[i]), wanted) <= vpkDistance(qualityIdOf(streams[best]), wanted))
         best = static_cast<long>(i);
     }
     qualityIndex = best;
@@ -59,7 +66,7 @@ void VideoPlayerKit::selectQualityAtIndex(long index, const std::string& videoID
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setString(kQualityPreferenceKey, stream->quaityId().value_or(""));
   defaults.synchronize();
-  v.bt_quality->setTitle(VideoPlayerView::getQualitystrByQid(vpkQualityId(stream)));
+  v.bt_quality->setTitle(VideoPlayerView::getQualitystrByQid(qualityIdOf(stream)));
   // The page follows the stream that plays, so that a retry or a consent plays this one.
   videoPageInfo->setCurrentPlayUrl(stream->playUrl());
   // Another quality served from the address already playing: the stream goes on as it is.

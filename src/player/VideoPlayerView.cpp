@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/foundation/Device.hpp"
 #include "platform/media/AudioSession.hpp"
@@ -11,6 +12,7 @@
 #include "platform/ui/TextMeasure.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/model/VideoInfo.hpp"
+#include "src/support/ReplyInteger.hpp"
 
 namespace {
 
@@ -269,10 +271,24 @@ void VideoPlayerView::buildTimeControls() {
   videoScrubber->continuous = true;
   videoScrubber->setBackgroundColor(ui::Color::clear());
 
-  // The small player holds the play button, the seek bar and the times at first.
-  for (auto& view : std::initializer_list<ui::ViewRef>{playPauseButton, progressView, videoScrubber,
-                                                       currentPositionLabel, timeLeftLabel, underline})
-    detailControlView->insertSubview(view, 0);
+  placeSmallPlayerControls();
+}
+
+// The small player's bar holds the play button, the seek bar and the times behind its share and
+// full-screen buttons, in this order, at first and again after full screen, so that each takes
+// the touches on its own place. The seek bar lies over the buffered bar drawn along it, as in
+// full screen, so that its thumb takes the finger.
+void VideoPlayerView::placeSmallPlayerControls() {
+  const std::initializer_list<ui::ViewRef> controls = {playPauseButton,      videoScrubber, progressView,
+                                                       currentPositionLabel, timeLeftLabel, underline};
+  std::size_t index = 0;
+  bool inOrder = true;
+  for (auto it = std::rbegin(controls); it != std::rend(controls); ++it, ++index) {
+    const auto& held = detailControlView->subviews();
+    inOrder = inOrder && index < held.size() && held[index] == *it;
+  }
+  if (inOrder) return;
+  for (auto& view : controls) detailControlView->insertSubview(view, 0);
 }
 
 ui::Font VideoPlayerView::titleFont() const {
@@ -437,9 +453,7 @@ void VideoPlayerView::layoutFullscreen(const ui::Rect& b, const ui::Rect& r, ui:
 void VideoPlayerView::layoutSmall(const ui::Rect& b, const ui::Rect& r, ui::Size t, double w) {
   adjustSomeViewInDetailView(true);
   // Back from full screen the seek bar, the times and the play button come home.
-  for (auto& view : std::initializer_list<ui::ViewRef>{playPauseButton, progressView, videoScrubber,
-                                                       currentPositionLabel, timeLeftLabel})
-    moveInto(detailControlView, view);
+  placeSmallPlayerControls();
   if (shareView_) moveInto(shareView_, bt_favorate);
   titleLabel->setTextAlignment(ui::TextAlignment::Center);
   setAutoresizingMask(ui::Autoresize::None);
@@ -542,7 +556,7 @@ void VideoPlayerView::selectSeries() {
 std::vector<std::string> VideoPlayerView::qualityNames() const {
   std::vector<std::string> names;
   for (auto& stream : qualityList_) {
-    const long id = stream && stream->quaityId() ? std::strtol(stream->quaityId()->c_str(), nullptr, 10) : 0;
+    const long long id = stream && stream->quaityId() ? ReplyInteger::leadingInteger(*stream->quaityId()) : 0;
     names.push_back(getQualitystrByQid(id));
   }
   return names;

@@ -123,6 +123,7 @@ class VideoPlayerView : public media::PlayerView {
   void buildTimeControls();
   void layoutFullscreen(const ui::Rect& b, const ui::Rect& r, ui::Size t, double a, double w);
   void layoutSmall(const ui::Rect& b, const ui::Rect& r, ui::Size t, double w);
+  void placeSmallPlayerControls();
   void placeLock();
   void buildQualityView();
   std::vector<std::string> qualityNames() const;

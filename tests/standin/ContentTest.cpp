@@ -1,3 +1,5 @@
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 
 #include "tests/standin/StandinFixture.hpp"
@@ -139,6 +141,73 @@ TEST(StandinSampleData, HomePageCoversAreServed) {
     }
   }
   EXPECT_GT(covers, 5);
+}
+
+}  // namespace
+}  // namespace standin_test
+
+namespace standin_test {
+namespace {
+
+// Every byte but letters and digits percent-encoded, as a client sends a parameter.
+std::string encoded(const std::string& value) {
+  std::string wire;
+  for (unsigned char c : value) {
+    if (std::isalnum(c)) {
+      wire += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      wire += hex;
+    }
+  }
+  return wire;
+}
+
+// Play information of a page's items, whatever their ids hold, and the service's refusal (in
+// its own words) for ids that no page serves.
+TEST_F(ContentTest, PlayInformationOfServedItemsAndRefusalsOfOthers) {
+  const std::string longId(2000, 'v');
+  fnd::Json items = fnd::Json::array();
+  for (const std::string& id : {std::string("a&b=c?d#e"), std::string("节目/一 号"), longId})
+    items.push_back({{"title", "奇特编号"}, {"contentId", id}});
+  items.push_back({{"title", "频道"}, {"liveId", "lv&x=1"}});
+  std::ofstream(data_ / "index/pages/odd.json") << fnd::Json{{"data", items}}.dump();
+
+  struct Case {
+    const char* f;
+    const char* key;
+    std::string id;
+    bool plays;
+  };
+  for (const Case& c : {Case{"mobilePlayInfo", "contentid", "a&b=c?d#e", true},
+                        Case{"mobilePlayInfo", "contentid", "节目/一 号", true},
+                        Case{"mobilePlayInfo", "contentid", longId, true},
+                        Case{"DownLoadInfo", "contentid", "a&b=c?d#e", true},
+                        Case{"mobileLivePlayInfo", "liveid", "lv&x=1", true},
+                        Case{"mobilePlayInfo", "contentid", "a", false},
+                        Case{"mobilePlayInfo", "contentid", "a&b=c?d#ee01", false},
+                        Case{"mobilePlayInfo", "contentid", longId + "v", false},
+                        Case{"mobilePlayInfo", "contentid", "../secret", false},
+                        Case{"mobilePlayInfo", "contentid", "", false},
+                        Case{"DownLoadInfo", "contentid", "nosuch", false},
+                        Case{"mobileLivePlayInfo", "liveid", "lv", false},
+                        Case{"mobileLivePlayInfo", "liveid", "a&b=c?d#e", false}}) {
+    SCOPED_TRACE(std::string(c.f) + " " + c.id.substr(0, 40));
+    const std::string key = c.key;
+    fnd::Json reply = getJson(signedTarget("/Internet",
+                                           "ac=play&f=" + std::string(c.f) + "&" + key + "=" + encoded(c.id),
+                                           key < "f" ? "ac=play&" + key + "=" + c.id + "&f=" + c.f
+                                                     : "ac=play&f=" + std::string(c.f) + "&" + key + "=" + c.id));
+    if (c.plays) {
+      EXPECT_EQ(reply.value("code", -1), 0) << reply.dump();
+      ASSERT_TRUE(reply.contains("info") && reply["info"].contains("videos")) << reply.dump();
+      EXPECT_FALSE(reply["info"]["videos"].empty());
+    } else {
+      EXPECT_EQ(reply.value("code", -1), 4041) << reply.dump();
+      EXPECT_EQ(reply.value("msg", ""), "节目不存在");
+    }
+  }
 }
 
 }  // namespace

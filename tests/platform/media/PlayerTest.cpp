@@ -264,5 +264,40 @@ TEST_F(MediaTest, AddressesOutsideTheSafeFormAreRefusedWithoutOpening) {
   EXPECT_TRUE(server->journal().entries().empty());
 }
 
+TEST_F(MediaTest, APlaylistAnswerPlaysItsHttpEntryAsTheItemAndFailsOnceOnAnythingElse) {
+  server->addGeneratedFile("/media/list.m3u", "#EXTM3U\n" + url(standin::media::kShortClip) + "\n" +
+                                                  url(standin::media::kLongClip) + "\n");
+  Reports reports;
+  auto player = open(url("/media/list.m3u"), reports);
+  auto item = player->currentItem();
+  ASSERT_EQ(item->status(), ItemStatus::ReadyToPlay) << "the playlist's first entry opens as the item";
+  EXPECT_NEAR(item->duration().toSeconds(), 2.0, 0.15);
+  player->play();
+  ASSERT_TRUE(runUntil([&] { return reports.count("end") == 1; }, 6)) << "its clock runs and it ends";
+  runUntil([] { return false; }, 0.5);
+  EXPECT_EQ(reports.count("status 1"), 1);
+  EXPECT_LT(player->currentTime().toSeconds(), 2.5) << "the next entry does not follow";
+
+  zt::fs::create_directories(downloads);
+  ASSERT_TRUE(fnd::writeFileAtomic(downloads / "clip.mp4",
+                                   *fnd::readFile(std::string(ZEVO_STANDIN_MEDIA_DIR) + "/short.mp4")));
+  const std::pair<const char*, std::string> refused[] = {
+      {"a local file", "#EXTM3U\n" + (downloads / "clip.mp4").string() + "\n"},
+      {"another scheme", "#EXTM3U\nftp://127.0.0.1/clip.mp4\n"},
+      {"no entry", "#EXTM3U\n"},
+      {"itself, again and again", "#EXTM3U\n" + url("/media/self.m3u") + "\n"},
+  };
+  for (const auto& [name, body] : refused) {
+    SCOPED_TRACE(name);
+    server->addGeneratedFile("/media/self.m3u", body);
+    Reports failing;
+    auto other = open(url("/media/self.m3u"), failing);
+    ASSERT_EQ(other->currentItem()->status(), ItemStatus::Failed);
+    other->play();
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(failing.seen, (std::vector<std::string>{"status 2"}));
+  }
+}
+
 }  // namespace
 }  // namespace media_test

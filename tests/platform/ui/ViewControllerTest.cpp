@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,76 @@ TEST_F(ViewControllerTest, ScreensSlideAndTakeNoTouchesWhileTheyDo) {
   EXPECT_EQ(b->view()->superview(), nullptr);
   zt::tapAt(*window(), middle);
   EXPECT_EQ(tapsA, 1);
+}
+
+// A change of the stack while screens still slide: the slide under way ends at once, the new one
+// runs, and at the end only the top screen is in the stack's view, in place and taking touches.
+TEST_F(ViewControllerTest, AChangeDuringASlideEndsWithTheTopScreenInPlace) {
+  useManualClock();
+  struct Case {
+    const char* what;
+    std::function<void(ui::NavigationController&, const ui::ViewControllerRef&, const ui::ViewControllerRef&)> run;
+    int top;  // 0 root, 1 b, 2 c
+  };
+  using Nav = ui::NavigationController;
+  using Ref = ui::ViewControllerRef;
+  for (const Case& c : {Case{"push during a push",
+                             [](Nav& n, const Ref& b, const Ref& x) {
+                               n.pushViewController(b, true);
+                               n.pushViewController(x, true);
+                             },
+                             2},
+                        Case{"pop during a push",
+                             [](Nav& n, const Ref& b, const Ref&) {
+                               n.pushViewController(b, true);
+                               n.popViewController(true);
+                             },
+                             0},
+                        Case{"push during a pop",
+                             [](Nav& n, const Ref& b, const Ref& x) {
+                               n.pushViewController(b, false);
+                               n.popViewController(true);
+                               n.pushViewController(x, true);
+                             },
+                             2},
+                        Case{"pop to the root during a push",
+                             [](Nav& n, const Ref& b, const Ref& x) {
+                               n.pushViewController(b, false);
+                               n.pushViewController(x, true);
+                               n.popToRootViewController(true);
+                             },
+                             0}}) {
+    SCOPED_TRACE(c.what);
+    auto root = screen("A");
+    auto nav = navRoot(root);
+    std::vector<ui::ViewControllerRef> screens{root, screen("B"), screen("C")};
+    int taps[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+      auto button = ui::make<ui::Button>(ui::Rect{100, 200, 120, 40});
+      button->addTarget(ui::ControlEvent::TouchUpInside, [&taps, i](ui::Control&) { ++taps[i]; });
+      screens[i]->view()->addSubview(button);
+    }
+    c.run(*nav, screens[1], screens[2]);
+    advance(0.1);
+    ASSERT_TRUE(finishTransitions());
+    advance(1);
+    settle();
+    const auto& top = screens[c.top];
+    EXPECT_EQ(nav->topViewController(), top);
+    for (int i = 0; i < 3; ++i) {
+      if (!screens[i]->isViewLoaded()) continue;
+      const bool inside = screens[i]->view()->superview() == nav->view();
+      EXPECT_EQ(inside, i == c.top) << i;
+      EXPECT_TRUE(screens[i]->view()->transform().isIdentity()) << i;
+    }
+    EXPECT_EQ(top->view()->presentation().frame().origin.x, 0);
+    EXPECT_FALSE(top->view()->hasAnimations());
+    zt::tapAt(*window(), top->view()->convertPoint({160, 220}, nullptr));
+    EXPECT_EQ(taps[c.top], 1);
+    EXPECT_EQ(taps[0] + taps[1] + taps[2], 1);
+    window()->setRootViewController(nullptr);
+    settle();
+  }
 }
 
 TEST_F(ViewControllerTest, TheNavigationBarShowsTheTopScreenAndItsBackButtonPops) {

@@ -147,6 +147,13 @@ std::string DetailFixture::toastOn(const ui::ViewRef& view) {
   return "";
 }
 
+std::vector<std::string> DetailFixture::messagesOn(const ui::ViewRef& view) {
+  std::vector<std::string> out;
+  for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
+    if (hud->isShowing() && hud->alpha() > 0 && !hud->labelText().empty()) out.push_back(hud->labelText());
+  return out;
+}
+
 std::vector<std::string> DetailFixture::messages() const {
   std::vector<std::string> texts;
   for (const auto& hud : zt::findAllOf<ui::ProgressHUD>(window())) texts.push_back(hud->labelText());

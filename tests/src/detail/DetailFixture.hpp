@@ -43,6 +43,8 @@ class DetailFixture : public zt::UiTest {
   std::filesystem::path downloadedClip(const std::string& contentId, const std::string& name);
   // The toast a screen shows on its view, or "".
   static std::string toastOn(const ui::ViewRef& view);
+  // The texts of the HUDs and toasts showing on a view, in order.
+  static std::vector<std::string> messagesOn(const ui::ViewRef& view);
   // The texts of the HUDs shown anywhere in the window (one message at a time shows one).
   std::vector<std::string> messages() const;
   std::shared_ptr<ZEVO_AppDelegate> installDelegate(int status);

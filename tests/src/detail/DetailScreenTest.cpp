@@ -161,6 +161,25 @@ TEST_F(DetailScreenTest, ADownloadedFilePlaysFromDiskInFullScreenWithoutARequest
   EXPECT_TRUE(calledFunctions().empty());
 }
 
+// Played while online and logged in, a downloaded file asks the service whether its programme
+// is a favourite by the record's content id; the file's local path goes nowhere.
+TEST_F(DetailScreenTest, ADownloadedFileAsksAboutItsFavouriteByContentIdNotByPath) {
+  DataCenter::sharedDataCenter().setIsLogin(true);
+  auto path = downloadedClip("zv1003", "下载的节目");
+  auto screen = open(ticket(3, path.string()));
+  waitForReplies();
+  ASSERT_TRUE(runUntil([&] { return playing(*screen).has_value(); }, 10));
+  int checks = 0;
+  for (const auto& entry : server->journal().entries()) {
+    for (const auto& [key, value] : entry.params)
+      EXPECT_EQ(value.find(path.parent_path().string()), std::string::npos) << entry.f << " " << key;
+    if (entry.f != "checkProgramInCollect") continue;
+    ++checks;
+    EXPECT_EQ(entry.params.at("contentid"), "zv1003");
+  }
+  EXPECT_EQ(checks, 1);
+}
+
 // On a mobile network with the prompt on, the first play of the run asks; "否" plays nothing
 // and the next play asks again; after "是,使用2G/3G网络" later plays do not ask.
 TEST_F(DetailScreenTest, TheMobileNetworkPromptIsAskedOncePerRun) {
@@ -218,6 +237,7 @@ TEST_F(DetailScreenTest, PlayInformationFailures) {
     waitForReplies();
     EXPECT_EQ(heard, c.notification ? 1 : 0);
     EXPECT_EQ(messages(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     EXPECT_FALSE(playing(*screen));
   }
 }
@@ -450,6 +470,7 @@ TEST_F(DetailScreenTest, ATicketThatNamesNothingPlaysNothing) {
     waitForReplies();
     EXPECT_FALSE(playing(*screen));
     EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     stack->popToRootViewController(false);
     settle();
   }
@@ -496,6 +517,7 @@ TEST_F(DetailScreenTest, ABrokenPlayInformationReplyPlaysNothing) {
     runUntil([] { return false; }, 0.3);
     EXPECT_FALSE(screen->videoPlayerViewController()->isPlaying());
     EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messagesOn(screen->view()), std::vector<std::string>{}) << "the message is the window's";
     stack->popToRootViewController(false);
     settle();
   }

@@ -93,6 +93,9 @@ std::string makeBody(std::size_t size, unsigned seed) {
   std::mt19937 random(seed);
   std::string body(size, '\0');
   for (auto& c : body) c = static_cast<char>(random() & 0xff);
+  // A download is finished only as a media file: the body opens as an MP4 file does.
+  const std::string fileType("\0\0\0\x18" "ftypisom" "\0\0\0\0" "isommp42", 24);
+  body.replace(0, std::min(body.size(), fileType.size()), fileType, 0, std::min(body.size(), fileType.size()));
   return body;
 }
 

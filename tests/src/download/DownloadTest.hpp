@@ -66,7 +66,7 @@ class FileSizeLimit {
   sighandler_t oldHandler_{};
 };
 
-// Deterministic bytes that no shifted or repeated copy matches.
+// Deterministic bytes that no shifted or repeated copy matches, beginning as an MP4 file does.
 std::string makeBody(std::size_t size, unsigned seed = 7);
 std::string readAll(const fs::path& path);
 // Writes the bytes as the whole file, making its folder when missing.

@@ -114,5 +114,42 @@ TEST_F(StandinDownloadTest, AFileReplacedOnTheServiceBeforeTheResumeComesWhole) 
   EXPECT_TRUE(readAll(finishedPath("P102")) == replaced) << "not the old start spliced to the new rest";
 }
 
+TEST_F(StandinDownloadTest, AnAnswerThatIsNoMediaFileFailsTheDownloadWithTheFileError) {
+  struct Case {
+    const char* name;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"playlist naming a local file", "#EXTM3U\n/etc/passwd\n"},
+      {"HLS playlist", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nhttp://127.0.0.1:1/a.ts\n"},
+      {"edit list", "# mpv EDL v0\n/etc/passwd\n"},
+      {"web page", "<html><body>" + std::string(4000, 'x') + "</body></html>"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = "P11" + std::to_string(n++);
+    const std::string path = "/media/" + id + ".3gp";
+    server->addGeneratedFile(path, c.body);
+    int notifications = 0;
+    fnd::ObserverBag observers;
+    observers.add(DownLoadManager::kStatusChangedNotification, [&](const fnd::Notification&) { ++notifications; });
+    auto record = newRecord(id, server->baseUrl() + path);
+    Watch watch;
+    watch.attach(record);
+    ASSERT_TRUE(manager()->startDownload(record));
+    ASSERT_TRUE(runUntil([&] { return watch.ended(); }, 10));
+    EXPECT_EQ(watch.finishes, 0);
+    ASSERT_EQ(watch.failures.size(), 1u);
+    EXPECT_EQ(watch.failures[0].localizedDescription, "保存文件失败");
+    EXPECT_EQ(record->downStatus(), DownLoadInfo::kStatusFailed);
+    EXPECT_EQ(manager()->isIndownLoadListById(id), DownLoadInfo::kStatusFailed);
+    EXPECT_EQ(storedRecord(*record->filePath())->downStatus(), DownLoadInfo::kStatusFailed);
+    EXPECT_FALSE(fs::exists(finishedPath(id)));
+    EXPECT_FALSE(fs::exists(temporaryPath(id))) << "a retry starts from the first byte";
+    EXPECT_EQ(notifications, 0);
+  }
+}
+
 }  // namespace
 }  // namespace dl_test

@@ -180,6 +180,8 @@ TEST_F(SmallViewsTest, SliderTakesTouchesInBandsAroundItsThumb) {
       {{thumb.midX(), -15}, true, true},          // the hit band's top is included
       {{thumb.midX(), -16}, true, false},         // above the hit band, inside the touch band
       {{5, h + 18}, false, true},                 // far left, still in the hit band
+      {{-30, 0}, false, false},                   // left of the bar: a button there keeps it
+      {{280 + 20, 0}, false, false},              // right of the bar
       {{thumb.midX(), h + 20}, false, false},     // the bottom edge is excluded
       {{thumb.midX(), -21}, false, false},
   };

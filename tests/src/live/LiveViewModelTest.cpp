@@ -3,6 +3,8 @@
 // on air written into the caller's own items; and the listing and cover rules on their own.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/foundation/Dates.hpp"
 #include "src/live/LiveViewModel.hpp"
 #include "src/model/LiveMediaInfo.hpp"
@@ -388,6 +390,45 @@ TEST_F(LiveViewModelTest, RepliesAfterTheModelIsGoneAreDropped) {
   waitForReplies();
   EXPECT_EQ(called, 0);
   EXPECT_EQ(calls("getNewCPSIndex").size(), 1u);
+}
+
+// Neither a failure of the page nor any reply of the other requests reaches the blocks of an
+// owner that is gone with its model.
+TEST_F(LiveViewModelTest, NoBlockRunsAfterTheModelIsGone) {
+  struct Case {
+    const char* name;
+    const char* f;
+    std::function<void(LiveViewModel&, int&)> start;
+  };
+  const auto count = [](int& called) { return [&called](const auto&...) { ++called; }; };
+  const std::vector<Case> cases{
+      {"page fails", "getNewCPSIndex",
+       [&](LiveViewModel& m, int& called) {
+         answerOnce("getNewCPSIndex", standin::errorReply(712, "栏目不存在"));
+         m.requestData(count(called), count(called));
+       }},
+      {"tag fails", "getNewCPSIndex",
+       [&](LiveViewModel& m, int& called) {
+         answerOnce("getNewCPSIndex", standin::errorReply(501, "频道列表维护中"));
+         auto tag = std::make_shared<MediaSectionInfo>();
+         tag->setSectionPath(std::string("/ws"));
+         m.tagsArray().push_back(tag);
+         m.requestTabsDataBySelectTab(0, count(called), count(called));
+       }},
+      {"time line", "getIndex",
+       [&](LiveViewModel& m, int& called) { m.requestTimeBaseLineDataByDate(1, count(called), count(called)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->journal().clear();
+    int called = 0;
+    auto model = std::make_shared<LiveViewModel>();
+    c.start(*model, called);
+    model.reset();
+    ASSERT_TRUE(runUntil([&] { return !calls(c.f).empty(); }, 10));
+    waitForReplies();
+    EXPECT_EQ(called, 0);
+  }
 }
 
 // ---- the time line

@@ -8,6 +8,7 @@
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Image.hpp"
 #include "tests/src/player/FullScreenFixture.hpp"
+#include "tests/src/player/SnapshotPixels.hpp"
 
 namespace {
 
@@ -73,6 +74,12 @@ TEST_F(FullScreenSnapshotTest, FullScreenLockedWithTheLockButtonBroughtBackByATa
   player->videoTapHandler(*player->panGesture);
   advance(1);
   write("player-fullscreen-locked");
+  auto& root = *player->fullscreenViewController->view();
+  using player_snapshot::pixelsShownBy;
+  EXPECT_GT(pixelsShownBy(root, playerView().bt_lock), 50) << "the lock button shows";
+  for (const ui::ViewRef& absent : std::initializer_list<ui::ViewRef>{
+           playerView().titleVC, playerView().playerControlBar, playerView().playerVC})
+    EXPECT_EQ(pixelsShownBy(root, absent), 0) << "the bars stay away while locked";
 }
 
 }  // namespace

@@ -485,6 +485,54 @@ TEST_F(FullScreenTest, TapsOnTheControlBarOrTheShareButtonAreNotTakenForTapsOnTh
   EXPECT_EQ(playerView().playerControlBar->alpha(), 1) << "and the next brings them back";
 }
 
+// Back in the small player after full screen, each control of its bar takes its own taps: the
+// seek bar, moved back, lies behind the buttons as before and takes touches only over its own
+// track, and its thumb is its own, not the buffered bar's drawn along it.
+TEST_F(FullScreenTest, AfterFullScreenTheSmallPlayersButtonsTakeTheirOwnTaps) {
+  make(1);
+  topView->setUserInteractionEnabled(false);
+  play();
+  engine().now = 300;
+  for (int trip = 0; trip < 2; ++trip) {
+    SCOPED_TRACE(trip == 0 ? "before full screen" : "after full screen");
+    player->showControls();
+    settle();
+    ASSERT_TRUE(player->isPlaying());
+    ASSERT_TRUE(zt::tap(playerView().playPauseButton)) << "the play button gets its tap";
+    EXPECT_FALSE(player->isPlaying());
+    ASSERT_TRUE(zt::tap(playerView().playPauseButton));
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(engine().seeks.empty()) << "no tap sought";
+    EXPECT_EQ(engine().now, 300);
+    ASSERT_TRUE(zt::tap(playerView().shareBT));
+    ASSERT_TRUE(playerView().shareView());
+    EXPECT_FALSE(playerView().shareView()->isHidden()) << "the menu button opens its menu";
+    playerView().deleteShare();
+    // The seek bar, mid-way, takes a finger on its thumb (not the buffered bar drawn along it).
+    player->syncScrubber();
+    const auto& bar = playerView().videoScrubber;
+    ASSERT_NEAR(bar->value(), 0.5, 0.01);
+    const ui::Point thumb = bar->thumbRectForBounds(bar->bounds(), bar->trackRectForBounds(bar->bounds()),
+                                                    bar->value()).center();
+    zt::drag(bar, thumb, {thumb.x + 40, thumb.y});
+    settle();
+    EXPECT_FALSE(engine().seeks.empty()) << "the thumb was dragged";
+    EXPECT_GT(engine().now, 300);
+    engine().setLikely(false);
+    engine().setLikely(true);
+    settle();
+    ASSERT_TRUE(player->isPlaying());
+    engine().seeks.clear();
+    engine().now = 300;
+    ASSERT_TRUE(zt::tap(playerView().fullScreenBT));
+    turnUntilStill();
+    ASSERT_TRUE(player->fullScreenModeToggled);
+    player->minimizeVideo();
+    turnUntilStill();
+    ASSERT_FALSE(player->fullScreenModeToggled);
+  }
+}
+
 TEST(FullScreenContainerTest, LandscapeOnlyUnlessPortraitIsAllowed) {
   const ui::InterfaceOrientation all[] = {
       ui::InterfaceOrientation::Portrait, ui::InterfaceOrientation::PortraitUpsideDown,

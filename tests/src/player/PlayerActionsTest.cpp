@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/ui/TextMeasure.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/library/FavoriteModel.hpp"
@@ -173,6 +174,34 @@ TEST_F(PlayerActionsTest, AnEpisodeChoiceFetchesAndStartsThatEpisode) {
   waitUntilIdle();
   EXPECT_TRUE(calls().empty());
   EXPECT_EQ(player->seriesIndex, 2);
+}
+
+// The stand-in serves every episode from the same addresses: choosing one keeps the item, so the
+// episode is sought to its start here, shows its clock and plays again once it can keep up.
+TEST_F(PlayerActionsTest, AnEpisodeOnTheStreamAlreadyLoadedStartsAtItsPositionWithItsClock) {
+  make(seriesPage(3));
+  auto& engine = *engines.back();
+  engine.ready(30);
+  engine.setLikely(true);
+  ASSERT_TRUE(player->isPlaying());
+  engine.now = 12;
+  player->syncPlayClock();
+  const std::string clockAt12 = view().currentPositionLabel->text();
+
+  player->selectSerialAtIndex(1);
+  waitUntilIdle();
+  ASSERT_EQ(player->videoPageInfo->title(), "山海之间 第2集");
+  ASSERT_EQ(engines.size(), 1u);
+  EXPECT_EQ(engine.urls.size(), 1u) << "the same address is not opened again";
+  ASSERT_FALSE(engine.seeks.empty());
+  EXPECT_EQ(engine.seeks.back(), 0) << "the episode starts from its beginning";
+  EXPECT_FALSE(view().currentPositionLabel->text().empty()) << "its clock shows";
+  EXPECT_NE(view().currentPositionLabel->text(), clockAt12);
+  EXPECT_FALSE(view().timeLeftLabel->text().empty());
+  EXPECT_EQ(view().videoScrubber->value(), 0);
+  engine.setLikely(false);
+  engine.setLikely(true);
+  EXPECT_TRUE(player->isPlaying());
 }
 
 // A host chooses the second episode, then the third before the second has answered: the late
@@ -487,6 +516,19 @@ TEST_F(PlayerActionsTest, AirPlayNeedsAVisibleRouteButton) {
   view().pushBT->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
   EXPECT_EQ(routeTaps, 1);
   EXPECT_EQ(windowHudText(), VideoPlayerKit::kNoAirPlayText);
+
+  // The message is wider than the window allows a HUD: it wraps and shows whole.
+  auto huds = ui::ProgressHUD::allHUDsForView(window());
+  ASSERT_FALSE(huds.empty());
+  huds.back()->layoutIfNeeded();
+  const auto& label = *huds.back()->label();
+  const ui::Rect inWindow = label.convertRect(label.bounds(), nullptr);
+  EXPECT_GE(inWindow.x(), 0);
+  EXPECT_LE(inWindow.maxX(), window()->bounds().width());
+  const double oneLine = ui::measureText("未", label.font(), 0).height;
+  EXPECT_GE(label.bounds().height(), 2 * oneLine - 1) << "on two lines";
+  EXPECT_LE(label.sizeThatFits({label.bounds().width(), 0}).height, label.bounds().height() + 0.5)
+      << "no line is cut off";
 }
 
 }  // namespace

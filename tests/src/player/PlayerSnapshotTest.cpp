@@ -12,11 +12,13 @@
 #include "platform/ui/ViewController.hpp"
 #include "src/model/VideoInfo.hpp"
 #include "src/player/VideoPlayerView.hpp"
+#include "tests/src/player/SnapshotPixels.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using player_snapshot::pixelsShownBy;
 
 // A screen that stands only in landscape, as the full-screen player does.
 class LandscapeScreen : public ui::ViewController {
@@ -109,6 +111,16 @@ TEST_F(PlayerSnapshotTest, SmallPlayerInItsScreen) {
   view->share();
   write("player-small");
   EXPECT_EQ(window()->bounds().width(), 320);
+  auto& root = *screen->view();
+  // The small player's bar and its menu show each control at its place.
+  for (const ui::ViewRef& shown : std::initializer_list<ui::ViewRef>{
+           view->playPauseButton, view->videoScrubber, view->progressView, view->currentPositionLabel,
+           view->timeLeftLabel, view->shareBT, view->fullimgs, view->bt_favorate})
+    EXPECT_GT(pixelsShownBy(root, shown), 10) << shown->frame().x() << "," << shown->frame().y();
+  // The title bar, the full-screen bars and the lock do not.
+  for (const ui::ViewRef& absent : std::initializer_list<ui::ViewRef>{
+           view->titleVC, view->playerVC, view->playerControlBar, view->actionControlBar, view->bt_lock})
+    EXPECT_EQ(pixelsShownBy(root, absent), 0);
 }
 
 TEST_F(PlayerSnapshotTest, FullScreenWithTheEpisodeGrid) {
@@ -116,12 +128,23 @@ TEST_F(PlayerSnapshotTest, FullScreenWithTheEpisodeGrid) {
   ASSERT_EQ(view->bounds().width(), 568) << "the window turned";
   view->selectSeries();
   write("player-full-episodes", window()->rootViewController()->view().get());
+  auto& root = *window()->rootViewController()->view();
+  ASSERT_TRUE(view->selectView());
+  EXPECT_GT(pixelsShownBy(root, view->selectView()), 1000) << "the episode grid shows";
+  for (const ui::ViewRef& shown : std::initializer_list<ui::ViewRef>{view->titleVC, view->playerVC})
+    EXPECT_GT(pixelsShownBy(root, shown), 100);
+  EXPECT_EQ(pixelsShownBy(root, view->detailControlView), 0) << "the small player's bar does not";
 }
 
 TEST_F(PlayerSnapshotTest, FullScreenWithTheQualityList) {
   auto view = fullScreen();
   view->selectQuality();
   write("player-full-quality", window()->rootViewController()->view().get());
+  auto& root = *window()->rootViewController()->view();
+  ASSERT_TRUE(view->qualityView());
+  EXPECT_GT(pixelsShownBy(root, view->qualityView()), 500) << "the quality list shows";
+  EXPECT_TRUE(!view->selectView() || pixelsShownBy(root, view->selectView()) == 0);
+  EXPECT_GT(pixelsShownBy(root, view->bt_quality), 50);
 }
 
 }  // namespace

@@ -337,6 +337,36 @@ TEST_F(VideoPlayerKitTest, ControlsHideFourSecondsAfterTheLastShowOnlyWhilePlayi
   EXPECT_EQ(view.titleVC->alpha(), 0);
 }
 
+// Each stream that starts shows its own page's favourite and download state on both pairs of
+// buttons, whatever the stream before showed.
+TEST_F(VideoPlayerKitTest, AStreamThatStartsShowsItsPagesFavouriteAndDownloadState) {
+  struct Case {
+    bool favourite;
+    long download;
+    const char* favouriteTitle;
+    const char* downloadTitle;
+  };
+  const Case cases[] = {
+      {true, 2, VideoPlayerKit::kFavoriteDoneTitle, VideoPlayerKit::kDownloadedTitle},
+      {false, 3, VideoPlayerKit::kFavoriteTitle, VideoPlayerKit::kDownloadingTitle},
+      {true, 1, VideoPlayerKit::kFavoriteDoneTitle, VideoPlayerKit::kDownloadingTitle},
+      {false, 4, VideoPlayerKit::kFavoriteTitle, VideoPlayerKit::kDownloadTitle},
+  };
+  make(page(1));
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    auto info = page(1, {stream("8", "http://media.test/" + std::to_string(n++) + ".mp4")});
+    info->setIsFavorite(c.favourite);
+    info->setDownLoadStatus(c.download);
+    player->videoPageInfo = info;
+    playPage(*player);
+    auto& v = *player->videoPlayerView();
+    EXPECT_EQ(v.bt_favorate->titleForState(ui::ControlState::Normal), c.favouriteTitle);
+    EXPECT_EQ(v.bt_download->titleForState(ui::ControlState::Normal), c.downloadTitle);
+  }
+}
+
 TEST_F(VideoPlayerKitTest, TheNearestQualityToTheSavedOneWinsTheLaterOnATie) {
   struct Case {
     std::optional<std::string> saved;
@@ -354,6 +384,10 @@ TEST_F(VideoPlayerKitTest, TheNearestQualityToTheSavedOneWinsTheLaterOnATie) {
       {std::nullopt, {"2", "8", "16"}, 1, "8", 1},
       {std::nullopt, {"2", "8"}, 5, std::nullopt, 5},
       {"16", {"2", "x", "16"}, 0, "16", 2},
+      // Ids at the ends of the integers: distances that do not fit an integer still compare.
+      {"-9223372036854775808", {"2", "8"}, 1, "2", 0},
+      {"16", {"-9223372036854775808", "9223372036854775807", "8"}, 0, "8", 2},
+      {"99999999999999999999", {"8", "4096", "2"}, 0, "4096", 1},
   };
   make(page(1));
   auto& defaults = fnd::UserDefaults::standard();
