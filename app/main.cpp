@@ -30,6 +30,7 @@
 #include "platform/foundation/UrlHandoff.hpp"
 #include "platform/media/Player.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/account/AccountScreens.hpp"
 #include "src/channel/ChannelClasses.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   registerPlayerScreens();
   registerDetailScreens();
   registerChannelClasses();
+  registerAccountScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});

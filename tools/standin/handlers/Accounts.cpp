@@ -1,12 +1,14 @@
 // The account calls of the service client: user log-in and log-out, registration with an SMS
 // check code, the heartbeat, the check code itself, and the password reset and change.
 // Accounts live in the server's store under "accounts" (by account name: password, uid,
-// nickName), the account logged in with each token under "sessions", and the check codes sent
-// under "checkCodes" (by phone, then by purpose), where tests read them. A user function that
-// needs the logged-in account answers 917 (log in again) when the call's token has no session,
-// as after a log-out or when a test drops the session.
+// nickName), starting with the demo accounts of DATA/account/accounts.json; the account logged
+// in with each token under "sessions", and the check codes sent under "checkCodes" (by phone,
+// then by purpose), where tests read them. A user function that needs the logged-in account
+// answers 917 (log in again) when the call's token has no session, as after a log-out or when a
+// test drops the session.
 #include <random>
 
+#include "platform/foundation/Files.hpp"
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
@@ -25,6 +27,23 @@ std::string missing(const ServiceCall& call, std::initializer_list<const char*> 
   for (const char* key : keys)
     if (call.param(key).empty()) return key;
   return {};
+}
+
+// The store's accounts; the first use adds the demo accounts of the data folder (an account a
+// test made before keeps its own entry).
+fnd::Json& accountsIn(fnd::Json& store, const ServerState& state) {
+  // The store keeps its members in order: a reference into it is taken after every insertion.
+  const bool added = store.value("demoAccountsAdded", false);
+  store["demoAccountsAdded"] = true;
+  fnd::Json& accounts = store["accounts"];
+  if (!added) {
+    if (auto text = fnd::readFile(state.dataDir() / "account" / "accounts.json")) {
+      if (auto demo = fnd::json::parse(*text); demo && demo->is_object())
+        for (const auto& [name, account] : demo->items())
+          if (!accounts.contains(name)) accounts[name] = account;
+    }
+  }
+  return accounts;
 }
 
 fnd::Json userInfo(const fnd::Json& account, const std::string& name) {
@@ -48,7 +67,7 @@ fnd::Json userLogin(const ServiceCall& call, ServerState& state) {
     return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string name = call.param("uname");
   return state.with([&](fnd::Json& store) -> fnd::Json {
-    const fnd::Json& accounts = store["accounts"];
+    const fnd::Json& accounts = accountsIn(store, state);
     if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("upass"))
       return errorReply(kBadCredentials, "用户名或密码错误");
     // The reply first: adding "sessions" to the store moves the accounts it refers to.
@@ -86,7 +105,7 @@ fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
   if (!takeCheckCode(state, name, "register", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
   return state.with([&](fnd::Json& store) -> fnd::Json {
-    fnd::Json& accounts = store["accounts"];
+    fnd::Json& accounts = accountsIn(store, state);
     if (accounts.contains(name)) return errorReply(kAccountExists, "该用户已注册");
     accounts[name] = {{"password", call.param("password")}, {"uid", std::to_string(10000 + accounts.size())}};
     return okReply(userInfo(accounts[name], name));
@@ -105,7 +124,7 @@ fnd::Json resetPassword(const ServiceCall& call, ServerState& state) {
   if (!takeCheckCode(state, name, "getResetPwdCode", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
   return state.with([&](fnd::Json& store) -> fnd::Json {
-    fnd::Json& accounts = store["accounts"];
+    fnd::Json& accounts = accountsIn(store, state);
     if (!accounts.contains(name)) return errorReply(kNoAccount, "该用户不存在");
     accounts[name]["password"] = call.param("newPassword");
     return okReply();
@@ -120,7 +139,7 @@ fnd::Json modifyPassword(const ServiceCall& call, ServerState& state) {
     std::string name = call.param("accountNo");
     if (name.empty() && store["sessions"].contains(call.param("token")))
       name = store["sessions"][call.param("token")].get<std::string>();
-    fnd::Json& accounts = store["accounts"];
+    fnd::Json& accounts = accountsIn(store, state);
     if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("password"))
       return errorReply(kBadCredentials, "原密码错误");
     accounts[name]["password"] = call.param("newPassword");
@@ -142,7 +161,7 @@ fnd::Json modifyNickName(const ServiceCall& call, ServerState& state) {
     return errorReply(code::kMissingParameter, "缺少参数：" + key);
   return state.with([&](fnd::Json& store) -> fnd::Json {
     std::string name = sessionAccount(store, call);
-    if (name.empty() || !store["accounts"].contains(name)) return errorReply(kReLogin, "请重新登录");
+    if (name.empty() || !accountsIn(store, state).contains(name)) return errorReply(kReLogin, "请重新登录");
     store["accounts"][name]["nickName"] = call.param("nickName");
     return okReply();
   });

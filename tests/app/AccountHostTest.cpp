@@ -1,0 +1,205 @@
+// The client started as the host starts it, against the stand-in: a new user goes to the "我的"
+// tab, logs in with the stand-in's demo account from there, changes the avatar, the nickname and
+// the password, opens each page of the list and logs out, all by taps on what the window shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/ui/AlertView.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/NavigationController.hpp"
+#include "platform/ui/ProgressHUD.hpp"
+#include "platform/ui/TabBar.hpp"
+#include "platform/ui/TabBarController.hpp"
+#include "platform/ui/TableView.hpp"
+#include "platform/ui/TextField.hpp"
+#include "platform/ui/Window.hpp"
+#include "src/account/AccountScreens.hpp"
+#include "src/account/ChangeHeaderImageController.hpp"
+#include "src/account/LoginViewController.hpp"
+#include "src/account/ModifyNickViewController.hpp"
+#include "src/account/ModifyPasswordViewController.hpp"
+#include "src/account/ZEVOUserCenterViewController.hpp"
+#include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/home/HomeScreens.hpp"
+#include "src/service/ZEVO_API.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
+#include "src/shell/AppDelegateFactory.hpp"
+#include "src/shell/UIViewControllerNavigationSetup.hpp"
+#include "tests/app/StandinBundle.hpp"
+#include "tests/support/AppTest.hpp"
+#include "tests/support/ui/UiDriver.hpp"
+#include "tools/standin/StandinServer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AccountHostTest : public zt::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    fs::path bundle = zt::startStandinWithBundle(server_);
+    ASSERT_FALSE(bundle.empty());
+    useBundle(bundle);
+    reset();
+    registerHomeScreens();
+    registerAccountScreens();
+    ui::Application& app = ui::Application::shared();
+    app.setDelegate(makeAppDelegate());
+    ASSERT_TRUE(app.launch());
+    window_ = ui::Application::shared().keyWindow();
+    ASSERT_TRUE(window_);
+    tabs_ = std::dynamic_pointer_cast<ui::TabBarController>(window_->rootViewController());
+    ASSERT_TRUE(tabs_);
+  }
+  void TearDown() override {
+    reset();
+    server_.reset();
+    AppTest::TearDown();
+  }
+  static void reset() {
+    if (auto window = ui::Application::shared().keyWindow()) window->setRootViewController(nullptr);
+    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
+    ZEVO_API::resetService();
+    DataCenter::resetSharedDataCenter();
+    ui::Application::shared().reset();
+    ui::AlertView::reset();
+  }
+  // Waits until the HUDs on the window went by themselves, as a person waits for them.
+  void waitForHuds() {
+    ASSERT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window_) == nullptr; }, 10));
+  }
+  // Taps once the screens have slid in: a sliding stack takes no touch.
+  bool tapView(const ui::ViewRef& view) {
+    EXPECT_TRUE(runUntil([] { return ui::NavigationController::runningTransitionCount() == 0; }, 5));
+    return zt::tap(view);
+  }
+  void tapText(const std::string& text) {
+    waitForHuds();
+    auto view = zt::findText(window_, text);
+    ASSERT_TRUE(view) << text << "\n" << zt::dump(window_);
+    ASSERT_TRUE(tapView(view)) << text;
+  }
+  ui::ViewControllerRef top() const {
+    ui::ViewControllerRef shown = window_->rootViewController();
+    while (shown->presentedViewController()) shown = shown->presentedViewController();
+    if (auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(shown))
+      shown = tabs->selectedViewController();
+    auto stack = std::dynamic_pointer_cast<ui::NavigationController>(shown);
+    return stack ? stack->topViewController() : shown;
+  }
+  template <typename T>
+  std::shared_ptr<T> waitForTop() {
+    std::shared_ptr<T> screen;
+    EXPECT_TRUE(runUntil([&] { return (screen = std::dynamic_pointer_cast<T>(top())) != nullptr; }, 10))
+        << zt::dump(window_);
+    return screen;
+  }
+  // Waits, with the window laid out, until the condition holds (a screen's list fills on the
+  // layout pass after its screen came in).
+  bool laidOut(const std::function<bool()>& condition) {
+    return runUntil(
+        [&] {
+          window_->layoutIfNeeded();
+          return condition();
+        },
+        10);
+  }
+  void tapBack() {
+    waitForHuds();
+    auto button = zt::findTag(window_, UIViewControllerNavigationSetup::kBackButtonTag);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(tapView(button));
+  }
+
+  std::unique_ptr<standin::StandinServer> server_;
+  std::shared_ptr<ui::Window> window_;
+  std::shared_ptr<ui::TabBarController> tabs_;
+};
+
+TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut) {
+  tapText("我的");
+  auto mine = waitForTop<ZEVOUserCenterViewController>();
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(zt::isShown(*mine->viewLogin()));
+
+  tapText(ZEVOUserCenterViewController::kLoginTitle);
+  auto login = waitForTop<LoginViewController>();
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(tapView(login->loginView()->tf_num()));
+  zt::type(login->loginView()->tf_num(), "13700001234");
+  ASSERT_TRUE(tapView(login->loginView()->tf_pas()));
+  zt::type(login->loginView()->tf_pas(), "zevo123");
+  ASSERT_TRUE(tapView(login->loginView()->bt_login()));
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewInfo()); }, 10));
+  EXPECT_EQ(mine->labelName()->text(), "小鹿看世界");
+
+  // The avatar: the fourth picture.
+  waitForHuds();
+  ASSERT_TRUE(tapView(mine->imgHead()));
+  auto picker = waitForTop<ChangeHeaderImageController>();
+  ASSERT_TRUE(picker);
+  ASSERT_TRUE(tapView(picker->buttons()[3]));
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  EXPECT_EQ(mine->imgHead()->image(), ui::Image::named("DefaultHeaderImage4"));
+
+  // The nickname.
+  tapText(ZEVOUserCenterViewController::kNickTitle);
+  auto nick = waitForTop<ModifyNickViewController>();
+  ASSERT_TRUE(nick);
+  ASSERT_TRUE(laidOut([&] { return nick->cell()->window() != nullptr; }));
+  ASSERT_TRUE(tapView(nick->cell()->textField()));
+  zt::type(nick->cell()->textField(), "追剧达人");
+  tapText("确定");
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  EXPECT_EQ(mine->labelName()->text(), "追剧达人");
+
+  // The password.
+  tapText(ZEVOUserCenterViewController::kPasswordTitle);
+  auto password = waitForTop<ModifyPasswordViewController>();
+  ASSERT_TRUE(password);
+  ASSERT_TRUE(laidOut([&] { return password->cellRePwd() && password->cellRePwd()->window(); }));
+  ASSERT_TRUE(tapView(password->cellOldPwd()->textField()));
+  zt::type(password->cellOldPwd()->textField(), "zevo123");
+  zt::type(password->cellNewPwd()->textField(), "zevo456");
+  zt::type(password->cellRePwd()->textField(), "zevo456");
+  tapText("确定");
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+
+  // Each page of the list opens and back returns to the tab.
+  for (const char* row :
+       {"我的订单", "我的兑换券", "地址管理", "我的互动记录", "播放历史", "卡激活", "设置"}) {
+    SCOPED_TRACE(row);
+    auto table = mine->tableView();
+    for (int s = 0; s < 3; ++s)
+      for (int r = 0; r < table->numberOfRowsInSection(s); ++r)
+        if (ZEVOUserCenterViewController::textForRow(s, r) == std::string(row))
+          table->scrollToRowAtIndexPath({s, r}, ui::TableViewScrollPosition::Middle, false);
+    table->layoutIfNeeded();
+    tapText(row);
+    ASSERT_TRUE(runUntil([&] { return top() != mine && top()->title() == row; }, 10));
+    tapBack();
+    ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  }
+
+  // Log out: asked first, then the log-in entry is back.
+  mine->tableView()->setContentOffset({0, 0});
+  tapText(ZEVOUserCenterViewController::kLogOutTitle);
+  ASSERT_TRUE(runUntil([] { return zt::visibleAlert() != nullptr; }, 5));
+  ASSERT_TRUE(zt::tapAlertButton("是"));
+  ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewLogin()); }, 10));
+  EXPECT_FALSE(DataCenter::sharedDataCenter().isLogin());
+
+  // The new password is the one that logs in now.
+  bool accepted = false;
+  DataCenter::sharedDataCenter().loginWithUserAndPassword(
+      {{"usernameNew", "13700001234"}, {"userPassword", "zevo456"}},
+      [&](const std::shared_ptr<UserInfo>&) { accepted = true; }, nullptr);
+  EXPECT_TRUE(runUntil([&] { return accepted; }, 10));
+}
+
+}  // namespace

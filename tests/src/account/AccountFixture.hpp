@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/NavigationController.hpp"
+#include "tests/support/ui/UiTest.hpp"
+#include "tools/standin/StandinServer.hpp"
+
+namespace at {
+
+// The stand-in's demo account.
+inline constexpr const char* kDemoAccount = "13700001234";
+inline constexpr const char* kDemoPassword = "zevo123";
+inline constexpr const char* kDemoNickName = "小鹿看世界";
+
+// The loopback stand-in with its demo account (one per suite), a fresh data centre and service
+// client pointing at it, and the account screens registered over the router's placeholders.
+class AccountFixture : public zt::UiTest {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // A navigation stack in the window with the screen as its root.
+  std::shared_ptr<ui::NavigationController> showInStack(const ui::ViewControllerRef& screen);
+  // Turns the run loop until every request sent so far was answered and its blocks ran.
+  void waitForReplies();
+  // Logs the demo account in through the data centre.
+  void logInDemo();
+  // The text of the HUD shown on the window or on the view (the newest), or "".
+  std::string hudText(const ui::ViewRef& view = nullptr) const;
+  // The service functions (`f`) the stand-in was called with, oldest first.
+  static std::vector<std::string> calledFunctions();
+  // The parameter of the last call of the function, or "".
+  static std::string lastParam(const std::string& f, const std::string& key);
+  // The screen shown at the top: presented over the window's root, else the top of the stack.
+  ui::ViewControllerRef topScreen() const;
+  // Takes the HUDs off the window at once (a HUD on screen takes the touches, as a person
+  // waiting for it to go would see).
+  void dropHuds();
+  // Covers the root screen of the stack with another and takes it away again.
+  void reappear();
+  // Taps the view as a finger would; when something else would get the touch, says what.
+  bool press(const ui::ViewRef& view);
+  // Writes the screen as a PNG into ZEVO_SNAPSHOT_DIR (a temporary folder when unset).
+  void snapshot(const std::string& name);
+
+  std::shared_ptr<ui::NavigationController> stack;
+  static std::unique_ptr<standin::StandinServer> server;
+};
+
+}  // namespace at
