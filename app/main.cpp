@@ -35,6 +35,7 @@
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
+#include "src/library/LibraryScreens.hpp"
 #include "src/player/VideoPlayerViewController.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   registerDetailScreens();
   registerChannelClasses();
   registerAccountScreens();
+  registerLibraryScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});

@@ -12,6 +12,7 @@ class PageControl;
 class ProgressHUD;
 class ProgressView;
 class ScrollView;
+class SearchBar;
 class Slider;
 class Switch;
 class TabBar;
@@ -35,6 +36,8 @@ void paintImageView(Canvas& canvas, const ui::ImageView& view, PaintState& state
 // The background image; inside an alert or a sheet, the hairlines between the buttons.
 void paintButton(Canvas& canvas, const ui::Button& button, bool inPopup);
 void paintTextField(Canvas& canvas, const ui::TextField& field);
+// Over a search bar's field: the magnifying glass at its left.
+void paintSearchBarGlass(Canvas& canvas, const ui::SearchBar& bar);
 void paintTextView(Canvas& canvas, const ui::TextView& view);
 void paintSwitch(Canvas& canvas, const ui::Switch& control);
 void paintSlider(Canvas& canvas, const ui::Slider& slider);

@@ -13,6 +13,7 @@
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/ProgressView.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/SearchBar.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
 #include "platform/ui/TabBar.hpp"
@@ -39,6 +40,7 @@ enum class Renderer::Kind {
   TabBar,
   TableViewCell,
   ScrollView,
+  SearchBar,
 };
 
 namespace {
@@ -256,6 +258,7 @@ void Renderer::paintOwn(ui::View& v, Kind kind) {
       paintTableViewCell(canvas_, static_cast<ui::TableViewCell&>(v));
       break;
     case Kind::ScrollView:
+    case Kind::SearchBar:
       break;
   }
 }
@@ -390,6 +393,9 @@ void Renderer::paintOver(ui::View& v, Kind kind) {
     case Kind::ScrollView:
       paintScrollIndicators(canvas_, static_cast<ui::ScrollView&>(v));
       break;
+    case Kind::SearchBar:
+      paintSearchBarGlass(canvas_, static_cast<ui::SearchBar&>(v));
+      break;
     default:
       break;
   }
@@ -431,6 +437,8 @@ Renderer::Kind Renderer::kindOf(const ui::View& v) {
     kind = Kind::TableViewCell;
   else if (dynamic_cast<const ui::ScrollView*>(&v))
     kind = Kind::ScrollView;
+  else if (dynamic_cast<const ui::SearchBar*>(&v))
+    kind = Kind::SearchBar;
   kinds_.emplace(type, kind);
   return kind;
 }

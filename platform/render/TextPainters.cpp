@@ -7,6 +7,7 @@
 
 #include "platform/render/Painters.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/SearchBar.hpp"
 #include "platform/ui/TextField.hpp"
 #include "platform/ui/TextView.hpp"
 
@@ -182,6 +183,19 @@ void paintTextView(Canvas& canvas, const ui::TextView& view) {
     canvas.fill({std::min(x, b.maxX() - kCaretWidth), y, kCaretWidth, h}, view.tintColor());
   }
   cairo_restore(cr);
+}
+
+void paintSearchBarGlass(Canvas& canvas, const ui::SearchBar& bar) {
+  const auto& field = bar.textField();
+  if (!field || field->isHidden()) return;
+  const ui::Rect f = field->frame();
+  const double r = 4.5;
+  const ui::Point c{f.x() + ui::TextField::kBorderMargin + r + 1, f.midY() - 1};
+  const ui::Color grey = ui::Color::fromWhite(0.56);
+  canvas.fillCircle(c, r + 0.75, grey);
+  canvas.fillCircle(c, r - 0.75, ui::Color::white());
+  const double k = r * 0.7071;
+  canvas.line({c.x + k, c.y + k}, {c.x + k + 3.5, c.y + k + 3.5}, grey, 1.6);
 }
 
 }  // namespace render

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/PanGestureRecognizer.hpp"
 #include "platform/ui/ScrollView.hpp"
+#include "platform/ui/SearchBar.hpp"
 #include "platform/ui/TextField.hpp"
 #include "tests/support/ui/UiTest.hpp"
 
@@ -128,6 +129,37 @@ TEST_F(DesktopInputTest, TypingGoesToTheFirstResponder) {
   EXPECT_EQ(returns, 1);
   EXPECT_FALSE(field->isFirstResponder());
   EXPECT_FALSE(input_.backspace());
+}
+
+// A search bar's field takes a click, the typing and Return as any field; the bar reports each,
+// and Return leaves the field editing for its owner to decide.
+TEST_F(DesktopInputTest, ASearchBarTakesClicksTypingAndReturn) {
+  auto bar = ui::make<ui::SearchBar>(ui::Rect{0, 100, 320, ui::SearchBar::kHeight});
+  bar->setPlaceholder("搜索");
+  window()->addSubview(bar);
+  std::vector<std::string> events;
+  bar->textDidBeginEditing = [&](ui::SearchBar& b) { events.push_back("begin " + b.text()); };
+  bar->textDidEndEditing = [&](ui::SearchBar& b) { events.push_back("end " + b.text()); };
+  bar->textDidChange = [&](ui::SearchBar&, const std::string& text) { events.push_back("change " + text); };
+  bar->searchButtonClicked = [&](ui::SearchBar& b) { events.push_back("search " + b.text()); };
+  bar->setText("old");
+  bar->setText("");
+  EXPECT_TRUE(events.empty()) << "text set by the program reports nothing";
+
+  input_.pointerDown({60, 122});
+  input_.pointerUp({60, 122});
+  ASSERT_TRUE(bar->isEditing());
+  EXPECT_TRUE(input_.text("海"));
+  EXPECT_TRUE(input_.text("岛"));
+  EXPECT_TRUE(input_.backspace());
+  EXPECT_TRUE(input_.enter());
+  EXPECT_TRUE(bar->isEditing());
+  bar->endEditing(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"begin ", "change 海", "change 海岛", "change 海", "search 海",
+                                              "end 海"}));
+  // The field leaves room at its left for the glass the bar draws.
+  const auto& field = bar->textField();
+  EXPECT_GE(field->textRectForBounds(field->bounds()).x(), ui::SearchBar::kGlassRoom);
 }
 
 }  // namespace

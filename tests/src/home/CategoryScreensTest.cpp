@@ -668,7 +668,7 @@ TEST_F(CategoryScreensTest, FilterChoicesShowAndClearTheFilterPage) {
   EXPECT_EQ(films->scVC(), filter);
   EXPECT_EQ(filter->parentViewController(), films);
   EXPECT_EQ(filter->requestPath(), "&area=内地&&orderby=createtime");
-  EXPECT_EQ(filter->sectionItemData()->total(), 28);
+  EXPECT_EQ(filter->sectionItemData()->total(), 44);
   EXPECT_EQ(titlesOf(filter->sectionItemData()).size(), 21u);
   EXPECT_TRUE(filter->collectionView()->loadingMoreControl()->hasMore());
 

@@ -59,7 +59,7 @@ class ServedItemsPlayTest : public HomeFixture {
       const std::string path = "/" + file.path().lexically_relative(index).generic_string();
       pages.emplace_back(path, call("ac=index&", {{"f", "getIndex_v2"}, {"path", path}, {"lan", "ch"}}));
     }
-    for (const char* category : {"3", "5", "7"})
+    for (const char* category : {"3", "5", "7", "9"})
       pages.emplace_back(std::string("search ") + category,
                          call("ac=program&", {{"f", "programSearch"}, {"categoryId", category}, {"psize", "100"}}));
     return pages;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Json.hpp"
 #include "tools/standin/ServerState.hpp"
@@ -55,4 +56,7 @@ fnd::Json programmeEpisodes(const ServiceCall& call, ServerState& state);
 // The item of the programme search's catalogue with this content id ("zs3-0"), as its pages
 // show it.
 std::optional<fnd::Json> searchCatalogueItem(const std::string& contentId);
+// Every item of the programme search's catalogue as its pages show it, ordered as `orderby`
+// names ("createtime" newest first, "playcount" most played first; else catalogue order).
+std::vector<fnd::Json> searchCatalogueItems(const std::string& orderby);
 }  // namespace standin

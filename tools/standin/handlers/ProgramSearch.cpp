@@ -1,7 +1,8 @@
 // The programme search (`ac=program`, `f=programSearch`): a made-up catalogue of films (category
-// 3), series (5) and documentaries (7), filtered by any of `categoryId`, `type`, `area` and
-// `year` that is sent (an empty value filters nothing), ordered by `orderby` ("createtime":
-// newest first, "playcount": most played first; else catalogue order), and cut into the page
+// 3), series (5), documentaries (7) and the issues of a weekly variety show (9), filtered by
+// any of `categoryId`, `type`, `area` and `year` that is sent (an empty value filters nothing),
+// ordered by `orderby` ("createtime": newest first, "playcount": most played first; else
+// catalogue order), and cut into the page
 // `pno` of `psize` items (page 1 and 21 items when missing or not a positive number). The reply
 // carries the page under `info` with the total of all matches and `areaCode` 0. A series
 // carries its number of episodes (`seriescount`, `nowseriescount`).
@@ -29,6 +30,13 @@ struct Programme {
   int playcount;
   int order;  // larger is newer
 };
+
+// The issues of a weekly variety show, enough for a keyword to find several pages.
+std::vector<std::string> weeklyShow() {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 45; ++i) names.push_back("欢乐周末 第" + std::to_string(i) + "期");
+  return names;
+}
 
 const std::vector<Programme>& programmes() {
   static const std::vector<Programme> programmes = [] {
@@ -59,6 +67,7 @@ const std::vector<Programme>& programmes() {
          {"大河之源", "山海之间", "寻味江南", "极地来信", "古城十二时辰", "森林里的四季", "海岛灯塔",
           "丝路行", "飞鸟的迁徙", "匠人匠心", "地下的河流", "星空观测站"},
          {"自然", "人文", "历史"}},
+        {9, weeklyShow(), {"真人秀", "音乐", "脱口秀"}},
     };
     const char* const areas[] = {"内地", "港台", "海外"};
     const char* const years[] = {"2026", "2025", "2024"};
@@ -95,6 +104,15 @@ fnd::Json itemOf(const Programme& p) {
   return item;
 }
 
+// "createtime": newest first; "playcount": most played first; else catalogue order.
+void sortBy(std::vector<const Programme*>& found, const std::string& orderby) {
+  if (orderby == "createtime")
+    std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order > b->order; });
+  else if (orderby == "playcount")
+    std::stable_sort(found.begin(), found.end(),
+                     [](auto* a, auto* b) { return a->playcount > b->playcount; });
+}
+
 int positive(const std::string& text, int fallback) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -114,12 +132,7 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
   std::vector<const Programme*> found;
   for (const auto& p : programmes())
     if (matches(p)) found.push_back(&p);
-  const std::string orderby = call.param("orderby");
-  if (orderby == "createtime")
-    std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order > b->order; });
-  else if (orderby == "playcount")
-    std::stable_sort(found.begin(), found.end(),
-                     [](auto* a, auto* b) { return a->playcount > b->playcount; });
+  sortBy(found, call.param("orderby"));
 
   const int page = positive(call.param("pno"), 1);
   const int size = std::min(positive(call.param("psize"), 21), 100);
@@ -134,6 +147,15 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
 const HandlerRegistration kProgramSearch{"/Internet", "program", "programSearch", programSearch};
 
 }  // namespace
+
+std::vector<fnd::Json> searchCatalogueItems(const std::string& orderby) {
+  std::vector<const Programme*> all;
+  for (const auto& p : programmes()) all.push_back(&p);
+  sortBy(all, orderby);
+  std::vector<fnd::Json> items;
+  for (const auto* p : all) items.push_back(itemOf(*p));
+  return items;
+}
 
 std::optional<fnd::Json> searchCatalogueItem(const std::string& contentId) {
   for (const auto& p : programmes())
