@@ -83,6 +83,7 @@ class Host {
     } while (std::chrono::steady_clock::now() < end);
     return std::nullopt;
   }
+  bool ended() const { return exited_; }
   void signal(int sig) { kill(pid_, sig); }
   const std::string& output() const { return output_; }
 
@@ -191,21 +192,26 @@ TEST(Host, StartsAtTheSameMomentOnOneHomeGiveOneClient) {
     for (const char* url : {"zevo://one", "zevo://two", "zevo://three"})
       starts.push_back(std::make_unique<Host>(
           std::vector<std::string>{"--home", home.string(), "--bundle", bundle.string(), "--open-url", url}));
-    Host* client = nullptr;
+    // Two of them hand their URL over and end; the one left is the client.
+    std::vector<Host*> running;
     int handedOver = 0;
-    for (auto& start : starts) {
-      auto status = start->exitWithin(15);
-      if (!status) {
-        EXPECT_EQ(client, nullptr) << "a second client runs:\n" << start->output();
-        client = start.get();
-        continue;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      running.clear();
+      for (auto& start : starts) {
+        if (start->ended()) continue;
+        if (auto status = start->exitWithin(0.05)) {
+          EXPECT_EQ(*status, 0) << start->output();
+          EXPECT_NE(start->output().find("handed to the running client"), std::string::npos) << start->output();
+          ++handedOver;
+        } else {
+          running.push_back(start.get());
+        }
       }
-      EXPECT_EQ(*status, 0) << start->output();
-      EXPECT_NE(start->output().find("handed to the running client"), std::string::npos) << start->output();
-      ++handedOver;
-    }
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(handedOver, 2);
+    } while (handedOver < 2 && std::chrono::steady_clock::now() < end);
+    ASSERT_EQ(handedOver, 2);
+    ASSERT_EQ(running.size(), 1u);
+    Host* client = running[0];
     ASSERT_TRUE(client->waitForOutput("zevo: running")) << client->output();
     // It takes the two URLs handed over.
     auto taken = [&] {
@@ -216,7 +222,7 @@ TEST(Host, StartsAtTheSameMomentOnOneHomeGiveOneClient) {
         ++count;
       return count;
     };
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (taken() < 2 && std::chrono::steady_clock::now() < end) client->waitForOutput("\n\n\n", 0.1);
     EXPECT_EQ(taken(), 2) << client->output();
 

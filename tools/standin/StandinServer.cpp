@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "platform/foundation/Files.hpp"
 #include "tools/standin/ByteRange.hpp"
@@ -24,6 +25,9 @@ namespace standin {
 namespace {
 
 constexpr const char* kJsonType = "application/json;charset=UTF-8";
+
+// Set on a serving thread once its request is in the request journal, until it is answered.
+thread_local bool tWrittenDown = false;
 
 // "/cpms/Internet" -> "/Internet": the service's group is the last segment of the URL path.
 std::string groupOf(const std::string& path) {
@@ -142,6 +146,10 @@ StandinServer::~StandinServer() {
 
 fnd::Status StandinServer::start(int port) {
   if (running_) return fnd::failure(1, "the stand-in is already running");
+  auto requestJournal = RequestJournal::fromEnvironment();
+  if (!requestJournal) return requestJournal.error();
+  requestJournal_ = std::move(*requestJournal);
+  requestJournalFailed_ = false;
   server_ = std::make_unique<httplib::Server>();
   // Plain address reuse: a second server on a taken port must fail, not share it.
   server_->set_socket_options([](socket_t sock) {
@@ -154,10 +162,22 @@ fnd::Status StandinServer::start(int port) {
   auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
   server_->Get(".*", route);
   server_->Post(".*", route);
+  if (requestJournal_) {
+    // A request the HTTP library answers by itself (a form over its size limit, a request it
+    // cannot parse) never reaches handle(): it is written down once answered.
+    server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+      tWrittenDown = false;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+      if (!std::exchange(tWrittenDown, false)) writeDown(req, req.target.find('?'));
+    });
+  }
   int bound = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                         : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     server_.reset();
+    requestJournal_.reset();
     return fnd::failure(1, "cannot listen on 127.0.0.1:" + std::to_string(port));
   }
   {
@@ -188,6 +208,7 @@ void StandinServer::stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
   server_.reset();
+  requestJournal_.reset();
   running_ = false;
 }
 
@@ -223,12 +244,26 @@ void StandinServer::handle(const httplib::Request& req, httplib::Response& res) 
   const_cast<httplib::Request&>(req).ranges.clear();
   std::size_t mark = req.target.find('?');
   std::string query = mark == std::string::npos ? std::string() : req.target.substr(mark + 1);
+  if (requestJournal_) {
+    writeDown(req, mark);
+    tWrittenDown = true;
+  }
   std::string group = groupOf(req.path);
   if (HandlerRegistry::isServiceGroup(group)) {
     serveCall(req, query, group, res);
   } else {
     serveFile(req, query, res);
   }
+}
+
+void StandinServer::writeDown(const httplib::Request& req, std::size_t queryMark) {
+  JournalRequest entry{req.method, req.target.substr(0, queryMark), {}, req.body, {}};
+  if (queryMark != std::string::npos) entry.query = req.target.substr(queryMark + 1);
+  for (const char* name : RequestJournal::kHeaders) {
+    if (req.has_header(name)) entry.headers[name] = req.get_header_value(name);
+  }
+  auto written = requestJournal_->append(entry);
+  if (!written && !requestJournalFailed_.exchange(true)) log(written.error().message);
 }
 
 void StandinServer::serveCall(const httplib::Request& req, const std::string& query, const std::string& group,

@@ -14,6 +14,7 @@
 #include "platform/foundation/Result.hpp"
 #include "tools/standin/CallJournal.hpp"
 #include "tools/standin/FaultPlan.hpp"
+#include "tools/standin/RequestJournal.hpp"
 #include "tools/standin/ServerState.hpp"
 #include "tools/standin/Settings.hpp"
 
@@ -29,6 +30,8 @@ namespace standin {
 // service calls (any URL whose last path segment is a service group such as "Internet" or
 // "Live") have their signature checked and go to the registered handler of their `ac` and `f`;
 // every other GET is a file of the data folder (or a generated one), with byte ranges.
+// When ZEVO_STANDIN_JOURNAL names a file, every request is appended to it as it arrives (see
+// RequestJournal).
 class StandinServer {
  public:
   // The generated video every server offers.
@@ -39,7 +42,8 @@ class StandinServer {
   StandinServer(const StandinServer&) = delete;
   StandinServer& operator=(const StandinServer&) = delete;
 
-  // Binds 127.0.0.1:port (0 picks a free port) and starts serving.
+  // Binds 127.0.0.1:port (0 picks a free port) and starts serving. Fails when the request
+  // journal that ZEVO_STANDIN_JOURNAL names cannot be opened.
   fnd::Status start(int port = 0);
   // Stops serving and waits for the serving thread; delayed answers give up at once.
   void stop();
@@ -62,6 +66,8 @@ class StandinServer {
 
  private:
   void handle(const httplib::Request& req, httplib::Response& res);
+  // Appends the request to the request journal; `queryMark` is where its target's "?" stands.
+  void writeDown(const httplib::Request& req, std::size_t queryMark);
   void serveCall(const httplib::Request& req, const std::string& query, const std::string& group,
                  httplib::Response& res);
   void serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res);
@@ -75,6 +81,8 @@ class StandinServer {
   ServerState state_;
   FaultPlan faults_;
   CallJournal journal_;
+  std::unique_ptr<RequestJournal> requestJournal_;  // set while running, when asked for
+  std::atomic<bool> requestJournalFailed_{false};
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   std::atomic<bool> running_{false};
