@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/render/Shadow.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
@@ -44,6 +46,21 @@ enum class Renderer::Kind {
 };
 
 namespace {
+
+// A shadow path reaching past this many points is taken as a mistake and casts nothing.
+constexpr double kFarthest = 1e7;
+
+bool isFinite(const ui::Rect& r) {
+  return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+         std::isfinite(r.height());
+}
+
+// The smallest rectangle around both; one that is not a number is left out.
+ui::Rect unite(const ui::Rect& a, const ui::Rect& b) {
+  if (!isFinite(b)) return a;
+  const double x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+  return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
 
 ui::Rect clipExtents(cairo_t* cr) {
   double x1, y1, x2, y2;
@@ -138,8 +155,63 @@ std::size_t Renderer::firstUncoveredSubview(const std::vector<ui::ViewRef>& subs
 
 void Renderer::paintTree(ui::View& v) {
   auto shown = v.presentation();
+  if (v.isHidden() || shown.alpha < 0.01) return;
+  const auto shadow = shadowOf(v.layer());
+  if (!shadow) return paintView(v);
+  // What the view draws lies in its bounds and, unless it clips, its subviews' frames.
+  ui::Rect drawn = shown.bounds;
+  for (const auto& sub : v.subviews())
+    if (!sub->isHidden()) drawn = unite(drawn, sub->presentation().frame());
+  paintWithShadow(*shadow, v.layer(), shown.alpha, drawn, [&] { paintView(v); });
+}
+
+void Renderer::paintWithShadow(const ShadowStyle& shadow, const ui::Layer& layer, double alpha,
+                               const ui::Rect& drawn, const std::function<void()>& paint) {
+  cairo_t* cr = canvas_.cr();
+  if (const auto& path = layer.shadowPath) {
+    // The path is the shape: the shadow goes first, then the picture over it.
+    const ui::Rect b = path->bounds();
+    if (!(std::abs(b.minX()) < kFarthest && std::abs(b.minY()) < kFarthest &&
+          std::abs(b.maxX()) < kFarthest && std::abs(b.maxY()) < kFarthest))
+      return paint();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    canvas_.path(*path);
+    double x0, y0, x1, y1;
+    cairo_identity_matrix(cr);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    paintShadow(cr, shadow, alpha, {x0, y0, x1 - x0, y1 - y0}, [&](cairo_t* target) {
+      Canvas shape(images_);
+      shape.setTarget(target);
+      shape.path(*path);
+      cairo_fill(target);
+    });
+    return paint();
+  }
+  // Without a path the shape is the picture itself: drawn aside first, its shadow under it.
+  if (!isFinite(drawn)) return paint();
+  cairo_save(cr);
+  cairo_rectangle(cr, drawn.x(), drawn.y(), drawn.width(), drawn.height());
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  paint();
+  cairo_pattern_t* picture = cairo_pop_group(cr);
+  const ui::Rect extents = deviceClipExtents(cr);
+  cairo_restore(cr);
+  paintShadow(cr, shadow, 1, extents, [picture](cairo_t* target) {
+    cairo_set_source(target, picture);
+    cairo_paint(target);
+  });
+  cairo_set_source(cr, picture);
+  cairo_paint(cr);
+  cairo_pattern_destroy(picture);
+}
+
+void Renderer::paintView(ui::View& v) {
+  auto shown = v.presentation();
   double shownAlpha = shown.alpha;
-  if (v.isHidden() || shownAlpha < 0.01) return;
   ++stats_.visited;
   cairo_t* cr = canvas_.cr();
   ui::Rect bounds = shown.bounds;
@@ -303,9 +375,17 @@ bool Renderer::placeLayer(const ui::Layer& l) {
 void Renderer::paintSublayers(const ui::Layer& layer) {
   cairo_t* cr = canvas_.cr();
   for (const ui::LayerRef& sub : layer.sublayers()) {
-    if (sub->hidden || sub->opacity < 0.01) continue;
+    if (sub->hidden || !(sub->opacity >= 0.01)) continue;
     cairo_save(cr);
-    if (placeLayer(*sub)) paintLayer(*sub);
+    if (placeLayer(*sub)) {
+      if (const auto shadow = shadowOf(*sub)) {
+        ui::Rect drawn = sub->bounds();
+        for (const auto& inner : sub->sublayers()) drawn = unite(drawn, inner->frame);
+        paintWithShadow(*shadow, *sub, sub->opacity, drawn, [&] { paintLayer(*sub); });
+      } else {
+        paintLayer(*sub);
+      }
+    }
     cairo_restore(cr);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "platform/render/Canvas.hpp"
 #include "platform/render/ImageCache.hpp"
 #include "platform/render/Painters.hpp"
+#include "platform/render/Shadow.hpp"
 #include "platform/ui/View.hpp"
 #include "platform/ui/Window.hpp"
 
@@ -52,6 +54,13 @@ class Renderer {
   void end();
   void place(ui::View& view);
   void paintTree(ui::View& view);
+  // A view and its subviews, without its shadow.
+  void paintView(ui::View& view);
+  // Runs `paint` (the drawing of `layer`'s view or of the layer) with the layer's shadow under
+  // it; `alpha` is what the view's or layer's own alpha makes of the shadow. Without a shadow
+  // path the shape is what `paint` draws inside `drawn` (in the current user space).
+  void paintWithShadow(const ShadowStyle& shadow, const ui::Layer& layer, double alpha, const ui::Rect& drawn,
+                       const std::function<void()>& paint);
   void paintOwn(ui::View& view, Kind kind);
   // What lies over the subviews.
   void paintOver(ui::View& view, Kind kind);

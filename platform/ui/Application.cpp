@@ -26,11 +26,15 @@ std::vector<std::shared_ptr<Window>> Application::windows() const {
 }
 
 void Application::windowBecameKey(const std::shared_ptr<Window>& window) {
+  windowBecameVisible(window);
+  keyWindow_ = window;
+}
+
+void Application::windowBecameVisible(const std::shared_ptr<Window>& window) {
   std::erase_if(windows_, [](const auto& w) { return w.expired(); });
   bool known =
       std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w.lock() == window; });
   if (!known) windows_.push_back(window);
-  keyWindow_ = window;
 }
 
 // ---- life cycle

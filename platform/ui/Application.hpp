@@ -38,7 +38,7 @@ class Application {
   const std::shared_ptr<ApplicationDelegate>& delegate() const { return delegate_; }
   ApplicationState state() const { return state_; }
 
-  // Windows that were made key, in that order; the key window is the last made key.
+  // Windows that were made key or shown, in that order; the key window is the last made key.
   std::shared_ptr<Window> keyWindow() const;
   std::vector<std::shared_ptr<Window>> windows() const;
 
@@ -101,6 +101,7 @@ class Application {
 
   // Called by Window.
   void windowBecameKey(const std::shared_ptr<Window>& window);
+  void windowBecameVisible(const std::shared_ptr<Window>& window);
 
  private:
   Application() = default;

@@ -63,10 +63,14 @@ class Layer {
   Color borderColor = Color::black();
   double zPosition = 0;
   bool masksToBounds = false;
+  // The shadow: a blurred copy of the layer's shape (the shadow path when set, else what the
+  // layer draws) in the shadow colour, moved by the offset, under the layer. None while the
+  // opacity is 0 or the layer clips to its bounds.
   Color shadowColor = Color::black();
   double shadowOpacity = 0;
   Size shadowOffset{0, -3};
   double shadowRadius = 3;
+  std::optional<BezierPath> shadowPath;
   ImageRef contents;
   bool shouldRasterize = false;
   double rasterizationScale = 1;

@@ -214,6 +214,7 @@ void View::setHidden(bool hidden) {
   hidden_ = hidden;
   if (hidden) endEditing(true);
   setNeedsDisplay();
+  didChangeHidden();
 }
 
 void View::setAlpha(double alpha) {

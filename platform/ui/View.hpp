@@ -223,6 +223,7 @@ class View : public std::enable_shared_from_this<View> {
   virtual void willRemoveSubview(View* /*subview*/) {}
   // After a subview was added or moved within the subviews.
   virtual void didReorderSubviews() {}
+  virtual void didChangeHidden() {}
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
 

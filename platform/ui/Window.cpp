@@ -63,6 +63,12 @@ void Window::didReorderSubviews() {
                         [](const ViewRef& v) { return !dynamic_cast<PopupView*>(v.get()); });
 }
 
+void Window::didChangeHidden() {
+  if (isHidden()) return;
+  if (auto self = std::static_pointer_cast<Window>(weak_from_this().lock()))
+    Application::shared().windowBecameVisible(self);
+}
+
 void Window::makeKey() {
   Application::shared().windowBecameKey(std::static_pointer_cast<Window>(shared_from_this()));
 }

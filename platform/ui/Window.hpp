@@ -54,6 +54,8 @@ class Window : public View {
  protected:
   // Alerts and action sheets stay the last subviews, whatever comes in after them.
   void didReorderSubviews() override;
+  // A window shown joins the application's windows, key or not.
+  void didChangeHidden() override;
 
  private:
   friend class View;

@@ -1,5 +1,7 @@
 #include "src/kit/CustomerProgressView.hpp"
 
+#include <cmath>
+
 CustomerProgressView::CustomerProgressView(const ui::Rect& frame) : ui::View(frame) {
   round();
 }
@@ -31,6 +33,9 @@ void CustomerProgressView::setTrackColor(const ui::Color& color) {
 }
 
 void CustomerProgressView::setProgress(double progress) {
+  // A value that is not a number (an unknown total) changes nothing; an endless one would put
+  // the fill out of reach of every later value.
+  if (!std::isfinite(progress)) return;
   progress_ = progress;
   const ui::Rect f = progressView_->frame();
   progressView_->setFrame({f.x(), f.y(), progress_ * bounds().width(), f.height()});

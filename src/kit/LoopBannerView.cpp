@@ -67,7 +67,9 @@ void LoopBannerView::reloadData() {
   const ui::Size size = bounds().size;
   scrollView_->setContentSize(totalPages_ == 1 ? size : ui::Size{3 * size.width, size.height - kLineHeight});
   pageControl_->setNumberOfPages(static_cast<int>(totalPages_));
-  scrollImageView_->setFrame({0, 0, size.width / totalPages_, kLineHeight});
+  // The segment stands on the page shown: the page control reports only changes of page.
+  const double segment = size.width / static_cast<double>(totalPages_);
+  scrollImageView_->setFrame({static_cast<double>(curPage_) * segment, 0, segment, kLineHeight});
   loadData();
 }
 

@@ -46,8 +46,10 @@ void MainNaviViewController::viewDidLoad() {
   selectNav_->setClipsToBounds(true);
   navigationItem()->setTitleView(selectNav_);
 
+  // The page chosen before the view loaded, else the first.
+  const unsigned chosen = selectIndex_ < pages_.size() ? selectIndex_ : 0;
   if (!pages_.empty()) selected_ = pages_.front();
-  setSelectIndex(0);
+  selectPage(0);
 
   indexPageControl_ = std::make_shared<ui::PageControl>(ui::Rect{0, 0, 80, 20});
   indexPageControl_->setBackgroundColor(ui::Color::fromWhite(0, 0.6));
@@ -62,6 +64,7 @@ void MainNaviViewController::viewDidLoad() {
       std::make_shared<ui::BarButtonItem>(makeBarButton(kMenuButtonTag, {5, 0, 40, 44}, "menu_icon")));
   navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
       makeBarButton(kSearchButtonTag, {strip->bounds().width() - 45, 0, 40, 44}, "search_icon")));
+  if (chosen != 0) setSelectIndex(chosen);
 }
 
 std::shared_ptr<ui::Button> MainNaviViewController::makeBarButton(int tag, const ui::Rect& frame,
@@ -84,6 +87,23 @@ unsigned MainNaviViewController::selectIndex() const {
 }
 
 void MainNaviViewController::setSelectIndex(unsigned index) {
+  if (index >= pages_.size()) return;
+  if (!isViewLoaded()) {
+    selectIndex_ = index;
+    return;
+  }
+  selectPage(index);
+  // The strip shows the chosen page, without the indicator a swipe brings.
+  const auto& strip = navView()->contentView();
+  const double x = strip->frame().width() * index;
+  if (strip->contentOffset().x != x) {
+    placingStrip_ = true;
+    strip->setContentOffset({x, strip->contentOffset().y}, false);
+    placingStrip_ = false;
+  }
+}
+
+void MainNaviViewController::selectPage(unsigned index) {
   if (index >= pages_.size()) return;
   if (selected_) selected_->viewWillDisappear(false);
   selected_ = pages_[index];
@@ -124,8 +144,9 @@ void MainNaviViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
   } else if (x > end) {
     scrollView.setContentOffset({end, scrollView.contentOffset().y}, false);
   } else if (x > 0) {
+    if (placingStrip_) return;
     const auto i = static_cast<unsigned>((x + 160) / view()->frame().width());
-    if (i != selectIndex()) setSelectIndex(i);
+    if (i != selectIndex()) selectPage(i);
     showPageView();
   }
 }

@@ -30,6 +30,7 @@ class MainNaviViewController : public ui::ViewController,
     pages_ = std::move(controllers);
   }
   const std::vector<ui::ViewControllerRef>& containControllers() const { return pages_; }
+  // Shows the page: before the view loads it is the one shown when it does.
   void setSelectIndex(unsigned index);
   // The position of the selected screen among the pages; the page count when none is.
   unsigned selectIndex() const;
@@ -54,6 +55,8 @@ class MainNaviViewController : public ui::ViewController,
 
  private:
   std::shared_ptr<ui::Button> makeBarButton(int tag, const ui::Rect& frame, const char* image);
+  // The selection step the paging strip's scrolling takes: the strip stays where it is.
+  void selectPage(unsigned index);
 
   unsigned selectIndex_ = 0;
   ui::ViewControllerRef selected_;
@@ -61,4 +64,5 @@ class MainNaviViewController : public ui::ViewController,
   std::vector<ui::ViewControllerRef> pages_;
   std::shared_ptr<ui::PageControl> indexPageControl_;
   fnd::TimerRef hideTimer_;
+  bool placingStrip_ = false;
 };

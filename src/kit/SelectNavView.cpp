@@ -16,6 +16,13 @@ void SelectNavView::setUp() {
   inner_ = std::make_shared<ui::View>(bounds());
   inner_->setClipsToBounds(true);
   inner_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
+  fade_ = ui::Layer::make<ui::GradientLayer>();
+  fade_->colors = {ui::Color::clear(), ui::Color::white(), ui::Color::white(), ui::Color::clear()};
+  fade_->locations = {0, 0.1, 0.9, 1};
+  fade_->startPoint = {0, 0.5};
+  fade_->endPoint = {1, 0.5};
+  fade_->frame = inner_->bounds();
+  inner_->layer().mask = fade_;
   addSubview(inner_);
 
   std::weak_ptr<SelectNavView> weak = std::static_pointer_cast<SelectNavView>(shared_from_this());
@@ -31,6 +38,10 @@ void SelectNavView::setUp() {
   addGestureRecognizer(left);
 
   setTitleArray({"首页", "直播", "频道", "专题"});
+}
+
+void SelectNavView::layoutSubviews() {
+  fade_->frame = inner_->bounds();
 }
 
 void SelectNavView::setTitleArray(const std::vector<std::string>& titles) {

@@ -31,6 +31,7 @@ class SelectNavView : public ui::View {
   const std::vector<std::string>& titleArray() const { return titles_; }
   void setTitleArray(const std::vector<std::string>& titles);
   void handleGusture(ui::GestureRecognizer& recognizer);
+  void layoutSubviews() override;
 
   double size = 20;
   double zscale = 0.75;
@@ -50,4 +51,6 @@ class SelectNavView : public ui::View {
   std::vector<std::string> titles_;
   std::vector<std::shared_ptr<ui::Label>> letters_;
   ui::ViewRef inner_;
+  // Fades the titles out at both ends of the strip.
+  std::shared_ptr<ui::GradientLayer> fade_;
 };

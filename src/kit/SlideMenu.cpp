@@ -169,6 +169,7 @@ void SlideMenu::showLeftMenuViewController() {
   updateContentViewShadow();
   const double x = revealX();
   auto weak = weakSelf();
+  const unsigned move = ++moves_;
   ui::View::animate(
       animationDuration,
       [this, x] {
@@ -178,9 +179,10 @@ void SlideMenu::showLeftMenuViewController() {
         menuViewContainer_->setTransform(ui::Transform::identity());
         if (scaleBackgroundImageView) backgroundImageView_->setTransform(ui::Transform::identity());
       },
-      [weak](bool) {
+      [weak, move](bool) {
         auto self = weak.lock();
-        if (!self) return;
+        // A close or another move begun meanwhile decides where the content is.
+        if (!self || move != self->moves_) return;
         self->addContentViewControllerMotionEffects();
         if (!self->visible_ && self->delegate) self->delegate->didShowMenuViewController(*self, self->left_);
         self->visible_ = true;
@@ -232,6 +234,7 @@ void SlideMenu::showRightViewController() {
 void SlideMenu::moveToSide(bool leftSide, double scale, double centerX) {
   KitInteraction::beginIgnoringInteractionEvents();
   auto weak = weakSelf();
+  const unsigned move = ++moves_;
   ui::View::animate(
       animationDuration,
       [this, scale, centerX] {
@@ -241,10 +244,12 @@ void SlideMenu::moveToSide(bool leftSide, double scale, double centerX) {
         menuViewContainer_->setTransform(ui::Transform::identity());
         if (scaleBackgroundImageView) backgroundImageView_->setTransform(ui::Transform::identity());
       },
-      [weak, leftSide](bool) {
-        if (auto self = weak.lock()) self->settleSide(leftSide);
+      [weak, leftSide, move](bool) {
+        auto self = weak.lock();
+        const bool last = self && move == self->moves_;
+        if (last) self->settleSide(leftSide);
         KitInteraction::endIgnoringInteractionEvents();
-        if (auto self = weak.lock()) self->addContentViewControllerMotionEffects();
+        if (last) self->addContentViewControllerMotionEffects();
       });
 }
 
@@ -272,9 +277,11 @@ void SlideMenu::hideMenuViewControllerAnimated(bool animated) {
     if (parallaxEnabled) contentEffects_.clear();
   };
   auto weak = weakSelf();
-  const auto completion = [weak, menu] {
+  const unsigned move = ++moves_;
+  const auto completion = [weak, menu, move] {
     auto self = weak.lock();
-    if (self && !self->visible_ && self->delegate) self->delegate->didHideMenuViewController(*self, menu);
+    if (self && move == self->moves_ && !self->visible_ && self->delegate)
+      self->delegate->didHideMenuViewController(*self, menu);
   };
   if (animated) {
     KitInteraction::beginIgnoringInteractionEvents();
@@ -532,8 +539,9 @@ void SlideMenu::addContentViewControllerMotionEffects() {
 
 void SlideMenu::updateContentViewShadow() {
   if (!contentViewShadowEnabled) return;
-  // The layer's bounds are the shadow's outline.
+  // The container's bounds are the shadow's outline.
   auto& layer = contentViewContainer_->layer();
+  layer.shadowPath = ui::BezierPath::rect(contentViewContainer_->bounds());
   layer.shadowColor = contentViewShadowColor;
   layer.shadowOffset = contentViewShadowOffset;
   layer.shadowOpacity = contentViewShadowOpacity;

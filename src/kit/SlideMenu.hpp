@@ -141,6 +141,9 @@ class SlideMenu : public ui::ViewController {
   ui::ViewRef menuViewContainer_;
   ui::ViewRef contentViewContainer_;
   bool didNotifyDelegate_ = false;
+  // Counts the reveals, moves and closes begun: the end of an animation acts only when no
+  // later one began, so a close during a reveal keeps the container closed.
+  unsigned moves_ = 0;
   std::shared_ptr<ui::PanGestureRecognizer> pan_;
   std::vector<InterpolatingMotionEffect> menuEffects_, contentEffects_;
 };

@@ -41,13 +41,17 @@ void StatusBarLoading::setLoadingStyle(int style) {
   if (style == style_) return;
   style_ = style;
   if (style == 1) {
+    // The page dots go with their timer; shown, the overlay goes on loading in the new style.
+    stopPageControlAnimating();
     if (pageControl_) pageControl_->removeFromSuperview();
     pageControl_.reset();
     addCustomLoading();
+    if (!isHidden()) customLoading_->startAnimating();
   } else if (style == 0) {
     if (customLoading_) customLoading_->removeFromSuperview();
     customLoading_.reset();
     addPageControl();
+    if (!isHidden()) startPageControlAnimating();
   }
 }
 

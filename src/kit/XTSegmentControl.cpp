@@ -110,6 +110,7 @@ void XTSegmentControl::selectIndex(int index) {
 }
 
 void XTSegmentControl::setScrollOffset(int index) {
+  if (index < 0 || index >= static_cast<int>(itemFrames_.size())) return;
   const double contentWidth = contentView_->contentSize().width;
   const double width = bounds().width();
   if (contentWidth <= width) return;

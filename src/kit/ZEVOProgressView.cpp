@@ -57,6 +57,8 @@ void ZEVOProgressView::setProgressType(int type) {
 }
 
 void ZEVOProgressView::setProgress(double progress, bool animated) {
+  // A value that is not a number (an unknown total) changes nothing.
+  if (std::isnan(progress)) return;
   if (!animated) {
     ui::ProgressView::setProgress(progress, false);
     setNeedsDisplay();

@@ -62,6 +62,16 @@ void ZEVO_RefreshViewController::viewDidLoad() {
 }
 
 void ZEVO_RefreshViewController::reloadTableViewDataSource() {
+  // The answer of a page still loading would land in the list the reload rebuilds: the screen's
+  // own loads are dropped; one the subclass started still answers, first, and is passed over.
+  if (loadRunning()) {
+    if (loadTagged_)
+      DataCenter::sharedDataCenter().cancelRequestsOfOwner(pageRequests_);
+    else
+      ++supersededLoads_;
+  }
+  loadTagged_ = false;
+  nextloading_ = false;
   currentPage_ = 1;
   if (refreshTableView_) refreshTableView_->stopPullTableViewRefresh();
   reloading_ = true;
@@ -81,7 +91,7 @@ void ZEVO_RefreshViewController::upPage() {
   }
   currentPage_ = 1;
   reloading_ = true;
-  loadData();
+  startLoad();
 }
 
 void ZEVO_RefreshViewController::loadNextPage() {
@@ -90,6 +100,12 @@ void ZEVO_RefreshViewController::loadNextPage() {
   if (loadRunning()) return;
   currentPage_ += 1;
   nextloading_ = true;
+  startLoad();
+}
+
+void ZEVO_RefreshViewController::startLoad() {
+  loadTagged_ = true;
+  DataCenter::RequestOwnerScope scope(pageRequests_);
   loadData();
 }
 
@@ -107,7 +123,18 @@ void ZEVO_RefreshViewController::uploadPageInit() {
   refreshTableView_->setRefreshType(1);
 }
 
+bool ZEVO_RefreshViewController::takeSupersededAnswer() {
+  if (supersededLoads_ == 0) return false;
+  --supersededLoads_;
+  return true;
+}
+
 void ZEVO_RefreshViewController::doneLoadingTableViewData() {
+  // The reload that replaced this load is still running; its answer rebuilds the list.
+  if (takeSupersededAnswer()) {
+    if (refreshTableView_) refreshTableView_->reloadData();
+    return;
+  }
   ZEVOAlertView::hideAllHudViewInview(view(), true);
   loadedPage_ = currentPage_;
   nextloading_ = false;
@@ -118,6 +145,7 @@ void ZEVO_RefreshViewController::doneLoadingTableViewData() {
 }
 
 void ZEVO_RefreshViewController::refreshView() {
+  if (takeSupersededAnswer()) return;
   UserCenterRootViewController::refreshView();
   if (refreshTableView_) refreshTableView_->stopPullTableViewRefresh();
   if (refreshControl_) refreshControl_->endRefreshing();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/RefreshControl.hpp"
+#include "src/datacenter/DataCenter.hpp"
 #include "src/kit/PullTableView.hpp"
 #include "src/kit/TableDataSource.hpp"
 #include "src/kit/TableDelegate.hpp"
@@ -21,6 +22,11 @@ class MediaSectionInfo;
 // The counter only stays risen when the page arrives: a load that fails (refreshView while a
 // load runs) puts it back to the last page that arrived, so the next pull-up asks for the same
 // page again. While a page loads, further pulls are ignored.
+//
+// A reload (reloadTableViewDataSource) replaces a load still running: the screen drops the
+// loads it started itself; the answer of a load the subclass started (its opening load) still
+// comes, ahead of the reload's own in the service queue, and only fills the list until the
+// reload's answer replaces it.
 class ZEVO_RefreshViewController : public UserCenterRootViewController {
  public:
   static constexpr const char* kLoadingText = "正在加载中..";
@@ -81,6 +87,10 @@ class ZEVO_RefreshViewController : public UserCenterRootViewController {
 
  private:
   bool loadRunning() const { return reloading_ || nextloading_; }
+  // Runs loadData with the screen's requests tagged as its own, so that a reload can drop them.
+  void startLoad();
+  // True, once, for the end of a load that a later reload replaced.
+  bool takeSupersededAnswer();
 
   bool reloading_ = false;
   bool nextloading_ = false;
@@ -97,4 +107,9 @@ class ZEVO_RefreshViewController : public UserCenterRootViewController {
   std::function<void()> finishBlock_;
   std::function<void()> failedBlock_;
   std::vector<std::shared_ptr<MediaSectionInfo>> mediaSectionList_;
+  DataCenter::RequestOwner pageRequests_ = DataCenter::newRequestOwner();
+  // The load running was started by the screen (a pull), under pageRequests_.
+  bool loadTagged_ = false;
+  // Answers still to come of loads the subclass started that a later reload replaced.
+  int supersededLoads_ = 0;
 };

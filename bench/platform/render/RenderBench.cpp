@@ -2,7 +2,8 @@
 // and two lines of text each, a tab bar) at the phone's scale, as the desktop host does for
 // every frame that changed; and the check the host makes on the frames that did not. A second
 // screen draws itself: gradient layers, round masked pictures, drawn badges and dashed lines,
-// and labels with runs of style that lay themselves out again every frame.
+// and labels with runs of style that lay themselves out again every frame. A third casts
+// shadows: an open side menu with cards.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -225,6 +226,50 @@ void BM_LayoutAndDrawScreenThatDrawsItself(benchmark::State& state) {
   state.counters["views"] = renderer.stats().visited;
 }
 BENCHMARK(BM_LayoutAndDrawScreenThatDrawsItself)->Unit(benchmark::kMillisecond);
+
+// An open side menu: the shrunken screen casts its shadow (a rectangular path, blurred 8 pt)
+// over the menu, and rounded cards on the menu cast small shadows of their own shape. A frame
+// is due every 16 ms and this should take at most 8.
+std::shared_ptr<ui::Window> screenWithShadows() {
+  auto window = std::make_shared<ui::Window>(Rect{0, 0, 320, 568});
+  window->setBackgroundColor(Color::rgba(0.2, 0.3, 0.45));
+  window->setHidden(false);
+  for (int i = 0; i < 6; ++i) {
+    auto card = std::make_shared<ui::View>(Rect{16, 80 + i * 70.0, 150, 56});
+    card->setBackgroundColor(Color::white());
+    card->layer().cornerRadius = 6;
+    card->layer().shadowOpacity = 0.3;
+    card->layer().shadowRadius = 3;
+    card->layer().shadowOffset = {0, 2};
+    card->addSubview(label({12, 16, 126, 24}, "我的收藏", 15, Color::black()));
+    window->addSubview(card);
+  }
+  auto content = typicalScreen();
+  auto container = std::make_shared<ui::View>(Rect{0, 0, 320, 568});
+  for (const auto& v : std::vector<ui::ViewRef>(content->subviews())) container->addSubview(v);
+  container->setBackgroundColor(Color::white());
+  container->setTransform(ui::Transform::scale(0.836, 0.836));
+  container->setCenter({420, 284});
+  auto& layer = container->layer();
+  layer.shadowPath = ui::BezierPath::rect(container->bounds());
+  layer.shadowOpacity = 0.4;
+  layer.shadowRadius = 8;
+  layer.shadowOffset = {0, 0};
+  window->addSubview(container);
+  window->layoutIfNeeded();
+  return window;
+}
+
+void BM_DrawScreenWithShadows(benchmark::State& state) {
+  auto window = screenWithShadows();
+  render::Renderer renderer;
+  for (auto _ : state) {
+    render::Bitmap frame = render::snapshotView(renderer, *window, 2);
+    benchmark::DoNotOptimize(frame.surface());
+  }
+  state.counters["views"] = renderer.stats().visited;
+}
+BENCHMARK(BM_DrawScreenWithShadows)->Unit(benchmark::kMillisecond);
 
 void BM_CheckUnchangedScreen(benchmark::State& state) {
   std::vector<std::shared_ptr<ui::Window>> windows{typicalScreen()};

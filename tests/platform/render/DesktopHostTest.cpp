@@ -57,6 +57,16 @@ TEST_F(DesktopHostTest, ShowsTheKeyWindowAndTurnsClicksAndKeysIntoTapsAndText) {
   ASSERT_TRUE(runUntil([&] { return field->isFirstResponder(); }));
   for (const char* k : {"a", "b", "BackSpace", "c"}) x_->key(k);
   EXPECT_TRUE(runUntil([&] { return field->text() == "ac"; })) << field->text();
+
+  // A window of its own over the status bar shows over the key window, though it is never key.
+  auto overlay = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 20});
+  overlay->windowLevel = 1001;
+  overlay->setBackgroundColor(ui::Color::black());
+  overlay->setHidden(false);
+  EXPECT_TRUE(runUntil([&] { return shownAt({10, 10}) == 0x000000; })) << std::hex << shownAt({10, 10});
+  EXPECT_EQ(shownAt({10, 30}), 0xFFFFFFu);
+  overlay->setHidden(true);
+  EXPECT_TRUE(runUntil([&] { return shownAt({10, 10}) == 0xFFFFFF; })) << std::hex << shownAt({10, 10});
 }
 
 TEST_F(DesktopHostTest, TheWindowTurnsToLandscapeForALandscapeScreenAndBack) {

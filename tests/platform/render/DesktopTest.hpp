@@ -16,13 +16,13 @@ class DesktopTest : public zt::UiTest {
   void SetUp() override {
     if (!XServer::isInstalled()) GTEST_SKIP() << "Xvfb is not installed";
     UiTest::SetUp();
-    x_ = std::make_unique<XServer>();
+    x_ = &server();
     ASSERT_TRUE(x_->isRunning()) << "Xvfb did not start";
     setenv("DISPLAY", x_->name().c_str(), 1);
   }
   void TearDown() override {
     host_.reset();
-    x_.reset();
+    x_ = nullptr;
     if (!IsSkipped()) UiTest::TearDown();
   }
 
@@ -43,6 +43,15 @@ class DesktopTest : public zt::UiTest {
     return x_->colourAt(x, y);
   }
 
-  std::unique_ptr<XServer> x_;
+  // One X server for the whole test process. The host's video, once started, stays with the
+  // display it first opened for the life of the process, so a server ended after one test
+  // would break the connection under the next one's window. The server goes by itself when
+  // the process ends and its connections close.
+  static XServer& server() {
+    static XServer* const shared = new XServer();
+    return *shared;
+  }
+
+  XServer* x_ = nullptr;
   std::unique_ptr<DesktopHost> host_;
 };

@@ -164,6 +164,113 @@ TEST_F(DrawingTest, LayersGradientsShapesAndARoundMaskedAvatar) {
   EXPECT_GT(left.b, right.b);
 }
 
+// Shadows of views and layers: a blurred shape of the shadow's colour under them, moved by the
+// offset; the shape is the shadow path when there is one, else what the view or layer draws.
+TEST_F(DrawingTest, ShadowsFollowTheirPathOrWhatIsDrawnAndFadeWithDistance) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 300, 120});
+  root->setBackgroundColor(Color::white());
+  auto shadowed = [&](const Rect& frame) {
+    auto v = std::make_shared<ui::View>(frame);
+    v->layer().shadowColor = Color::black();
+    v->layer().shadowOpacity = 0.6;
+    v->layer().shadowRadius = 3;
+    v->layer().shadowOffset = {0, 6};
+    root->addSubview(v);
+    return v;
+  };
+  // A card: its shadow is its rounded rectangle.
+  auto card = shadowed({20, 20, 50, 50});
+  card->setBackgroundColor(Color::rgba(1, 0.8, 0.2));
+  card->layer().cornerRadius = 4;
+  // The same card with a path along its left half only.
+  auto half = shadowed({90, 20, 50, 50});
+  half->setBackgroundColor(Color::rgba(1, 0.8, 0.2));
+  half->layer().shadowPath = ui::BezierPath::rect({0, 0, 25, 50});
+  // A round layer on a clear view: the shadow is round too.
+  auto ring = shadowed({160, 20, 50, 50});
+  auto disc = ui::Layer::make<ui::ShapeLayer>();
+  disc->frame = ring->bounds();
+  disc->path = ui::BezierPath::oval(ring->bounds());
+  disc->fillColor = Color::rgba(0.2, 0.5, 0.9);
+  ring->layer().addSublayer(disc);
+  // A clipping view casts none.
+  auto clipped = shadowed({230, 20, 50, 50});
+  clipped->setBackgroundColor(Color::rgba(1, 0.8, 0.2));
+  clipped->setClipsToBounds(true);
+
+  render::Bitmap drawn = render::snapshotView(*root, 2);
+  auto grey = [&](double x, double y) {
+    const auto p = drawn.pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    return 255 - (p.r + p.g + p.b) / 3;  // 0 on white, more the darker
+  };
+  // Under the card: darkest at its edge, lighter further down, gone well past the blur.
+  EXPECT_GT(grey(45, 72), 60);
+  EXPECT_GT(grey(45, 72), grey(45, 78));
+  EXPECT_GT(grey(45, 78), 0);
+  EXPECT_EQ(grey(45, 95), 0);
+  // The offset moves it down: little above the card, a fringe at its sides.
+  EXPECT_LT(grey(45, 18), grey(45, 72));
+  EXPECT_GT(grey(18, 50), 0);
+  EXPECT_EQ(grey(8, 50), 0);
+  // The path: under the left half only.
+  EXPECT_GT(grey(100, 72), 60);
+  EXPECT_EQ(grey(135, 72), 0);
+  // The disc: under its middle, not in the corner of its square.
+  EXPECT_GT(grey(185, 72), 60);
+  EXPECT_LT(grey(208, 74), 10);
+  // The clipping view.
+  EXPECT_EQ(grey(255, 72), 0);
+  // The cards themselves are drawn over their shadows.
+  EXPECT_TRUE(near(drawn.pixel(2 * 45, 2 * 45), Color::rgba(1, 0.8, 0.2)));
+  EXPECT_TRUE(near(drawn.pixel(2 * 115, 2 * 45), Color::rgba(1, 0.8, 0.2)));
+}
+
+// A shadow of nothing draws nothing; a layer far larger than the screen casts its shadow along
+// the edges that show, from its shape or from its path.
+TEST_F(DrawingTest, ShadowsOfAnEmptyAndOfAHugeLayer) {
+  auto root = std::make_shared<ui::View>(Rect{0, 0, 300, 120});
+  root->setBackgroundColor(Color::white());
+  auto cast = [](ui::Layer& l) {
+    l.shadowColor = Color::black();
+    l.shadowOpacity = 0.6;
+    l.shadowRadius = 3;
+    l.shadowOffset = {0, 6};
+  };
+  auto empty = std::make_shared<ui::View>(Rect{40, 40, 0, 0});
+  empty->setBackgroundColor(Color::red());
+  cast(empty->layer());
+  auto dot = ui::Layer::make();
+  dot->backgroundColor = Color::red();
+  cast(*dot);
+  empty->layer().addSublayer(dot);
+  root->addSubview(empty);
+  // Two huge cards whose bottom edges lie at y 60, one drawn, one with its rectangle as path.
+  const Rect huge{0, -1e6, 2e6, 1e6 + 60};
+  for (double x : {120.0, 210.0}) {
+    auto card = std::make_shared<ui::View>(Rect{x, huge.y(), huge.width(), huge.height()});
+    card->setBackgroundColor(Color::rgba(1, 0.8, 0.2));
+    cast(card->layer());
+    if (x > 200) card->layer().shadowPath = ui::BezierPath::rect(card->bounds());
+    root->addSubview(card);
+  }
+
+  render::Bitmap drawn = render::snapshotView(*root, 2);
+  auto grey = [&](double x, double y) {
+    const auto p = drawn.pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    return 255 - (p.r + p.g + p.b) / 3;
+  };
+  EXPECT_EQ(grey(40, 46), 0);
+  EXPECT_EQ(grey(42, 44), 0);
+  for (double x : {160.0, 250.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(near(drawn.pixel(static_cast<int>(x * 2), 100), Color::rgba(1, 0.8, 0.2)));
+    EXPECT_GT(grey(x, 62), 60);
+    EXPECT_EQ(grey(x, 90), 0);
+  }
+  EXPECT_GT(grey(118, 30), 0);
+  EXPECT_EQ(grey(100, 30), 0);
+}
+
 ui::AttributedString threeRuns() {
   ui::AttributedString text("Zevo 视频 live now", ui::Font::system(13), Color::fromWhite(0.3));
   text.setColor(Color::rgba(0.85, 0.1, 0.1), 0, 4);
@@ -324,6 +431,22 @@ TEST_F(DrawingTest, HostileNumbersInOneViewLeaveTheRestOfTheFrameDrawn) {
     l->borderWidth = 1e300;
     v.layer().addSublayer(l);
   };
+  auto wildShadow = [](ui::View& v) {
+    v.layer().shadowOpacity = 1;
+    v.layer().shadowRadius = 1e300;
+    v.layer().shadowOffset = {NAN, 1e308};
+    ui::BezierPath p;
+    p.moveTo({NAN, 0});
+    p.lineTo({1e300, -INFINITY});
+    v.layer().shadowPath = p;
+    auto l = ui::Layer::make();
+    l->frame = {0, 0, 10, 10};
+    l->backgroundColor = Color::red();
+    l->shadowOpacity = INFINITY;
+    l->shadowRadius = NAN;
+    l->shadowOffset = {-1e300, INFINITY};
+    v.layer().addSublayer(l);
+  };
   struct Case {
     const char* what;
     Draw draw;
@@ -382,6 +505,7 @@ TEST_F(DrawingTest, HostileNumbersInOneViewLeaveTheRestOfTheFrameDrawn) {
       {"layer turned by a huge transform", {}, hugeTurn},
       {"layer turned by NaN", {}, nanTurn},
       {"shape layer with wild numbers", {}, wildShape},
+      {"shadows of wild sizes, offsets and paths", {}, wildShadow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -140,6 +140,30 @@ TEST_F(RendererTest, ScreenShowsTheVisibleWindowsByLevelAtTheProfilesSize) {
   EXPECT_TRUE(near(shot.pixel(300, 500), Color::white()));
 }
 
+// A window of its own over the status bar is shown without ever being made key; one below the
+// key window's level lies behind it. Hiding a window takes it off the screen again.
+TEST_F(RendererTest, AWindowShownWithoutBeingMadeKeyIsDrawnByItsLevel) {
+  window()->setBackgroundColor(Color::white());
+  auto overlay = std::make_shared<ui::Window>(Rect{0, 0, 320, 20});
+  overlay->windowLevel = 1001;
+  overlay->setBackgroundColor(Color::black());
+  overlay->setHidden(false);
+  auto under = std::make_shared<ui::Window>(Rect{0, 0, 320, 200});
+  under->windowLevel = -1;
+  under->setBackgroundColor(Color::green());
+  under->setHidden(false);
+  EXPECT_TRUE(window()->isKeyWindow());
+
+  render::Bitmap shot = render::snapshotScreen(1);
+  EXPECT_TRUE(near(shot.pixel(10, 10), Color::black()));
+  EXPECT_TRUE(near(shot.pixel(10, 100), Color::white()));
+  window()->setHidden(true);
+  EXPECT_TRUE(near(render::snapshotScreen(1).pixel(10, 100), Color::green()));
+  overlay->setHidden(true);
+  EXPECT_TRUE(near(render::snapshotScreen(1).pixel(10, 10), Color::green()));
+  window()->setHidden(false);
+}
+
 TEST_F(RendererTest, ScreenWithoutWindowsIsBlack) {
   ui::Application::shared().reset();
   render::Bitmap shot = render::snapshotScreen(1);

@@ -47,7 +47,7 @@ XServer::XServer() {
   if (program.empty() || pipe(fds) != 0) return;
   std::vector<std::string> args = {program, "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                    "1280x1024x24", "-nolisten", "tcp",
-                                   // Ends when its last client goes, should the test die first.
+                                   // Ends when its last client goes: when the test process ends.
                                    "-terminate"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -8,16 +8,20 @@
 
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "src/kit/AttributedLabel.hpp"
 #include "src/kit/BPAlertManager.hpp"
 #include "src/kit/BPSecureAlertView.hpp"
 #include "src/kit/BPTabSegmentControl.hpp"
 #include "src/kit/CustomerProgressView.hpp"
+#include "src/kit/MainNaviViewController.hpp"
+#include "src/kit/MessageStatusBar.hpp"
 #include "src/kit/SearchView.hpp"
 #include "src/kit/SlideMenu.hpp"
 #include "src/kit/XTSegmentControl.hpp"
 #include "src/kit/ZEVOProgressView.hpp"
+#include "tests/platform/render/Swatches.hpp"
 #include "tests/src/kit/KitFixtures.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -71,6 +75,40 @@ TEST_F(KitSnapshotTest, SideMenuOpen) {
   menu->presentLeftMenuViewController();
   finishAnimations();
   write("kit-side-menu");
+
+  // The content casts its shadow on the menu: darker just beside the content's edge than
+  // further into the menu.
+  const auto shot = render::snapshotScreen(2);
+  const double edge = menu->contentViewContainer()->frame().minX();
+  auto ink = [&](double x) {
+    const auto p = shot.pixel(static_cast<int>(x * 2), 2 * 300);
+    return p.r + p.g + p.b;
+  };
+  EXPECT_LT(ink(edge - 3), ink(edge - 40) - 12);
+  EXPECT_EQ(ink(edge - 40), ink(edge - 60));
+}
+
+TEST_F(KitSnapshotTest, MessageBarOverAScreen) {
+  window()->setRootViewController(screen(ui::Color::white(), "我的下载"));
+  auto bar = MessageStatusBar::sharedInstance();
+  bar->updateMessage("已切换到移动网络，下载已暂停");
+  finishAnimations();
+  write("kit-message-bar");
+  EXPECT_TRUE(rt::near(render::snapshotScreen(2).pixel(4, 4), ui::Color::black()));
+  bar->hide();
+  finishAnimations();
+}
+
+// The first page chosen: the last title runs past the strip's right end and fades out there.
+TEST_F(KitSnapshotTest, PagedNavigatorTitleStrip) {
+  std::vector<ui::ViewControllerRef> pages;
+  const char* names[] = {"首页", "直播", "频道", "专题"};
+  for (const char* name : names) pages.push_back(screen(ui::Color::fromWhite(0.97), name));
+  auto navi = std::make_shared<MainNaviViewController>();
+  navi->setContainControllers(pages);
+  window()->setRootViewController(std::make_shared<ui::NavigationController>(navi));
+  finishAnimations();
+  write("kit-paged-navigator");
 }
 
 TEST_F(KitSnapshotTest, TagSearchView) {

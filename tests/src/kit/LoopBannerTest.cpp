@@ -124,6 +124,18 @@ TEST_F(LoopBannerTest, TheIndicatorMarksTheCurrentPage) {
   EXPECT_EQ(segment.origin.x, 160);
   EXPECT_DOUBLE_EQ(banner->indicatorLine()->frame().origin.y, 320.0 * 23 / 48);
 
+  // A reload (a pull-down of the host's list) keeps the segment on the page shown, also when
+  // the page itself stays.
+  pages->count = 5;
+  banner->reloadData();
+  EXPECT_EQ(banner->currentPage(), 2);
+  EXPECT_EQ(banner->indicatorSegment()->frame(), (ui::Rect{128, 0, 64, 4.5}));
+  advance(1.05);  // the first tick moves on to page 3
+  ASSERT_EQ(shownPage(*banner), 3);
+  banner->reloadData();
+  EXPECT_EQ(shownPage(*banner), 3);
+  EXPECT_EQ(banner->indicatorSegment()->frame().origin.x, 192);
+
   pages->count = 1;
   banner->reloadData();
   EXPECT_EQ(banner->indicatorSegment()->frame().size.width, 320);

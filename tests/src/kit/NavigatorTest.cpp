@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "platform/render/Snapshot.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "src/kit/MainNaviViewController.hpp"
 #include "src/kit/SelectNavView.hpp"
+#include "tests/platform/render/Swatches.hpp"
 #include "tests/src/kit/KitTest.hpp"
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -110,6 +113,54 @@ TEST_F(NavigatorScreenTest, DraggingPastTheMiddleSelectsThePageAndTheIndicatorFa
   EXPECT_DOUBLE_EQ(navi->indexPageControl()->alpha(), 0);
 }
 
+// A page chosen before the view loads is the one shown when it does.
+TEST_F(NavigatorScreenTest, APageChosenBeforeTheViewLoadsIsShown) {
+  auto early = std::make_shared<MainNaviViewController>();
+  early->setContainControllers(pages);
+  early->setSelectIndex(2);
+  EXPECT_FALSE(early->isViewLoaded());
+  window()->setRootViewController(std::make_shared<ui::NavigationController>(early));
+  settle();
+  const auto strip = early->navView()->contentView();
+  EXPECT_EQ(early->selectIndex(), 2u);
+  EXPECT_EQ(early->selectedViewController(), pages[2]);
+  EXPECT_EQ(strip->contentOffset().x, 640);
+  EXPECT_EQ(pages[2]->view()->superview(), strip);
+  EXPECT_EQ(pages[2]->view()->frame().x(), 640);
+  EXPECT_EQ(early->selectNavView()->selectIndex(), 2);
+  EXPECT_EQ(early->indexPageControl()->currentPage(), 2);
+  EXPECT_DOUBLE_EQ(early->indexPageControl()->alpha(), 0);
+
+  // Chosen by code once loaded, a page is shown too.
+  navi->setSelectIndex(3);
+  EXPECT_EQ(navi->navView()->contentView()->contentOffset().x, 960);
+  EXPECT_EQ(navi->selectNavView()->selectIndex(), 3);
+}
+
+// The titles fade out at both ends of the strip: one that runs past the edge is not cut off
+// sharply in the middle of a character.
+TEST_F(NavigatorTest, TitlesFadeOutAtBothEndsOfTheStrip) {
+  auto strip = ui::make<SelectNavView>(ui::Rect{0, 0, 200, 40});
+  window()->addSubview(strip);
+  settle();
+  // The third title on the right starts inside the strip and ends past it.
+  const ui::Rect last = strip->letters()[3]->frame();
+  ASSERT_LT(last.minX(), 195);
+  ASSERT_GT(last.maxX(), 200);
+  const auto shot = render::snapshotView(*strip, 2);
+  ASSERT_FALSE(shot.isNull());
+  // Most ink in a band of columns (alpha, 0..255).
+  auto ink = [&](double fromX, double toX) {
+    int most = 0;
+    for (int x = static_cast<int>(fromX * 2); x < static_cast<int>(toX * 2); ++x)
+      for (int y = 0; y < shot.height(); ++y) most = std::max(most, static_cast<int>(shot.pixel(x, y).a));
+    return most;
+  };
+  EXPECT_GT(ink(80, 120), 200) << "the chosen title is drawn in full";
+  EXPECT_LT(ink(197, 200), 60) << "the cut title has faded out at the edge";
+  EXPECT_GT(ink(last.minX(), 197), ink(197, 200));
+}
+
 TEST_F(NavigatorScreenTest, ChoosingTheShownNavigationPageAgainPopsItToItsRoot) {
   auto stack = std::static_pointer_cast<ui::NavigationController>(pages[3]);
   navi->didEndSelectNav(3);
@@ -128,8 +179,14 @@ TEST_F(NavigatorScreenTest, WithoutPagesTheStripIsEmptyAndTitlesStillMove) {
   window()->setRootViewController(std::make_shared<ui::NavigationController>(empty));
   settle();
   EXPECT_EQ(empty->selectedViewController(), nullptr);
-  EXPECT_TRUE(empty->navView()->contentView()->subviews().empty() ||
-              zt::findAllOf<ui::Label>(empty->navView()->contentView()).empty());
+  EXPECT_TRUE(empty->navView()->contentView()->subviews().empty());
+  // The strip shows its grey and nothing else, from edge to edge.
+  const auto shot = render::snapshotView(*empty->navView(), 1);
+  ASSERT_FALSE(shot.isNull());
+  for (const ui::Point p : {ui::Point{2, 2}, {160, 100}, {318, 300}, {160, 560}})
+    EXPECT_TRUE(rt::near(shot.pixel(static_cast<int>(p.x), static_cast<int>(p.y)),
+                         ui::Color::rgba(0.94, 0.94, 0.94, 1)))
+        << p.x << "," << p.y;
   empty->selectNavView()->handleGusture(*empty->selectNavView()->gestureRecognizers()[2]);  // swipe left
   finishAnimations();
   EXPECT_EQ(empty->selectNavView()->selectIndex(), 1);

@@ -167,6 +167,13 @@ TEST_F(KeyboardManagerTest, AFormHandedOverWhileTheKeyboardIsUpWaitsForTheNextNo
   manager->setScrollView(second);  // the recogniser moves along
   EXPECT_TRUE(form->gestureRecognizers().empty() || form->gestureRecognizers().back() != manager->tapGes());
   EXPECT_EQ(second->gestureRecognizers().back(), manager->tapGes());
+  EXPECT_EQ(second->contentInset(), ui::EdgeInsets{});
+
+  // The next time the keyboard comes up the new form makes room for it, the old one does not.
+  other->resignFirstResponder();
+  ASSERT_TRUE(other->becomeFirstResponder());
+  EXPECT_EQ(second->contentInset(), (ui::EdgeInsets{0, 0, ui::Keyboard::kHeight, 0}));
+  EXPECT_EQ(form->contentInset(), ui::EdgeInsets{});
   other->resignFirstResponder();
   EXPECT_EQ(second->contentInset(), ui::EdgeInsets{});
 }

@@ -75,6 +75,14 @@ TEST_F(SegmentControlTest, SelectionKeepsTheTitleInViewUpToTheEnds) {
     EXPECT_EQ(control->lineView()->frame(), (ui::Rect{f.x() + 12, 37, f.width() - 24, 3}));
   }
 
+  // An index beside the titles leaves the row where it is.
+  control->contentView()->setContentOffset({100, 0});
+  for (int outside : {-1, 9, 1 << 20}) {
+    control->setScrollOffset(outside);
+    finishAnimations(XTSegmentControl::kAnimation);
+    EXPECT_EQ(control->contentView()->contentOffset().x, 100) << outside;
+  }
+
   control->contentView()->setContentOffset({content - 320, 0});
   EXPECT_FALSE(control->leftShadowView()->isHidden());
   EXPECT_TRUE(control->rightShadowView()->isHidden());

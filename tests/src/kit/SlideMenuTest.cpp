@@ -10,6 +10,7 @@
 #include "src/kit/SlideMenu.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
 #include "tests/src/kit/KitTest.hpp"
+#include "tests/support/ui/UiDriver.hpp"
 
 namespace {
 
@@ -228,12 +229,36 @@ TEST_F(SlideMenuTest, ClosingReportsTheSideThatShowedUnlessReopened) {
   EXPECT_EQ(reports->didHide, (std::vector<ui::ViewControllerRef>{right}));
   EXPECT_TRUE(menu->contentMotionEffects().empty());
 
-  // A reveal that completes before a close does takes the close's did-hide away.
+  // A tap on the content during the left reveal closes it for good: the reveal's end changes
+  // no flag and reports nothing, and edge pans are taken again.
   menu->presentLeftMenuViewController();
+  advance(0.1);
+  zt::tapAt(*window(), {310, 300});
+  finishAnimations();
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_FALSE(menu->isLeftMenuVisible());
+  EXPECT_EQ(menu->contentViewContainer()->frame(), menu->view()->bounds());
+  EXPECT_EQ(reports->willHide.back(), left);
+  EXPECT_EQ(reports->didShow, (std::vector<ui::ViewControllerRef>{right}));
+  EXPECT_EQ(reports->didHide, (std::vector<ui::ViewControllerRef>{right, left}));
+  EXPECT_TRUE(menu->contentMotionEffects().empty());
+  pan(5, {60, 140, 200});
+  finishAnimations();
+  EXPECT_TRUE(menu->isLeftMenuVisible());
   menu->hideMenuViewController();
   finishAnimations();
-  EXPECT_EQ(reports->willHide.back(), left);
-  EXPECT_EQ(reports->didHide.size(), 1u);
+
+  // A menu opened again before the close has ended takes the close's did-hide away.
+  menu->presentLeftMenuViewController();
+  finishAnimations();
+  const auto hidden = reports->didHide.size();
+  menu->hideMenuViewController();
+  menu->presentRightMenuViewController();
+  finishAnimations();
+  EXPECT_TRUE(menu->isRightMenuVisible());
+  EXPECT_EQ(reports->didHide.size(), hidden);
+  menu->hideMenuViewController();
+  finishAnimations();
 
   menu->presentLeftMenuViewController();
   finishAnimations();
@@ -246,6 +271,57 @@ TEST_F(SlideMenuTest, ClosingReportsTheSideThatShowedUnlessReopened) {
   finishAnimations();
   EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(reports->didHide.back(), left);
+}
+
+// Opened, closed and opened again before any animation has ended: the last request decides
+// where the content settles, what the flags say and what is reported.
+TEST_F(SlideMenuTest, TheLastOfQuickOpensAndClosesDecides) {
+  struct Case {
+    const char* what;
+    void (SlideMenu::*open)();
+    bool left;
+    double centerX;
+  };
+  const Case cases[] = {
+      {"left reveal", &SlideMenu::presentLeftMenuViewController, true, 320 + 30 + 70},
+      {"right reveal", &SlideMenu::presentRightMenuViewController, false, -70 - 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto shown = reports->didShow.size(), hidden = reports->didHide.size();
+    ((*menu).*c.open)();
+    advance(0.05);
+    menu->hideMenuViewController();
+    advance(0.05);
+    ((*menu).*c.open)();
+    finishAnimations();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->isLeftMenuVisible(), c.left);
+    EXPECT_EQ(menu->isRightMenuVisible(), !c.left);
+    EXPECT_DOUBLE_EQ(menu->contentViewContainer()->center().x, c.centerX);
+    EXPECT_EQ(reports->didShow.size(), shown + 1);
+    EXPECT_EQ(reports->didHide.size(), hidden);
+    EXPECT_FALSE(KitInteraction::isIgnoringInteractionEvents());
+
+    // Open and closed again at once: closed, and taking edge pans.
+    menu->hideMenuViewController();
+    advance(0.05);
+    ((*menu).*c.open)();
+    advance(0.05);
+    menu->hideMenuViewController();
+    finishAnimations();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->isLeftMenuVisible());
+    EXPECT_FALSE(menu->isRightMenuVisible());
+    EXPECT_EQ(menu->contentViewContainer()->frame(), menu->view()->bounds());
+    EXPECT_EQ(reports->didHide.size(), hidden + 1);
+    EXPECT_FALSE(KitInteraction::isIgnoringInteractionEvents());
+    pan(5, {60, 140, 200});
+    finishAnimations();
+    EXPECT_TRUE(menu->isLeftMenuVisible());
+    menu->hideMenuViewController();
+    finishAnimations();
+  }
 }
 
 TEST_F(SlideMenuTest, TheCategoryFindsTheEnclosingContainerOrDoesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -85,6 +86,14 @@ TEST_F(SmallViewsTest, ProgressBarFillsItsFractionAndEmptiesOnANewFrame) {
   EXPECT_EQ(bar->progressView()->frame(), (ui::Rect{0, 0, 0, 6}));
   bar->setProgress(0.25);
   EXPECT_EQ(bar->progressView()->frame(), (ui::Rect{0, 0, 75, 6}));
+
+  // A value that is not a number (a download of unknown size) changes nothing, and the next
+  // number fills from the left edge again.
+  bar->setProgress(NAN);
+  EXPECT_EQ(bar->progressView()->frame(), (ui::Rect{0, 0, 75, 6}));
+  EXPECT_DOUBLE_EQ(bar->progress(), 0.25);
+  bar->setProgress(0.5);
+  EXPECT_EQ(bar->progressView()->frame(), (ui::Rect{0, 0, 150, 6}));
 }
 
 TEST_F(SmallViewsTest, AnimatedProgressStepsToItsTargetWithOneTimer) {
@@ -127,6 +136,18 @@ TEST_F(SmallViewsTest, AnimatedProgressStepsToItsTargetWithOneTimer) {
   progress->setProgress(1.5, true);
   advance(ZEVOProgressView::kStepInterval * 100);
   EXPECT_EQ(progress->progress(), 1.0);
+  EXPECT_FALSE(progress->progressTimer());
+
+  // A value that is not a number changes nothing, animated or not, on the way or at rest.
+  progress->setProgress(0.4);
+  progress->setProgress(NAN, true);
+  EXPECT_FALSE(progress->progressTimer());
+  progress->setProgress(NAN);
+  EXPECT_DOUBLE_EQ(progress->progress(), 0.4);
+  progress->setProgress(0.45, true);
+  progress->setProgress(NAN, true);
+  advance(ZEVOProgressView::kStepInterval * 10);
+  EXPECT_EQ(progress->progress(), 0.45);
   EXPECT_FALSE(progress->progressTimer());
 }
 

@@ -88,6 +88,22 @@ TEST_F(StatusOverlaysTest, PageDotsRunRoundOnOneTimer) {
   EXPECT_TRUE(loading->customLoading()->isAnimating());
   loading->hide();
   EXPECT_FALSE(loading->customLoading()->isAnimating());
+
+  // Switching styles while shown hands the animation over: the page-dot timer stops with its
+  // dots, and hiding afterwards leaves nothing running.
+  loading->setLoadingStyle(0);
+  loading->show();
+  const std::weak_ptr<fnd::Timer> dots = loading->timer();
+  ASSERT_FALSE(dots.expired());
+  loading->setLoadingStyle(1);
+  EXPECT_FALSE(loading->timer());
+  EXPECT_TRUE(dots.expired() || !dots.lock()->isValid());
+  EXPECT_TRUE(loading->customLoading()->isAnimating());
+  loading->setLoadingStyle(0);
+  EXPECT_TRUE(loading->timer());
+  loading->hide();
+  EXPECT_FALSE(loading->timer());
+  loading->setLoadingStyle(1);
 }
 
 TEST_F(StatusOverlaysTest, AMessageShowsTheHiddenOverlayAndScrollsIn) {

@@ -17,6 +17,7 @@
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaSectionInfo.hpp"
 #include "src/service/ZEVO_API.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/ZEVO_shouViewController.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 #include "tests/src/kit/KitFixtures.hpp"
@@ -220,6 +221,58 @@ TEST_F(PagedListTest, AFailedPageIsAskedForAgainAndPullsWaitForThePage) {
   EXPECT_EQ(screen->refreshTableView()->refreshType(), 1);
   EXPECT_FALSE(screen->refreshTableView()->footerView()->isHidden());
   EXPECT_FALSE(screen->refreshControl()->isRefreshing());
+}
+
+// A reload while a next page loads drops that page's answer: the list ends as page 1 alone.
+TEST_F(PagedListTest, AReloadDropsTheAnswerOfAPageStillLoading) {
+  auto screen = open();
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  ASSERT_TRUE(loaded(screen));
+  screen->pullUp();
+  ASSERT_TRUE(screen->nextloading());
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  EXPECT_EQ(screen->currentPage(), 1);
+  auto& requests = ZEVO_DataManager::sharedDataManager();
+  ASSERT_TRUE(runUntil([&] {
+    return requests.requestColection().empty() && requests.cacheRequests().empty() && !screen->reloading() &&
+           !screen->nextloading();
+  }));
+  settle();
+  EXPECT_EQ(screen->asked, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(screen->currentPage(), 1);
+  ASSERT_EQ(screen->rows(), 1 + kPerPage);
+  EXPECT_EQ(screen->titleAt(1), "山海之间 1");
+  EXPECT_EQ(screen->titleAt(kPerPage), "星河旅人 8");
+  // The list goes on from page 1.
+  screen->pullUp();
+  ASSERT_TRUE(loaded(screen));
+  EXPECT_EQ(screen->asked.back(), 2);
+  EXPECT_EQ(screen->rows(), 1 + 2 * kPerPage);
+}
+
+// Reloaded again while the opening page still loads (the screen's content changed meanwhile):
+// the list ends as page 1 once.
+TEST_F(PagedListTest, AReloadWhileTheOpeningPageLoadsGivesPageOneOnce) {
+  auto screen = open();
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  ASSERT_TRUE(screen->reloading());
+  screen->reloadTableViewDataSource();
+  screen->loadData();
+  auto& requests = ZEVO_DataManager::sharedDataManager();
+  ASSERT_TRUE(runUntil([&] {
+    return requests.requestColection().empty() && requests.cacheRequests().empty() && !screen->reloading();
+  }));
+  settle();
+  EXPECT_EQ(screen->currentPage(), 1);
+  ASSERT_EQ(screen->rows(), 1 + kPerPage);
+  EXPECT_EQ(screen->titleAt(kPerPage), "星河旅人 8");
+  screen->pullUp();
+  ASSERT_TRUE(loaded(screen));
+  EXPECT_EQ(screen->asked.back(), 2);
+  EXPECT_EQ(screen->rows(), 1 + 2 * kPerPage);
 }
 
 TEST_F(PagedListTest, TheSamplePageBuildsAnEmptyMediaListAndAsksForNothing) {
