@@ -212,10 +212,15 @@ TEST(RequestJournal, AFormTheHttpLayerRefusesIsWrittenDownToo) {
     ASSERT_TRUE(entry) << line.substr(0, 200);
     entries.push_back(*entry);
   }
+  // The refused form is written down once the library has answered it, so the next request,
+  // served on its own connection and thread, may come first in the file.
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(fnd::json::string(entries[0], "query"), "ac=user&f=info");
-  EXPECT_EQ(fnd::json::string(entries[0], "body"), form);
-  EXPECT_EQ(fnd::json::string(entries[1], "query"), "after=1") << "the next request is written down once";
+  const bool refusedFirst = fnd::json::string(entries[0], "query") == "ac=user&f=info";
+  const fnd::Json& refusedEntry = entries[refusedFirst ? 0 : 1];
+  const fnd::Json& servedEntry = entries[refusedFirst ? 1 : 0];
+  EXPECT_EQ(fnd::json::string(refusedEntry, "query"), "ac=user&f=info");
+  EXPECT_EQ(fnd::json::string(refusedEntry, "body"), form);
+  EXPECT_EQ(fnd::json::string(servedEntry, "query"), "after=1") << "the next request is written down once";
   fs::remove_all(dir);
 }
 
