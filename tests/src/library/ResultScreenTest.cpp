@@ -96,11 +96,17 @@ TEST_F(ResultScreenTest, ListsResultsWithPicturesAndLoadsPages) {
   EXPECT_EQ(results->searchlist().size(), 40u);
   scrollToEnd(results);
   EXPECT_EQ(results->searchlist().size(), 45u);
-  // Paging never ends by itself: past the last page it asks again and adds nothing.
+  // Paging never ends by itself: past the last page it asks again and adds nothing. The list
+  // stays at its end then, so when the empty page comes back while the drag still moves (a
+  // busy machine), the same drag asks for the page after it: the pages go on in order.
   scrollToEnd(results);
   EXPECT_EQ(results->searchlist().size(), 45u);
-  EXPECT_EQ(pagesAsked(), (std::vector<std::pair<std::string, std::string>>{
-                              {"-", "-"}, {"-", "2"}, {"-", "3"}, {"-", "4"}}));
+  auto pages = pagesAsked();
+  ASSERT_GE(pages.size(), 4u);
+  EXPECT_EQ(std::vector(pages.begin(), pages.begin() + 4),
+            (std::vector<std::pair<std::string, std::string>>{{"-", "-"}, {"-", "2"}, {"-", "3"}, {"-", "4"}}));
+  for (size_t i = 4; i < pages.size(); ++i)
+    EXPECT_EQ(pages[i], std::make_pair(std::string("-"), std::to_string(i + 1))) << "request " << i;
 }
 
 // An order change asks for its first page ("0") and starts the list again; the next page
