@@ -28,7 +28,7 @@
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
-#include "tests/app/StandinBundle.hpp"
+#include "tests/app/HostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tools/standin/StandinServer.hpp"
@@ -37,36 +37,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AccountHostTest : public zt::AppTest {
+class AccountHostTest : public zt::HostFixture {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
-    fs::path bundle = zt::startStandinWithBundle(server_);
-    ASSERT_FALSE(bundle.empty());
-    useBundle(bundle);
-    reset();
-    registerHomeScreens();
-    registerAccountScreens();
-    ui::Application& app = ui::Application::shared();
-    app.setDelegate(makeAppDelegate());
-    ASSERT_TRUE(app.launch());
+    HostFixture::SetUp();
+    startHost([] {
+      registerHomeScreens();
+      registerAccountScreens();
+    });
     window_ = ui::Application::shared().keyWindow();
     ASSERT_TRUE(window_);
     tabs_ = std::dynamic_pointer_cast<ui::TabBarController>(window_->rootViewController());
     ASSERT_TRUE(tabs_);
-  }
-  void TearDown() override {
-    reset();
-    server_.reset();
-    AppTest::TearDown();
-  }
-  static void reset() {
-    if (auto window = ui::Application::shared().keyWindow()) window->setRootViewController(nullptr);
-    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-    ZEVO_API::resetService();
-    DataCenter::resetSharedDataCenter();
-    ui::Application::shared().reset();
-    ui::AlertView::reset();
   }
   // Waits until the HUDs on the window went by themselves, as a person waits for them.
   void waitForHuds() {
@@ -115,7 +97,6 @@ class AccountHostTest : public zt::AppTest {
     ASSERT_TRUE(tapView(button));
   }
 
-  std::unique_ptr<standin::StandinServer> server_;
   std::shared_ptr<ui::Window> window_;
   std::shared_ptr<ui::TabBarController> tabs_;
 };

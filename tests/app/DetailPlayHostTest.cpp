@@ -40,7 +40,7 @@
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
-#include "tests/app/StandinBundle.hpp"
+#include "tests/app/HostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tools/standin/StandinServer.hpp"
@@ -49,43 +49,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DetailPlayHostTest : public zt::AppTest {
+class DetailPlayHostTest : public zt::HostFixture {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
-    // A bundle like the built one whose configuration names this stand-in.
-    fs::path bundle = zt::startStandinWithBundle(server_);
-    ASSERT_FALSE(bundle.empty());
-    useBundle(bundle);
-    reset();
-    // As the host does before it makes the delegate.
-    registerHomeScreens();
-    registerDetailScreens();
-    media::Player::configure({DownLoadManager::rootDirectory(), true, false});
-    ui::Application& app = ui::Application::shared();
-    app.setDelegate(makeAppDelegate());
-    ASSERT_TRUE(app.launch());
-    // The first report of the network, which a phone's monitor makes once it starts: the
-    // player's history needs to know there is a network.
-    fnd::NotificationCenter::defaultCenter().post(fnd::Reachability::kReachabilityChangedNotification,
-                                                  fnd::Reachability::status());
-  }
-  void TearDown() override {
-    reset();
-    media::Player::configure({});
-    server_.reset();
-    AppTest::TearDown();
-  }
-  static void reset() {
-    if (auto window = ui::Application::shared().keyWindow()) window->setRootViewController(nullptr);
-    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-    ZEVO_DataManager::sharedDataManager().setTimeOut(5);
-    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
-    ZEVO_API::resetService();
-    DataCenter::resetSharedDataCenter();
-    ui::Application::shared().reset();
-    ui::AlertView::reset();
-    media::AudioSession::shared().reset();
+    HostFixture::SetUp();
+    startHost([] {
+      registerHomeScreens();
+      registerDetailScreens();
+    });
   }
 
   // The navigation stack of the home tab and its home screen, once the page has loaded.
@@ -150,7 +121,6 @@ class DetailPlayHostTest : public zt::AppTest {
     return n;
   }
 
-  std::unique_ptr<standin::StandinServer> server_;
   std::shared_ptr<ui::NavigationController> stack_;
 };
 

@@ -28,11 +28,16 @@ namespace zt {
 
 namespace fs = std::filesystem;
 
-void HostFixture::startHost(const std::function<void()>& registerScreens) {
+void HostFixture::startStandin() {
   fs::path bundle = startStandinWithBundle(server_);
   ASSERT_FALSE(bundle.empty());
   useBundle(bundle);
   reset();
+}
+
+void HostFixture::startHost(const std::function<void()>& registerScreens) {
+  startStandin();
+  if (HasFatalFailure()) return;
   if (registerScreens) registerScreens();
   media::Player::configure({DownLoadManager::rootDirectory(), true, false});
   ui::Application& app = ui::Application::shared();

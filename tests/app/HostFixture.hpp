@@ -16,6 +16,9 @@ namespace zt {
 class HostFixture : public AppTest {
  protected:
   void startHost(const std::function<void()>& registerScreens);
+  // The stand-in and the bundle that names it, with the client's shared state set back; the
+  // test launches the client itself.
+  void startStandin();
   void TearDown() override;
 
   // Cancels the requests and sets the service client, the data centre, the application, its

@@ -27,7 +27,7 @@
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
-#include "tests/app/StandinBundle.hpp"
+#include "tests/app/HostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tools/standin/StandinServer.hpp"
 
@@ -37,32 +37,12 @@ namespace fs = std::filesystem;
 
 // The host's start as main() makes it (the shell's delegate from its factory, the launch, the
 // snapshot once start-up settled), against a stand-in named by the bundle's configuration.
-class StartUpHostTest : public zt::AppTest {
+class StartUpHostTest : public zt::HostFixture {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
-    // A bundle like the built one whose configuration names this stand-in.
-    fs::path bundle = zt::startStandinWithBundle(server_);
-    ASSERT_FALSE(bundle.empty());
-    useBundle(bundle);
-    reset();
+    HostFixture::SetUp();
+    startStandin();
   }
-  void TearDown() override {
-    reset();
-    server_.reset();
-    AppTest::TearDown();
-  }
-  static void reset() {
-    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-    ZEVO_DataManager::sharedDataManager().setTimeOut(5);
-    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
-    ZEVO_API::resetService();
-    DataCenter::resetSharedDataCenter();
-    ui::Application::shared().reset();
-    ui::AlertView::reset();
-  }
-
-  std::unique_ptr<standin::StandinServer> server_;
 };
 
 TEST_F(StartUpHostTest, ShowsTheThreeTabRootAfterTheDeviceLogIn) {
@@ -128,7 +108,9 @@ TEST_F(StartUpHostTest, TheLaunchPictureShowsWhileTheDeviceLogInWaits) {
     auto screen = render::snapshotScreen(2);
     during = screen.pixel(screen.width() / 2, 40);
     const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    if (dir) EXPECT_TRUE(screen.writePng(fs::path(dir) / "host-launch-picture.png"));
+    if (dir) {
+      EXPECT_TRUE(screen.writePng(fs::path(dir) / "host-launch-picture.png"));
+    }
   });
   EXPECT_TRUE(launchBehindLaunchScreen(app, {}));
   ASSERT_TRUE(during) << "the launch waited for the device log-in";
