@@ -51,9 +51,6 @@ function(zevo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zevo_testsupport GTest::gmock GTest::gtest_main)
   add_dependencies(${name} zevo_bundle)  # tests read the prepared bundle
-  # The suites' own files drive the system and are not what runs in the client: without
-  # optimisation they compile in two thirds of the time, and the code under test keeps its level.
-  target_compile_options(${name} PRIVATE -O0)
   zevo_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
