@@ -7,7 +7,7 @@
 
 #include "platform/ui/GridView.hpp"
 #include "platform/ui/TableView.hpp"
-#include "src/kit/AreaLayoutTable.hpp"
+#include "src/kit/AreaViewFactory.hpp"
 #include "src/kit/GridDataSource.hpp"
 #include "src/kit/GridDelegate.hpp"
 #include "src/kit/MediaDataSource.hpp"
@@ -82,7 +82,7 @@ TEST_F(ListSourceTest, AreaRowsAreSizedFromTheLayoutTable) {
   source.didSelectAreaViewCell(nullptr);
   source.didSelectAreaViewCell(grid->mediaList()[1]);
   EXPECT_EQ(picked, (std::vector<std::string>{"m1"}));
-  EXPECT_EQ(AreaLayoutTable::sizeFromString("not a size"), ui::Size{});
+  EXPECT_EQ(AreaViewFactory::sizeFromString("not a size"), ui::Size{});
 }
 
 TEST_F(ListSourceTest, FlatAndSectionedListsBuildTheirCells) {
