@@ -21,11 +21,12 @@ const LiveMediaInfo& shownRecord(const LiveMediaInfo& item) {
 void LiveTileView::build(const Frames& f) {
   iv_media = addPicture(f.picture);
   iv_distribute = addPicture(f.logo);
-  lb_distribute = addLabel(f.name, ui::Font::system(f.nameFont));
+  lb_distribute = addLabel(f.name, ui::Font::system(f.nameFont), ui::TextAlignment::Left);
   lb_distribute->setTextColor(textGrey(120));
-  lb_tite = addLabel(f.title, f.boldTitle ? ui::Font::boldSystem(f.titleFont) : ui::Font::system(f.titleFont));
+  lb_tite = addLabel(f.title, f.boldTitle ? ui::Font::boldSystem(f.titleFont) : ui::Font::system(f.titleFont),
+                     ui::TextAlignment::Left);
   lb_tite->setTextColor(textGrey(85));
-  lb_subtitle = addLabel(f.subtitle, ui::Font::system(12));
+  lb_subtitle = addLabel(f.subtitle, ui::Font::system(12), ui::TextAlignment::Left);
   lb_subtitle->setTextColor(textGrey(102));
   if (f.freeTag) {
     iv_Live = addPicture(*f.freeTag);

@@ -21,7 +21,7 @@ void commonVCellView::setUp() {
     lb_pcount->setTextColor(ui::Color::rgba(60 / 255.0, 185 / 255.0, 1.0));
   } else {
     iv_media = addPicture({4, 4, W - 8, H - 32});
-    lb_media = addLabel({4, H - 24, W - 3, 20}, ui::Font::system(12));
+    lb_media = addLabel({4, H - 24, W - 3, 20}, ui::Font::system(12), ui::TextAlignment::Left);
   }
   const auto picture = iv_media->frame();
   lb_duration = addDurationBadge({picture.maxX() - 39, picture.maxY() - 18, 35, 14});
@@ -34,8 +34,13 @@ void commonVCellView::show(const MediaInfo& item) {
   if (setDuration(*lb_duration, item)) placeDurationAtCorner(*lb_duration, iv_media->frame());
 }
 
+void commonVCellView::setStartPicture(ui::ImageRef picture) {
+  startPicture_ = std::move(picture);
+  iv_media->setImage(startPicture_);
+}
+
 void commonVCellView::clear() {
-  emptyPicture(*iv_media);
+  iv_media->setImageWithURL("", startPicture_);
   lb_media->setText("");
   if (lb_pcount) lb_pcount->setText("");
   hideDuration(*lb_duration);
@@ -46,7 +51,7 @@ void NewFourVCellView::setUp() {
   clearLook();
   const auto size = frame().size;
   iv_media = addPicture({0, 0, size.width + 5, 85});
-  lb_media = addLabel({4, size.height - 24, size.width - 3, 20}, ui::Font::system(12));
+  lb_media = addLabel({4, size.height - 24, size.width - 3, 20}, ui::Font::system(12), ui::TextAlignment::Left);
   lb_duration = addDurationBadge({iv_media->frame().x() + 4, 4, 35, 14});
 }
 
@@ -110,8 +115,8 @@ void YShiSubFirstCell::setUp() {
   lb_pcount = addLabel({W - 64, 130, 60, 12}, ui::Font::system(12));
   lb_pcount->setTextColor(ui::Color::rgba(40 / 255.0, 146 / 255.0, 237 / 255.0));
   lb_pcount->setNumberOfLines(2);
-  lb_tite = addLabel({4, 146, W - 8, 25}, ui::Font::boldSystem(14));
-  lb_subtitle = addLabel({4, 172, W - 8, H - 177}, ui::Font::system(12));
+  lb_tite = addLabel({4, 146, W - 8, 25}, ui::Font::boldSystem(14), ui::TextAlignment::Left);
+  lb_subtitle = addLabel({4, 172, W - 8, H - 177}, ui::Font::system(12), ui::TextAlignment::Left);
   lb_subtitle->setNumberOfLines(2);
   setDashedLineY(144);
 }
@@ -146,9 +151,9 @@ void ZxSubCell::setUp() {
   const auto size = frame().size;
   const double W = size.width, H = size.height;
   iv_media = addPicture({4, 4, 90, H - 8});
-  lb_tite = addLabel({98, 4, W - 102, 20}, ui::Font::boldSystem(14));
+  lb_tite = addLabel({98, 4, W - 102, 20}, ui::Font::boldSystem(14), ui::TextAlignment::Left);
   lb_tite->setTextColor(textGrey(85));
-  lb_subtitle = addLabel({98, 32, W - 102, 40}, ui::Font::system(12));
+  lb_subtitle = addLabel({98, 32, W - 102, 40}, ui::Font::system(12), ui::TextAlignment::Left);
   lb_subtitle->setTextColor(textGrey(102));
   lb_subtitle->setNumberOfLines(2);
   const auto picture = iv_media->frame();

@@ -13,6 +13,8 @@ class commonVCellView : public masterCell {
  public:
   commonVCellView(const ui::Rect& frame, bool withPlaycount) : masterCell(frame), withPlaycount_(withPlaycount) {}
   void setUp() override;
+  // The picture shown before any item, and again when the tile is emptied.
+  void setStartPicture(ui::ImageRef picture);
   std::shared_ptr<TWImageView> iv_media;
   std::shared_ptr<TWLabel> lb_media, lb_pcount, lb_duration;
 
@@ -22,6 +24,7 @@ class commonVCellView : public masterCell {
 
  private:
   bool withPlaycount_;
+  ui::ImageRef startPicture_;
 };
 
 // A picture 85 pt high with a one-line title and the badge at its top left; no row makes it.

@@ -24,7 +24,7 @@ void TuijianCell::setUp() {
   const ui::Rect frames[] = {{200, 4, 112, 108}, {200, 118, 112, 108}, {8, 229, 150, 150}, {162, 229, 150, 150}};
   for (std::uint32_t i = 0; i < 4; ++i) {
     auto tile = addTile<commonVCellView>(i + 1, frames[i], false);
-    tile->iv_media->setImage(ui::Image::named("picture_bg.png"));
+    tile->setStartPicture(ui::Image::named("picture_bg.png"));
     if (i >= 2) boldGreyTitle(*tile);
   }
   setTilesSection(1);

@@ -39,9 +39,9 @@ class masterCell : public ui::View {
   static ui::Color textGrey(double level) { return ui::Color::fromWhite(level / 255.0); }
   // The clear ground without border of the lighter designs.
   void clearLook();
-  // A label of the tile at the frame, added to it.
+  // A label of the tile at the frame, added to it; centred unless the design says otherwise.
   std::shared_ptr<TWLabel> addLabel(const ui::Rect& frame, const ui::Font& font,
-                                    ui::TextAlignment alignment = ui::TextAlignment::Left);
+                                    ui::TextAlignment alignment = ui::TextAlignment::Center);
   std::shared_ptr<TWImageView> addPicture(const ui::Rect& frame);
   // The duration badge: white 12-point text on translucent black, hidden until an item has one.
   std::shared_ptr<TWLabel> addDurationBadge(const ui::Rect& frame);
