@@ -35,7 +35,8 @@ void masterCell::configureCellViewWithData(const std::shared_ptr<MediaInfo>& ite
 }
 
 void masterCell::clickcell() {
-  if (selectMediaCell) selectMediaCell(location_, media_);
+  // An emptied tile shows nothing to open.
+  if (selectMediaCell && media_) selectMediaCell(location_, media_);
 }
 
 void masterCell::draw(ui::GraphicsContext& context, const ui::Rect&) {

@@ -25,7 +25,7 @@ class masterCell : public ui::View {
   // Shows the item; the object already shown changes nothing. Null empties the tile back to
   // how it was built: no item, no picture, empty texts.
   virtual void configureCellViewWithData(const std::shared_ptr<MediaInfo>& item);
-  // The tap: the place and the item to selectMediaCell, when set.
+  // The tap: the place and the item to selectMediaCell, when both are set.
   void clickcell();
 
   const std::shared_ptr<MediaInfo>& media() const { return media_; }

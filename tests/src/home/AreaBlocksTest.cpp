@@ -357,6 +357,13 @@ TEST_F(AreaBlocksTest, AReusedRowEmptiesTheTilesPastTheItems) {
   // An emptied tile reports nothing.
   ASSERT_TRUE(zt::tap(four->tiles()[3]));
   EXPECT_TRUE(reports.empty());
+  // A null item in the section empties its tile, and that tile reports no tap either.
+  auto withHole = posters(4);
+  withHole[2] = nullptr;
+  four->configureCellWithCellDatas(section(3, withHole));
+  EXPECT_EQ(four->tiles()[2]->media(), nullptr);
+  ASSERT_TRUE(zt::tap(four->tiles()[2]));
+  EXPECT_TRUE(reports.empty());
   // Something that is not a section changes nothing.
   four->configureCellWithCellDatas(std::string("not a section"));
   EXPECT_EQ(four->tiles()[0]->media()->title(), "山海之间");
