@@ -48,8 +48,9 @@ class Host {
     close(err_);
   }
 
-  // Reads standard error until it holds `text` or `seconds` have passed.
-  bool waitForOutput(const std::string& text, double seconds = 10) {
+  // Reads standard error until it holds `text` or `seconds` have passed: a long stop for a client
+  // that hangs, which a loaded machine must not reach while the client is only slow to start.
+  bool waitForOutput(const std::string& text, double seconds = 60) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (output_.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) {
       pollfd p{err_, POLLIN, 0};
