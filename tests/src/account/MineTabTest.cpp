@@ -50,10 +50,11 @@ TEST_F(MineTabTest, TheTabIsMadeFromItsStoryboardWithItsItem) {
   EXPECT_EQ(mine->tabBarItem()->title(), "我的");
   EXPECT_EQ(mine->tabBarItem()->image(), ui::Image::named("mune_icon05_up"));
   EXPECT_EQ(mine->tabBarItem()->selectedImage(), ui::Image::named("mune_icon05_down"));
-  EXPECT_EQ(mine->tableView()->numberOfSections(), 3);
+  EXPECT_EQ(mine->tableView()->numberOfSections(), 4);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(0), 3);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(1), 2);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(2), 2);
+  EXPECT_EQ(mine->tableView()->numberOfRowsInSection(3), 1);
 }
 
 struct RowCase {
@@ -101,14 +102,30 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
   }
   EXPECT_EQ(ZEVOUserCenterViewController::tagForRow(1, 2), -1);
   EXPECT_EQ(ZEVOUserCenterViewController::tagForRow(3, 0), -1);
+
+  // The downloads have no router tag: their row makes the screen by its class name.
+  ui::ClassRegistry::registerController("MyDownloadViewController",
+                                        [] { return ui::make<ui::ViewController>(); });
+  auto cell = rowCell(*mine, 3, 0);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(zt::findText(cell, "我的下载"));
+  ASSERT_TRUE(press(cell));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return stack->viewControllers().size() == 2;
+      },
+      5));
+  EXPECT_EQ(stack->topViewController()->title(), "我的下载");
+  EXPECT_TRUE(stack->topViewController()->hidesBottomBarWhenPushed);
 }
 
 TEST_F(MineTabTest, LoggedOutEveryRowAndActionLeadsToTheLogInScreen) {
   auto mine = showMine();
   EXPECT_TRUE(zt::isShown(*mine->viewLogin()));
   EXPECT_FALSE(zt::isShown(*mine->viewInfo()));
-  for (int section = 0; section < 3; ++section) {
-    for (int row = 0; row < (section == 0 ? 3 : 2); ++row) {
+  for (int section = 0; section < 4; ++section) {
+    for (int row = 0; row < (section == 0 ? 3 : section == 3 ? 1 : 2); ++row) {
       SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
       ASSERT_TRUE(press(rowCell(*mine, section, row)));
       settle();
