@@ -33,7 +33,6 @@ void LibraryRowCell::setUp() {
   lb_title_->setFont(ui::Font::system(14));
   lb_title_->setTextColor(ui::Color::black());
   lb_title_->setNumberOfLines(2);
-  lb_title_->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   lb_title_->setBackgroundColor(ui::Color::clear());
   lb_title_->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
   contentView()->addSubview(lb_title_);
@@ -42,6 +41,8 @@ void LibraryRowCell::setUp() {
   lb_desciption_->setFont(ui::Font::boldSystem(12));
   lb_desciption_->setTextColor(descriptionColor());
   lb_desciption_->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  lb_desciption_->adjustsFontSizeToFitWidth = true;
+  lb_desciption_->minimumScaleFactor = 0.75;
   lb_desciption_->setBackgroundColor(ui::Color::clear());
   lb_desciption_->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
   contentView()->addSubview(lb_desciption_);
