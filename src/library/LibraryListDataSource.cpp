@@ -15,11 +15,27 @@ const void* listedRecord(const std::any& item) {
   return nullptr;
 }
 
+// The entry of the service a record stands for: its kind and its id.
+std::optional<std::string> listedEntry(const std::any& item) {
+  if (const auto* media = std::any_cast<std::shared_ptr<MediaItem>>(&item); media && *media) {
+    if ((*media)->forLive()) return "live:" + (*media)->liveId().value_or((*media)->freeLiveId().value_or(""));
+    if ((*media)->contentId()) return "content:" + *(*media)->contentId();
+  }
+  if (const auto* info = std::any_cast<std::shared_ptr<MediaInfo>>(&item); info && *info) {
+    if ((*info)->ptype() == 0 && (*info)->liveId()) return "live:" + *(*info)->liveId();
+    if ((*info)->ptype() != 0 && (*info)->contentID()) return "content:" + *(*info)->contentID();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool LibraryListDataSource::sameItem(const std::any& a, const std::any& b) {
   const void* record = listedRecord(a);
-  return record && record == listedRecord(b);
+  if (record && record == listedRecord(b)) return true;
+  // A reload may have brought new records of the same entries meanwhile.
+  const auto entry = listedEntry(a);
+  return entry && entry == listedEntry(b);
 }
 
 std::shared_ptr<ui::TableViewCell> LibraryListDataSource::cellForRowAtIndexPath(ui::TableView& table,

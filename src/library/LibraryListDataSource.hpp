@@ -24,7 +24,7 @@ class LibraryListDataSource : public TableDataSource {
   void commitEditingStyle(ui::TableView& table, ui::TableViewCellEditingStyle style,
                           const ui::IndexPath& path) override;
 
-  // Whether two items are the same record (the same object).
+  // Whether two items are the same record, or records of the same entry of the service.
   static bool sameItem(const std::any& a, const std::any& b);
 
   DeleItem deleItem;

@@ -61,12 +61,19 @@ void LibraryListViewController::leftBarAction() {
 
 void LibraryListViewController::appendItems(const std::vector<std::any>& items) {
   std::vector<std::any> all = listDataSource_->tableItems;
-  all.insert(all.end(), items.begin(), items.end());
+  // An answer asked for before a delete ended may still hold the deleted entry.
+  for (const auto& item : items) {
+    const bool deleted = std::any_of(deletedWhileLoading_.begin(), deletedWhileLoading_.end(),
+                                     [&](const std::any& gone) { return LibraryListDataSource::sameItem(gone, item); });
+    if (!deleted) all.push_back(item);
+  }
+  deletedWhileLoading_.clear();
   tableDelegate()->tableItems = all;
   listDataSource_->tableItems = std::move(all);
 }
 
 void LibraryListViewController::itemDeleted(const std::any& item) {
+  if (loading_) deletedWhileLoading_.push_back(item);
   std::erase_if(tableDelegate()->tableItems,
                 [&](const std::any& listed) { return LibraryListDataSource::sameItem(listed, item); });
   refreshTableView()->reloadData();

@@ -63,4 +63,6 @@ class LibraryListViewController : public ZEVO_RefreshViewController {
   std::shared_ptr<LibraryListDataSource> listDataSource_;
   std::shared_ptr<BPEmptyAlertLabel> emptyLabel_;
   bool loading_ = false;
+  // Entries deleted while a load was out: its answer does not bring them back.
+  std::vector<std::any> deletedWhileLoading_;
 };

@@ -74,6 +74,11 @@ void MyFavoriteViewController::loadData() {
         if (!self) return;
         self->hideHuds();
         self->setLoading(false);
+        // A next page that did not come keeps the rows, and the next pull asks for it again.
+        if (self->nextloading()) {
+          self->refreshView();
+          return;
+        }
         self->uploadPageInit();
         self->doneLoadingTableViewData();
       });

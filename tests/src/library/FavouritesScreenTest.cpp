@@ -88,8 +88,17 @@ TEST_F(FavouritesScreenTest, PagesLiveRowsAndSwipeDeletes) {
   const auto texts = rowTexts(list);
   EXPECT_EQ(texts.back().rfind("午间新闻|" + today + "-", 0), 0u) << texts.back();
 
+  // A page 2 that does not come keeps the rows; the next pull asks for page 2 again.
+  server->faults().add({.f = FavoriteModel::kListFunction, .times = 2, .body = R"({"code":3110,"msg":"忙"})"});
   screen->loadNextPage();
   waitUntilIdle();
+  EXPECT_EQ(list->numberOfRowsInSection(0), 11);
+  EXPECT_EQ(screen->currentPage(), 1);
+  server->journal().clear();
+  screen->loadNextPage();
+  waitUntilIdle();
+  ASSERT_FALSE(calls(FavoriteModel::kListFunction).empty());
+  EXPECT_EQ(calls(FavoriteModel::kListFunction)[0].params.at("pno"), "2");
   ASSERT_EQ(list->numberOfRowsInSection(0), 12) << "page 2 appends its programmes after page 1's channel";
   EXPECT_EQ(screen->tableDelegate()->tableItems.size(), 12u);
 

@@ -190,6 +190,24 @@ TEST_F(HistoryScreenTest, DeletesUseTheRowsIdAndKeepARefusedRow) {
   EXPECT_FALSE(screen->navigationItem()->rightBarButtonItem());
 }
 
+// A row deleted while a reload is out: the reload's answer, asked for before the delete, does
+// not bring the deleted entry back.
+TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
+  record("zv1001", 1, 10);
+  record("zv1002", 1, 20);
+  auto screen = openHistory();
+  ASSERT_TRUE(screen);
+  const auto& list = screen->refreshTableView();
+  ASSERT_EQ(rowTexts(list).size(), 2u);
+  screen->reloadTableViewDataSource();
+  screen->ctableDatasource()->commitEditingStyle(*list, ui::TableViewCellEditingStyle::Delete, {0, 0});
+  waitUntilIdle();
+  const auto rows = rowTexts(list);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rfind("山海之间", 0), 0u);
+  EXPECT_EQ(screen->tableDelegate()->tableItems.size(), 1u);
+}
+
 TEST_F(HistoryScreenTest, Snapshot) {
   record("zv1004", 1, 3725);
   record("zv1003", 1, 605);
