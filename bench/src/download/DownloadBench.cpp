@@ -83,6 +83,9 @@ struct Setting {
     std::string body(kFileSize, '\0');
     std::mt19937 random(3);
     for (auto& c : body) c = static_cast<char>(random() & 0xff);
+    // A download is finished only as a media file: the body opens as an MP4 file does.
+    const std::string fileType("\0\0\0\x18" "ftypisom" "\0\0\0\0" "isommp42", 24);
+    body.replace(0, fileType.size(), fileType);
     sum = checksum(body.data(), body.size());
     std::ofstream(data / "media" / "large.3gp", std::ios::binary).write(body.data(), kFileSize);
     firstHalf = body.substr(0, kFileSize / 2);
