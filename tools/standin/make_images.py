@@ -116,10 +116,26 @@ def still(index):
     return w, h, pixel
 
 
+def goods(index):
+    top, bottom = PALETTES[(index + 3) % len(PALETTES)]
+    w, h = 240, 240
+
+    def pixel(x, y):
+        # a wrapped box with a ribbon on a soft background
+        box = 50 <= x < 190 and 80 <= y < 200
+        lid = 40 <= x < 200 and 60 <= y < 90
+        ribbon = 110 <= x < 130 or 128 <= y < 142
+        if box or lid:
+            return (250, 220, 90) if ribbon else mix(top, (0, 0, 0), 0.1 if lid else 0.0)
+        return mix(bottom, (255, 255, 255), 0.55)
+
+    return w, h, pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
-                                ("wide", wide, 4), ("still", still, 6)):
+                                ("wide", wide, 4), ("still", still, 6), ("goods", goods, 2)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)
