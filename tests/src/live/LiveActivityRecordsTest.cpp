@@ -8,7 +8,7 @@
 #include "src/live/NSArrayBpValid.hpp"
 #include "tests/support/AppTest.hpp"
 
-namespace {
+namespace live_records {
 
 constexpr const char* kZone = "Asia/Shanghai";
 
@@ -172,4 +172,4 @@ TEST_F(LiveActivityRecordsTest, ReadingNoticesAndGoods) {
       << text;
 }
 
-}  // namespace
+}  // namespace live_records

@@ -55,7 +55,9 @@ constexpr Auction kAuctions[] = {
 };
 
 fnd::TimePoint serverNow(fnd::Json& store) {
-  const double skew = store["liveActivity"].value("serverSkew", 0.0);
+  fnd::Json& mine = store["liveActivity"];
+  if (!mine.is_object()) mine = fnd::Json::object();
+  const double skew = mine.value("serverSkew", 0.0);
   return fnd::Clock::now() + std::chrono::duration_cast<fnd::TimePoint::duration>(fnd::Seconds(skew));
 }
 
