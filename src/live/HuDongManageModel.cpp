@@ -20,7 +20,6 @@ std::string url() {
 
 std::shared_ptr<HuDongModel> HuDongManageModel::recordWithDictionary(const fnd::Json& d) {
   auto made = std::make_shared<HuDongModel>();
-  if (!d.is_object()) return made;
   made->setActivityId(replyText(d, "activityId"));
   made->setActivityName(replyText(d, "activityName"));
   made->setUid(replyText(d, "uid"));
@@ -48,7 +47,8 @@ void HuDongManageModel::requestData(ModelFinishBlock finish, ModelFailedBlock fa
         if (record::isDictionary(reply)) {
           const fnd::Json& info = record::at(reply, "info");
           if (info.is_array())
-            for (const auto& element : info) records.push_back(recordWithDictionary(element));
+            for (const auto& element : info)
+              if (element.is_object()) records.push_back(recordWithDictionary(element));
         }
         if (finish) finish(records);
       },

@@ -16,8 +16,9 @@ class HuDongManageModel : public TWModel {
   static constexpr const char* kGroup = "ac=liveActivity&";
 
   // Sends `f` "queryUserAction". The finished block gets a Records list (empty when the reply
-  // has none, or its `info` is not a list), one auction record per element of `info` in the
-  // reply's order. A failure is shown as a toast before the failed block gets it.
+  // has none, or its `info` is not a list), one auction record per dictionary of `info` in the
+  // reply's order. A failure is shown as a toast before the failed block gets it; a refusal
+  // without words has no toast, and the failed block gets the empty error.
   using TWModel::requestData;
   void requestData(ModelFinishBlock finish, ModelFailedBlock faild) override;
 
