@@ -53,8 +53,8 @@ void HuDongManageModel::requestData(ModelFinishBlock finish, ModelFailedBlock fa
         if (finish) finish(records);
       },
       [faild](const std::optional<ServiceError>& error) {
-        if (!error) return;
-        NSErrorBpExtension::makeToast(error);
+        // A refusal without words has nothing to show, but its caller still has to stop waiting.
+        if (error) NSErrorBpExtension::makeToast(error);
         if (faild) faild(error);
       });
 }
