@@ -212,6 +212,32 @@ TEST_F(LiveDetailRequestsTest, PayloadsMissingBecomeCodeZeroErrors) {
   EXPECT_EQ(calls("queryActivityInfo").size(), 5u) << "nothing is retried";
 }
 
+TEST_F(LiveDetailRequestsTest, ACutOrGarbledReplyFailsOnceAndChangesNothing) {
+  struct Row {
+    const char* name;
+    standin::Fault fault;
+  };
+  const Row rows[] = {
+      {"cut before the body", {.f = "getCommentList_v2", .closeAfterBytes = 0}},
+      {"cut inside the body", {.f = "getCommentList_v2", .closeAfterBytes = 9}},
+      {"not JSON", {.f = "getCommentList_v2", .body = "<html>busy</html>"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    server->faults().add(row.fault);
+    LivePlayDetailModel model;
+    model.setTotalPage(7);
+    Outcome outcome;
+    model.fetchCommentsByRId("live01", std::nullopt, 1, 1, [&](const Comments&) { ++outcome.finished; },
+                             outcome.failedBlock());
+    waitForReplies();
+    EXPECT_EQ(outcome.finished, 0);
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_EQ(model.totalPage(), 7u);
+    if (auto alert = ui::AlertView::visibleAlert()) alert->dismissWithClickedButtonIndex(0, false);
+  }
+}
+
 TEST_F(LiveDetailRequestsTest, LiveEntryAndScheduleRecords) {
   at("2023-11-15 12:30:00");
   LivePlayDetailModel model;
