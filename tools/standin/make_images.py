@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the stand-in's sample pictures (banners, posters, logos, channel badges) as small PNG files.
+"""Draws the stand-in's sample pictures (banners, posters, logos, channel badges, goods) as small PNG
+files.
 
 Run by hand when the set changes; the PNG files are kept in data/images.
 """
@@ -116,22 +117,6 @@ def still(index):
     return w, h, pixel
 
 
-def goods(index):
-    top, bottom = PALETTES[(index + 3) % len(PALETTES)]
-    w, h = 240, 240
-
-    def pixel(x, y):
-        # a wrapped box with a ribbon on a soft background
-        box = 50 <= x < 190 and 80 <= y < 200
-        lid = 40 <= x < 200 and 60 <= y < 90
-        ribbon = 110 <= x < 130 or 128 <= y < 142
-        if box or lid:
-            return (250, 220, 90) if ribbon else mix(top, (0, 0, 0), 0.1 if lid else 0.0)
-        return mix(bottom, (255, 255, 255), 0.55)
-
-    return w, h, pixel
-
-
 def channel(index):
     """A round channel badge with a white mark that differs per channel (13 of them)."""
     top, bottom = PALETTES[index % len(PALETTES)]
@@ -161,11 +146,31 @@ def channel(index):
     return w, h, pixel
 
 
+def goods(index):
+    top, bottom = PALETTES[(index + 3) % len(PALETTES)]
+    w, h = 160, 160
+
+    def pixel(x, y):
+        # a parcel on a light table: the box, its lid and a ribbon
+        box = 36 <= x < 124 and 52 <= y < 132
+        lid = 30 <= x < 130 and 40 <= y < 56
+        ribbon = (72 + 4 * index <= x < 86 + 4 * index) and 40 <= y < 132
+        if ribbon:
+            return (196, 38, 64)
+        if lid:
+            return mix(top, (0, 0, 0), 0.15)
+        if box:
+            return mix(top, bottom, (y - 52) / 80)
+        return mix(bottom, (255, 255, 255), 0.75)
+
+    return w, h, pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
                                 ("wide", wide, 4), ("still", still, 6),
-                                ("channel", channel, 13), ("goods", goods, 2)):
+                                ("channel", channel, 13), ("goods", goods, 6)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)
