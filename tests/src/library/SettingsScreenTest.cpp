@@ -311,7 +311,9 @@ TEST_F(SettingsScreenTest, TheContainerEmbedsTheScene) {
   EXPECT_EQ(container->settings()->view()->frame().y(), 2);
   EXPECT_EQ(container->settings()->view()->frame().width(), container->view()->bounds().width());
   EXPECT_FALSE(container->baseView()->superview());
-  EXPECT_EQ(container->settings()->tableView()->cellForRowAtIndexPath({3, 3})->textLabel()->text(), "检查更新");
+  auto row = container->settings()->cellForRowAtIndexPath(*container->settings()->tableView(), {3, 3});
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->textLabel()->text(), "检查更新");
 }
 
 }  // namespace
