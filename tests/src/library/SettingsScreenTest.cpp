@@ -25,6 +25,7 @@
 #include "src/library/NewSystemSettingViewController.hpp"
 #include "src/library/NewSytemBottomViewController.hpp"
 #include "src/model/DownLoadInfo.hpp"
+#include "src/shell/VCAirPort.hpp"
 #include "tests/src/library/SettingsFixture.hpp"
 #include "tools/standin/SampleMedia.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -62,12 +63,16 @@ bool setImmutable(const fs::path& path, bool on) {
 class SettingsScreenTest : public libt::SettingsFixture {
  protected:
   std::shared_ptr<NewSystemSettingViewController> openSettings() {
-    auto screen = std::dynamic_pointer_cast<NewSystemSettingViewController>(
-        ui::ClassRegistry::makeStoryboardController("MyOrder", "NewSystemSettingViewController"));
+    // As the user centre's "设置" row opens it: the router's tag 13.
+    auto router = VCAirPort::make();
+    router->setPasVC(root);
+    auto screen = std::dynamic_pointer_cast<NewSystemSettingViewController>(router->pushVCWithTag(13));
     EXPECT_TRUE(screen);
     if (!screen) return nullptr;
-    screen->setTitle("设置");
-    show(screen);
+    EXPECT_TRUE(finishTransitions());
+    settle();
+    EXPECT_EQ(stack->topViewController(), screen);
+    EXPECT_EQ(screen->title(), "设置");
     return screen;
   }
   static fs::path imageCache() { return ui::ImageLoader::shared().diskCacheFolder(); }
