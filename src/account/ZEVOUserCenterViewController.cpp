@@ -38,7 +38,9 @@ struct ClassRow {
   const char* className;
   const char* text;
 };
-constexpr ClassRow kClassRows[] = {{"MyDownloadViewController", "我的下载"}};
+constexpr ClassRow kClassRows[] = {{"MyDownloadViewController", "我的下载"},
+                                   {"SystemSettingViewController", "播放设置"},
+                                   {"AboutUsViewController", "关于我们"}};
 constexpr int kClassSection = 3;
 constexpr const char* kCellIdentifier = "UserCenterCell";
 const ui::Color kHeaderColor = ui::Color::rgba(0.80, 0.16, 0.16, 1);
