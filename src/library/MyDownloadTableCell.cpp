@@ -18,7 +18,7 @@ constexpr double kDownloadTextLeft = 130;
 constexpr double kDownloadNarrowWidth = 150;
 constexpr double kDownloadWideWidth = 180;
 constexpr double kDownloadStatusTop = 50;
-constexpr double kMegabyte = 1048576.0;
+constexpr double kDownloadMegabyte = 1048576.0;
 
 std::string firstFour(double value) {
   char text[64];
@@ -105,11 +105,11 @@ std::string MyDownloadTableCell::percentText(float percent) {
 }
 
 std::string MyDownloadTableCell::downloadedText(float total, float percent) {
-  return firstFour(total / kMegabyte * static_cast<double>(percent)) + "MB/";
+  return firstFour(total / kDownloadMegabyte * static_cast<double>(percent)) + "MB/";
 }
 
 std::string MyDownloadTableCell::totalText(float total) {
-  return firstFour(total / kMegabyte) + "MB";
+  return firstFour(total / kDownloadMegabyte) + "MB";
 }
 
 std::optional<std::string> MyDownloadTableCell::coverFileAddress(const std::string& path,
