@@ -36,9 +36,9 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 // The character of a reference such as "amp" or "#x4E2D"; false for one not known.
 bool decodeReference(std::string_view name, std::string& out) {
   static const std::pair<const char*, std::uint32_t> kNamed[] = {
-      {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
-      {"nbsp", 0xA0},    {"copy", 0xA9},    {"reg", 0xAE},     {"middot", 0xB7},  {"ldquo", 0x201C},
-      {"rdquo", 0x201D}, {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"mdash", 0x2014}, {"ndash", 0x2013},
+      {"amp", '&'},       {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
+      {"nbsp", 0xA0},     {"copy", 0xA9},    {"reg", 0xAE},     {"middot", 0xB7},  {"ldquo", 0x201C},
+      {"rdquo", 0x201D},  {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"mdash", 0x2014}, {"ndash", 0x2013},
       {"hellip", 0x2026}, {"bull", 0x2022},
   };
   if (!name.empty() && name[0] == '#') {
@@ -96,9 +96,9 @@ class Reader {
 
   // A tag's name without "/" and attributes, lower case; `closing` for "</name>".
   void tag(const std::string& name, bool closing) {
-    static const char* const kBlocks[] = {"p",  "div",     "section", "article", "header", "footer", "ul",
-                                          "ol", "table",   "tr",      "blockquote", "pre", "hr",
-                                          "dl", "dt",      "dd",      "form",    "nav",    "main", "body"};
+    static const char* const kBlocks[] = {"p",  "div",   "section", "article",    "header", "footer", "ul",
+                                          "ol", "table", "tr",      "blockquote", "pre",    "hr",     "dl",
+                                          "dt", "dd",    "form",    "nav",        "main",   "body"};
     if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6') {
       finish();
       if (!closing) current_.heading = name[1] - '0';
@@ -165,7 +165,8 @@ std::vector<HtmlBlock> readableBlocks(std::string_view html) {
     const bool closing = !inside.empty() && inside[0] == '/';
     if (closing) inside.remove_prefix(1);
     std::size_t nameEnd = 0;
-    while (nameEnd < inside.size() && (std::isalnum(static_cast<unsigned char>(inside[nameEnd])) != 0)) ++nameEnd;
+    while (nameEnd < inside.size() && (std::isalnum(static_cast<unsigned char>(inside[nameEnd])) != 0))
+      ++nameEnd;
     const std::string name = lower(inside.substr(0, nameEnd));
     i = close + 1;
     // What these hold is never shown: skip to their end tag.

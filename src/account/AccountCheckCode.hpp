@@ -17,5 +17,6 @@ class AccountCheckCode {
   // What the HUD says for the reply: kSentText for code 0 or none, else the service's `msg`
   // ("" when it gave none); the error's description when the transfer failed; "无数据" for a
   // reply that is no JSON object.
-  static std::string replyText(const std::optional<std::string>& body, const std::optional<ServiceError>& error);
+  static std::string replyText(const std::optional<std::string>& body,
+                               const std::optional<ServiceError>& error);
 };

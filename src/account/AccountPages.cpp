@@ -94,3 +94,8 @@ int AccountPages::pageAfterSwipe() const {
   if (width <= 0) return 0;
   return static_cast<int>(std::floor((scrollView->contentOffset().x - width / 2) / width)) + 1;
 }
+
+void AccountPages::scrollTable(const std::shared_ptr<ui::TableView>& table, double y) {
+  if (!table) return;
+  ui::View::animate(0.2, [table, y] { table->setContentOffset({0, y}); });
+}

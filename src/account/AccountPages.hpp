@@ -35,6 +35,8 @@ class AccountPages {
   void showPage(ui::View& view, int page, const std::shared_ptr<ui::TableView>& table,
                 const std::shared_ptr<BPKeyboardManager>& keyboard) const;
   void styleTabs(int page) const;
+  // Moves a page's table up (in 0.2 s) while a lower field of it is edited.
+  static void scrollTable(const std::shared_ptr<ui::TableView>& table, double y);
   // The page a swipe came to rest on.
   int pageAfterSwipe() const;
 

@@ -12,7 +12,8 @@ AgreementSettings g_settings;
 std::uint64_t g_generation = UINT64_MAX;
 
 bool isLoopback(const std::string& host) {
-  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+  if (host == "localhost" || host == "[::1]") return true;
+  return host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 }  // namespace

@@ -14,4 +14,6 @@ std::shared_ptr<ui::TableViewCell> EmailPasswordTableDataSource::cellForRowAtInd
   return cellEmail;
 }
 
-std::string EmailPasswordTableDataSource::email() const { return AccountFormFields::textOf(cellEmail); }
+std::string EmailPasswordTableDataSource::email() const {
+  return AccountFormFields::textOf(cellEmail);
+}

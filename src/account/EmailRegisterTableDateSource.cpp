@@ -8,8 +8,8 @@ using AccountFormFields::textOf;
 EmailRegisterTableDateSource::EmailRegisterTableDateSource()
     : TableDataSource(kIdentifier, cellClassOf<TWCell>(), [](const auto&, const auto&) {}) {}
 
-std::shared_ptr<ui::TableViewCell> EmailRegisterTableDateSource::cellForRowAtIndexPath(ui::TableView&,
-                                                                                       const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> EmailRegisterTableDateSource::cellForRowAtIndexPath(
+    ui::TableView&, const ui::IndexPath& path) {
   using Phone = PhoneRegisterTableDataSource;
   auto self = shared_from_this();
   auto& row = path.section == 0 ? cellEmail : path.row == 0 ? cellPwd : cellRePwd;
@@ -44,6 +44,12 @@ void EmailRegisterTableDateSource::textFieldDidBeginEditing(ui::TextField&) {
   if (fieldBeginEditingBlock) fieldBeginEditingBlock();
 }
 
-std::string EmailRegisterTableDateSource::email() const { return textOf(cellEmail); }
-std::string EmailRegisterTableDateSource::password() const { return textOf(cellPwd); }
-std::string EmailRegisterTableDateSource::repeat() const { return textOf(cellRePwd); }
+std::string EmailRegisterTableDateSource::email() const {
+  return textOf(cellEmail);
+}
+std::string EmailRegisterTableDateSource::password() const {
+  return textOf(cellPwd);
+}
+std::string EmailRegisterTableDateSource::repeat() const {
+  return textOf(cellRePwd);
+}

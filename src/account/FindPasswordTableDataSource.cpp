@@ -11,8 +11,8 @@ using AccountFormFields::textOf;
 FindPasswordTableDataSource::FindPasswordTableDataSource()
     : TableDataSource("", cellClassOf<TWCell>(), [](const auto&, const auto&) {}) {}
 
-std::shared_ptr<ui::TableViewCell> FindPasswordTableDataSource::cellForRowAtIndexPath(ui::TableView&,
-                                                                                      const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> FindPasswordTableDataSource::cellForRowAtIndexPath(
+    ui::TableView&, const ui::IndexPath& path) {
   using Phone = PhoneRegisterTableDataSource;
   if (path.section == 0) {
     if (!cellAccount) cellAccount = AccountFormFields::plainRow(kAccountLabel, kAccountPlaceholder, false);
@@ -66,7 +66,15 @@ void FindPasswordTableDataSource::getCode() {
   AccountCheckCode::request(AccountCheckCode::kResetType, number);
 }
 
-std::string FindPasswordTableDataSource::account() const { return textOf(cellAccount); }
-std::string FindPasswordTableDataSource::code() const { return textOf(cellIdentifyCode); }
-std::string FindPasswordTableDataSource::password() const { return textOf(cellPwd); }
-std::string FindPasswordTableDataSource::repeat() const { return textOf(cellRePwd); }
+std::string FindPasswordTableDataSource::account() const {
+  return textOf(cellAccount);
+}
+std::string FindPasswordTableDataSource::code() const {
+  return textOf(cellIdentifyCode);
+}
+std::string FindPasswordTableDataSource::password() const {
+  return textOf(cellPwd);
+}
+std::string FindPasswordTableDataSource::repeat() const {
+  return textOf(cellRePwd);
+}

@@ -1,6 +1,7 @@
 #include "src/account/FindPasswordViewController.hpp"
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
@@ -23,17 +24,13 @@ std::string describe(const std::optional<ServiceError>& error) {
   return error ? error->localizedDescription : std::string(ServiceResponse::kNoMessageText);
 }
 
-void scrollTable(const std::shared_ptr<ui::TableView>& table, double y) {
-  if (!table) return;
-  ui::View::animate(0.2, [table, y] { table->setContentOffset({0, y}); });
-}
-
 }  // namespace
 
 const ui::Color FindPasswordViewController::kEmailGround = ui::Color::rgba(0.94, 0.94, 0.94, 1);
 
-const char* FindPasswordViewController::checkPhoneForm(const std::string& account, const std::string& password,
-                                                       const std::string& code, const std::string& repeat) {
+const char* FindPasswordViewController::checkPhoneForm(const std::string& account,
+                                                       const std::string& password, const std::string& code,
+                                                       const std::string& repeat) {
   if (!NSStringRegular::isNumber(account)) return FindPasswordTableDataSource::kBadNumberText;
   if (!AccountFormFields::validPasswordLength(password)) return kBadLengthText;
   if (code.empty()) return kNoCodeText;
@@ -80,7 +77,8 @@ void FindPasswordViewController::initTableView() {
   emailTableDataSource_ = std::make_shared<EmailPasswordTableDataSource>();
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   emailTableDataSource_->fieldBeginEditingBlock = [weak] {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock())) scrollTable(self->emailRegisterView_, 80);
+    if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
+      AccountPages::scrollTable(self->emailRegisterView_, 80);
   };
 }
 
@@ -102,9 +100,9 @@ void FindPasswordViewController::initScrollView() {
   createAllPagesForScrollView();
 }
 
-std::shared_ptr<ui::View> FindPasswordViewController::confirmFooter(double inset, double widthLess,
-                                                                    std::shared_ptr<ui::Button>& button,
-                                                                    void (FindPasswordViewController::*action)()) {
+std::shared_ptr<ui::View> FindPasswordViewController::confirmFooter(
+    double inset, double widthLess, std::shared_ptr<ui::Button>& button,
+    void (FindPasswordViewController::*action)()) {
   const double width = view()->bounds().size.width;
   auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, width, 60});
   button = std::make_shared<ui::Button>(ui::Rect{inset, 0, width - widthLess, 40});
@@ -131,7 +129,8 @@ void FindPasswordViewController::createAllPagesForScrollView() {
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   auto scrollPhone = [weak](double y) {
     return [weak, y] {
-      if (auto self = std::static_pointer_cast<Screen>(weak.lock())) scrollTable(self->phoneRegisterView_, y);
+      if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
+        AccountPages::scrollTable(self->phoneRegisterView_, y);
     };
   };
   tableDataSource_->pwdBlock = scrollPhone(60);
@@ -200,9 +199,17 @@ void FindPasswordViewController::findPassword() {
       });
 }
 
+// The progress text of the log-in would take the success text away at once (a HUD in the view
+// hides those of the window), so it comes when the success text has had its second.
 void FindPasswordViewController::wasReset(const std::string& account, const std::string& password) {
   ZEVOAlertView::showZVHudWithBody(kResetText, 5, 1.0);
-  ZEVOAlertView::showZVHudWithBody(LoginViewController::kLoggingInText, view(), 5);
+  loggingIn_ = true;
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  fnd::RunLoop::main().after(1.0, [weak] {
+    auto self = std::static_pointer_cast<Screen>(weak.lock());
+    if (self && self->loggingIn_)
+      ZEVOAlertView::showZVHudWithBody(LoginViewController::kLoggingInText, self->view(), 5);
+  });
   // The model hands the blocks on with the request; they, not the screen, keep what they need.
   auto model = std::make_shared<LogInModel>();
   auto self = std::static_pointer_cast<Screen>(shared_from_this());
@@ -214,18 +221,19 @@ void FindPasswordViewController::wasReset(const std::string& account, const std:
 
 void FindPasswordViewController::loggedIn() {
   busy_ = false;
+  loggingIn_ = false;
   ZEVOAlertView::hideAllHudViewInview(view(), false);
   ZEVOAlertView::showZVHudWithBody(LoginViewController::kLoggedInText, 5, 1.0);
   auto& center = fnd::NotificationCenter::defaultCenter();
   center.post(LoginViewController::kLoginSucceedNotification);
-  dismissViewController(true, [] {
-    fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification);
-  });
+  dismissViewController(
+      true, [] { fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification); });
   if (auto navigation = navigationController()) navigation->popViewController(true);
 }
 
 void FindPasswordViewController::loginFailed(const std::optional<ServiceError>& error) {
   busy_ = false;
+  loggingIn_ = false;
   ZEVOAlertView::hideAllHudViewInview(view(), false);
   showAccountFailure(error);
   if (auto navigation = navigationController()) navigation->popViewController(true);

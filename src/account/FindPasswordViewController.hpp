@@ -61,7 +61,9 @@ class FindPasswordViewController : public UserCenterRootViewController, public u
   const std::shared_ptr<TWImageView>& slideImage() const { return pages_.slideImage; }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return pages_.scrollView; }
   const std::shared_ptr<FindPasswordTableDataSource>& tableDataSource() const { return tableDataSource_; }
-  const std::shared_ptr<EmailPasswordTableDataSource>& emailTableDataSource() const { return emailTableDataSource_; }
+  const std::shared_ptr<EmailPasswordTableDataSource>& emailTableDataSource() const {
+    return emailTableDataSource_;
+  }
   // The "确定" buttons of the two pages.
   const std::shared_ptr<ui::Button>& phoneConfirmButton() const { return phoneConfirm_; }
   const std::shared_ptr<ui::Button>& emailConfirmButton() const { return emailConfirm_; }
@@ -84,4 +86,6 @@ class FindPasswordViewController : public UserCenterRootViewController, public u
   std::shared_ptr<ui::Button> phoneConfirm_, emailConfirm_;
   // A reset, its log-in or a mail request is out: the button waits for its answer.
   bool busy_ = false;
+  // The automatic log-in after a reset is out.
+  bool loggingIn_ = false;
 };

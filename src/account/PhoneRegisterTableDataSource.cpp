@@ -10,8 +10,8 @@ using AccountFormFields::textOf;
 PhoneRegisterTableDataSource::PhoneRegisterTableDataSource()
     : TableDataSource(kIdentifier, cellClassOf<TWCell>(), [](const auto&, const auto&) {}) {}
 
-std::shared_ptr<ui::TableViewCell> PhoneRegisterTableDataSource::cellForRowAtIndexPath(ui::TableView&,
-                                                                                       const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> PhoneRegisterTableDataSource::cellForRowAtIndexPath(
+    ui::TableView&, const ui::IndexPath& path) {
   auto self = shared_from_this();
   if (path.section == 0) {
     if (!cellPhone) {
@@ -84,7 +84,15 @@ void PhoneRegisterTableDataSource::getCode() {
   AccountCheckCode::request(AccountCheckCode::kRegisterType, number);
 }
 
-std::string PhoneRegisterTableDataSource::phone() const { return textOf(cellPhone); }
-std::string PhoneRegisterTableDataSource::code() const { return textOf(cellIdentify); }
-std::string PhoneRegisterTableDataSource::password() const { return textOf(cellPsd); }
-std::string PhoneRegisterTableDataSource::repeat() const { return textOf(cellRePsd); }
+std::string PhoneRegisterTableDataSource::phone() const {
+  return textOf(cellPhone);
+}
+std::string PhoneRegisterTableDataSource::code() const {
+  return textOf(cellIdentify);
+}
+std::string PhoneRegisterTableDataSource::password() const {
+  return textOf(cellPsd);
+}
+std::string PhoneRegisterTableDataSource::repeat() const {
+  return textOf(cellRePsd);
+}

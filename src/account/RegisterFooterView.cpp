@@ -43,9 +43,10 @@ void RegisterFooterView::setUp() {
   protocolLabel_->setTextColor(kLink);
   protocolLabel_->setBackgroundColor(ui::Color::clear());
   protocolLabel_->setUserInteractionEnabled(true);
-  protocolLabel_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
-    if (auto footer = self()) footer->getUserProtocol();
-  }));
+  protocolLabel_->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
+        if (auto footer = self()) footer->getUserProtocol();
+      }));
   addSubview(protocolLabel_);
 
   button_ = std::make_shared<ui::Button>(ui::Rect{15, 55, width - 30, 40});

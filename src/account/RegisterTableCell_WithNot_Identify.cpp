@@ -20,7 +20,7 @@ std::shared_ptr<ui::Label> RegisterTableCell_WithNot_Identify::makeLabel(const u
 }
 
 std::shared_ptr<ui::TextField> RegisterTableCell_WithNot_Identify::makeField(const ui::Rect& frame,
-                                                                            double fieldWidth) {
+                                                                             double fieldWidth) {
   auto field = std::make_shared<ui::TextField>(
       ui::Rect{frame.size.width / 4 + 15, frame.origin.y + 8, fieldWidth, frame.size.height - 15});
   field->textAlignment = ui::TextAlignment::Left;

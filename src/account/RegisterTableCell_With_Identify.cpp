@@ -21,7 +21,8 @@ void RegisterTableCell_With_Identify::setUp() {
   button_->titleLabel()->setFont(ui::Font::boldSystem(14));
   std::weak_ptr<ui::View> weak = weak_from_this();
   button_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
-    if (auto self = std::static_pointer_cast<RegisterTableCell_With_Identify>(weak.lock())) self->getIdentifyCode();
+    if (auto self = std::static_pointer_cast<RegisterTableCell_With_Identify>(weak.lock()))
+      self->getIdentifyCode();
   });
   contentView()->addSubview(label_);
   contentView()->addSubview(field_);

@@ -20,12 +20,6 @@ namespace {
 
 using Screen = UserRegisterViewController;
 
-// How far a page's table moves up while a lower field is edited.
-void scrollTable(const std::shared_ptr<ui::TableView>& table, double y) {
-  if (!table) return;
-  ui::View::animate(0.2, [table, y] { table->setContentOffset({0, y}); });
-}
-
 }  // namespace
 
 const char* UserRegisterViewController::checkPhoneForm(const std::string& number, const std::string& password,
@@ -74,7 +68,7 @@ void UserRegisterViewController::initTableView() {
   auto scrollPage = [weak](bool phone, double y) {
     return [weak, phone, y] {
       if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
-        scrollTable(phone ? self->phoneRegisterView_ : self->emailRegisterView_, y);
+        AccountPages::scrollTable(phone ? self->phoneRegisterView_ : self->emailRegisterView_, y);
     };
   };
   phoneTableDataSource_->fieldBeginEditingBlock = scrollPage(true, 80);
@@ -126,7 +120,8 @@ void UserRegisterViewController::createAllPagesForScrollView() {
 }
 
 std::shared_ptr<RegisterFooterView> UserRegisterViewController::makeFooter(bool phonePage) {
-  auto footer = ui::make<RegisterFooterView>(ui::Rect{0, 0, view()->bounds().size.width, RegisterFooterView::kHeight});
+  auto footer =
+      ui::make<RegisterFooterView>(ui::Rect{0, 0, view()->bounds().size.width, RegisterFooterView::kHeight});
   footer->checkBox()->setSelected(true);
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   std::weak_ptr<RegisterFooterView> weakFooter = footer;
@@ -205,7 +200,8 @@ void UserRegisterViewController::registerByPhone() {
     ZEVOAlertView::showZVHudWithBody(kAgreementText, 5, 2.0);
     return;
   }
-  if (const char* failed = checkPhoneForm(source.phone(), source.password(), source.repeat(), source.code())) {
+  if (const char* failed =
+          checkPhoneForm(source.phone(), source.password(), source.repeat(), source.code())) {
     ZEVOAlertView::showZVHudWithBody(failed, 5, 1.0);
     return;
   }
@@ -272,5 +268,6 @@ void UserRegisterViewController::registerFailed(const std::optional<ServiceError
 void UserRegisterViewController::alertViewDidDismissWithButtonIndex(ui::AlertView& alert, int buttonIndex) {
   if (alert.tag() != kAccountExistsTag || buttonIndex == alert.cancelButtonIndex()) return;
   auto recovery = ui::ClassRegistry::makeController(LoginViewController::kFindPasswordScreenClass);
-  if (auto navigation = navigationController(); navigation && recovery) navigation->pushViewController(recovery, true);
+  if (auto navigation = navigationController(); navigation && recovery)
+    navigation->pushViewController(recovery, true);
 }

@@ -70,8 +70,12 @@ class UserRegisterViewController : public UserCenterRootViewController, public u
   const std::shared_ptr<ui::Button>& regEmailButton() const { return pages_.regEmailButton; }
   const std::shared_ptr<TWImageView>& slideImage() const { return pages_.slideImage; }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return pages_.scrollView; }
-  const std::shared_ptr<PhoneRegisterTableDataSource>& phoneTableDataSource() const { return phoneTableDataSource_; }
-  const std::shared_ptr<EmailRegisterTableDateSource>& emailTableDataSource() const { return emailTableDataSource_; }
+  const std::shared_ptr<PhoneRegisterTableDataSource>& phoneTableDataSource() const {
+    return phoneTableDataSource_;
+  }
+  const std::shared_ptr<EmailRegisterTableDateSource>& emailTableDataSource() const {
+    return emailTableDataSource_;
+  }
 
  private:
   std::shared_ptr<RegisterFooterView> makeFooter(bool phonePage);

@@ -1,8 +1,8 @@
 #include "src/account/WebView.hpp"
 
-#include "src/service/ZEVO_API_Log.hpp"
 #include "platform/ui/Image.hpp"
 #include "src/account/AgreementSettings.hpp"
+#include "src/service/ZEVO_API_Log.hpp"
 
 void WebView::setUp() {
   ui::View::setUp();

@@ -107,7 +107,8 @@ fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
   if (!call.has("checkNo")) return errorReply(code::kMissingParameter, "缺少参数：checkNo");
   const std::string name = call.param("accountNo");
   const bool byMail = name.find('@') != std::string::npos;
-  if (!byMail && call.param("checkNo").empty()) return errorReply(code::kMissingParameter, "缺少参数：checkNo");
+  if (!byMail && call.param("checkNo").empty())
+    return errorReply(code::kMissingParameter, "缺少参数：checkNo");
   if (!byMail && !takeCheckCode(state, name, "register", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
   return state.with([&](fnd::Json& store) -> fnd::Json {
