@@ -61,7 +61,6 @@ void CommentView::setUp() {
 
 void CommentView::updateCommentData() {
   currentPage = 1;
-  ++loadGeneration_;
   loadCommentData();
   if (const auto& footer = tableView()->footerView()) footer->setHidden(false);
 }
@@ -80,11 +79,10 @@ void CommentView::loadMoreCommentData() {
 void CommentView::loadCommentData() {
   if (!loadCommentBlock) return;
   std::weak_ptr<CommentView> weak = std::static_pointer_cast<CommentView>(shared_from_this());
-  const unsigned generation = loadGeneration_;
   auto answered = std::make_shared<bool>(false);
-  LoadFinished finished = once<const CommentList&>(answered, [weak, generation](const CommentList& list) {
+  LoadFinished finished = once<const CommentList&>(answered, [weak](const CommentList& list) {
     auto me = weak.lock();
-    if (!me || generation != me->loadGeneration_) return;
+    if (!me) return;
     if (me->currentPage < 2) {
       me->commentArray.clear();
       me->tableView()->reloadData();
@@ -96,9 +94,8 @@ void CommentView::loadCommentData() {
     me->setData(std::move(rows));
     me->doneLoadData();
   });
-  Failed failed = once<const std::optional<ServiceError>&>(answered, [weak, generation](const std::optional<ServiceError>&) {
-    auto me = weak.lock();
-    if (me && generation == me->loadGeneration_) me->doneLoadData();
+  Failed failed = once<const std::optional<ServiceError>&>(answered, [weak](const std::optional<ServiceError>&) {
+    if (auto me = weak.lock()) me->doneLoadData();
   });
   loadCommentBlock(std::move(finished), std::move(failed), currentPage);
 }

@@ -79,6 +79,4 @@ class CommentView : public JSMessagesView, public JSMessagesViewDelegate, public
   std::shared_ptr<ui::ImageView> imagehint_;
   std::shared_ptr<ui::Label> hintText_;
   std::shared_ptr<ui::RefreshControl> refreshControl_;
-  // Counts the refreshes: a page answer that a later refresh overtook is dropped.
-  unsigned loadGeneration_ = 0;
 };

@@ -109,18 +109,21 @@ fnd::Json addComment(const ServiceCall& call, ServerState& state) {
   return state.with([&](fnd::Json& store) {
     fnd::Json writer = {{"userID", ""}, {"userName", "游客"}, {"userArea", ""}};
     const std::string token = call.param("token");
-    if (store["sessions"].is_object() && store["sessions"].contains(token) && store["sessions"][token].is_string()) {
-      const std::string name = store["sessions"][token].get<std::string>();
-      const fnd::Json& account = store["accounts"].is_object() && store["accounts"].contains(name)
-                                     ? store["accounts"][name]
-                                     : fnd::Json::object();
+    const fnd::Json sessions = store.value("sessions", fnd::Json::object());
+    const fnd::Json accounts = store.value("accounts", fnd::Json::object());
+    if (sessions.is_object() && sessions.contains(token) && sessions[token].is_string()) {
+      const std::string name = sessions[token].get<std::string>();
+      const fnd::Json account = accounts.is_object() && accounts.contains(name) ? accounts[name] : fnd::Json::object();
       writer = {{"userID", account.value("uid", "")}, {"userName", account.value("nickName", name)}, {"userArea", ""}};
     }
-    fnd::Json& threads = threadsOf(store, state.dataDir());
-    fnd::Json& thread = threads[call.param("rid")];
-    if (!thread.is_array()) thread = fnd::Json::array();
+    // Keys are added to the store before any reference into it is taken: its objects keep
+    // their members in order, so a new key can move the others.
     const int serial = store.value("commentSerial", 0) + 1;
     store["commentSerial"] = serial;
+    fnd::Json& threads = threadsOf(store, state.dataDir());
+    if (!threads.contains(call.param("rid"))) threads[call.param("rid")] = fnd::Json::array();
+    fnd::Json& thread = threads[call.param("rid")];
+    if (!thread.is_array()) thread = fnd::Json::array();
     fnd::Json comment = {{"commentId", "n" + std::to_string(serial)},
                          {"comment", call.param("comment")},
                          {"createTime", commentStamp(fnd::Clock::now())},
