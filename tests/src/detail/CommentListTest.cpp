@@ -323,6 +323,16 @@ TEST_F(CommentListTest, AFailedPageLeavesTheRowsAndEndsThePull) {
   EXPECT_EQ(list->commentArray, before);
   EXPECT_NE(table->footerView()->state(), 2);
 
+  // A page with broken entries adds the comments it has.
+  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 1,
+                        .body = R"({"code":0,"commentList":{"pagetotal":3,"data":[1,"x",null,{"comment":"完好的一条"}]}})"});
+  list->currentPage = 1;
+  list->loadMoreCommentData();
+  waitForReplies();
+  ASSERT_EQ(list->commentArray.size(), before.size() + 1);
+  EXPECT_EQ(list->commentArray.back()->commentText(), "完好的一条");
+  list->setData(before);
+
   // An owner that answers twice adds its page once.
   list->loadCommentBlock = [](CommentView::LoadFinished finished, CommentView::Failed failed, unsigned) {
     auto extra = std::make_shared<CommentInfo>();

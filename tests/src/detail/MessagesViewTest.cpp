@@ -221,7 +221,12 @@ TEST_F(MessagesViewTest, TheBarFollowsTheKeyboardAndComesBack) {
   const auto& bar = thread->inputToolBarView();
   const auto& table = thread->tableView();
   ui::Keyboard::setAnimationCurve(3);
+  int curve = -1;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserver(
+      ui::Keyboard::WillShowNotification, [&](const fnd::Notification& n) { curve = ui::Keyboard::curve(n); });
   ASSERT_TRUE(zt::tap(bar->textView()));
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  EXPECT_EQ(curve, 3);
   EXPECT_DOUBLE_EQ(bar->frame().y(), h - ui::Keyboard::kHeight - 40);
   EXPECT_DOUBLE_EQ(table->contentInset().bottom, ui::Keyboard::kHeight);
   EXPECT_DOUBLE_EQ(table->scrollIndicatorInsets.bottom, ui::Keyboard::kHeight);
