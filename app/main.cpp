@@ -31,6 +31,7 @@
 #include "platform/media/Player.hpp"
 #include "platform/ui/Application.hpp"
 #include "src/account/AccountScreens.hpp"
+#include "src/channel/ChannelClasses.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   registerHomeScreens();
   registerPlayerScreens();
   registerDetailScreens();
+  registerChannelClasses();
   registerAccountScreens();
   registerLibraryScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads

@@ -1,5 +1,6 @@
 #include "src/kit/GuangGaoCell.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/Button.hpp"
@@ -138,9 +139,16 @@ void HeadViewCell::layoutSubviews() {
 void ZhouBianCell::setUp() {
   ui::CollectionViewCell::setUp();
   const ui::Rect b = bounds();
-  auto picture = std::make_shared<ui::ImageView>(ui::Rect{0, 0, b.width(), b.width()});
-  picture->setImage(ui::Image::named(ScrollCellView::kPlaceholder));
-  picture->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
-  contentView()->addSubview(picture);
+  picture_ = std::make_shared<ui::ImageView>(ui::Rect{0, 0, b.width(), b.width()});
+  picture_->setImage(ui::Image::named(ScrollCellView::kPlaceholder));
+  picture_->setContentMode(ui::ContentMode::ScaleAspectFill);
+  picture_->setClipsToBounds(true);
+  contentView()->addSubview(picture_);
   setBackgroundColor(ui::Color::white());
+}
+
+void ZhouBianCell::layoutSubviews() {
+  ui::CollectionViewCell::layoutSubviews();
+  const ui::Rect b = contentView()->bounds();
+  picture_->setFrame({0, 0, b.width(), std::min(b.width(), b.height())});
 }

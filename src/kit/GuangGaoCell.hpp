@@ -93,9 +93,14 @@ class HeadViewCell : public ui::TableViewCell {
   std::shared_ptr<ui::Button> refreshButton_;
 };
 
-// An item of the programme's merchandise grid; its look is all its own.
+// An item of the programme's merchandise grid; its look is all its own: a picture over its
+// whole width, in whatever size the grid gives it.
 class ZhouBianCell : public ui::CollectionViewCell {
  public:
   using ui::CollectionViewCell::CollectionViewCell;
   void setUp() override;
+  void layoutSubviews() override;
+
+ private:
+  std::shared_ptr<ui::ImageView> picture_;
 };

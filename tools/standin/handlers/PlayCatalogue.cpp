@@ -121,14 +121,20 @@ std::optional<fnd::Json> withUrls(ServerState& state, std::optional<fnd::Json> v
 
 }  // namespace
 
-std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key) {
+std::optional<fnd::Json> all(ServerState& state, const std::string& file) {
   auto path = resolveInside(state.dataDir(), file);
   if (!path) return std::nullopt;
-  auto all = readObject(*path);
-  if (!all) return std::nullopt;
-  auto it = all->find(key);
-  if (it == all->end()) return std::nullopt;
-  return withUrls(state, *it);
+  auto whole = readObject(*path);
+  if (!whole) return std::nullopt;
+  return withUrls(state, std::move(*whole));
+}
+
+std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key) {
+  auto whole = all(state, file);
+  if (!whole) return std::nullopt;
+  auto it = whole->find(key);
+  if (it == whole->end()) return std::nullopt;
+  return *it;
 }
 
 std::optional<fnd::Json> servedItem(ServerState& state, const std::string& field, const std::string& id) {

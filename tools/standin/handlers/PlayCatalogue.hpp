@@ -18,6 +18,9 @@
 // gives one, its number of episodes).
 namespace standin::catalogue {
 
+// The whole data file `file` (an object keyed by id, in the file's order), with its paths made
+// URLs; none when the file is missing or is not an object.
+std::optional<fnd::Json> all(ServerState& state, const std::string& file);
 // The entry under `key` of the data file `file`, with its paths made URLs; none when the file
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
