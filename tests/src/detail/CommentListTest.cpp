@@ -286,7 +286,9 @@ TEST_F(CommentListTest, ARefusedCommentStaysAndSaysSo) {
     EXPECT_EQ(cell->messageType(), loggedIn ? JSBubbleView::kOutgoing : JSBubbleView::kIncoming);
     EXPECT_EQ(cell->timestampLabel()->text(), "发送失败");
     EXPECT_FALSE(cell->timestampLabel()->isHidden());
-    if (loggedIn) EXPECT_FALSE(cell->sendActivityIndicator()->isAnimating());
+    if (loggedIn) {
+      EXPECT_FALSE(cell->sendActivityIndicator()->isAnimating());
+    }
   }
 }
 
