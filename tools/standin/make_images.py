@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the stand-in's sample pictures (banners, posters, logos, channel badges) as small PNG files.
+"""Draws the stand-in's sample pictures (banners, posters, logos, channel badges, goods) as small PNG
+files.
 
 Run by hand when the set changes; the PNG files are kept in data/images.
 """
@@ -145,11 +146,31 @@ def channel(index):
     return w, h, pixel
 
 
+def goods(index):
+    top, bottom = PALETTES[(index + 3) % len(PALETTES)]
+    w, h = 160, 160
+
+    def pixel(x, y):
+        # a parcel on a light table: the box, its lid and a ribbon
+        box = 36 <= x < 124 and 52 <= y < 132
+        lid = 30 <= x < 130 and 40 <= y < 56
+        ribbon = (72 + 4 * index <= x < 86 + 4 * index) and 40 <= y < 132
+        if ribbon:
+            return (196, 38, 64)
+        if lid:
+            return mix(top, (0, 0, 0), 0.15)
+        if box:
+            return mix(top, bottom, (y - 52) / 80)
+        return mix(bottom, (255, 255, 255), 0.75)
+
+    return w, h, pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
                                 ("wide", wide, 4), ("still", still, 6),
-                                ("channel", channel, 13)):
+                                ("channel", channel, 13), ("goods", goods, 6)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)
