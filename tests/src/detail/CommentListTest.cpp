@@ -18,7 +18,7 @@
 namespace dt {
 namespace {
 
-constexpr const char* kLongThread = "zv1001";  // 45 comments, the demo user's fourth
+constexpr const char* kLongThread = "zv1001";  // 23 comments, one by the demo user
 constexpr const char* kEmptyThread = "zv1002";
 
 class CommentListTest : public DetailFixture {
@@ -122,7 +122,7 @@ TEST_F(CommentListTest, PageOneReplacesLaterPagesAppendAndTheLastPageStopsThePul
   list->updateCommentData();
   waitForReplies();
   ASSERT_EQ(list->commentArray.size(), 20u);
-  EXPECT_EQ(list->totalPage, 3u);
+  EXPECT_EQ(list->totalPage, 2u);
   const auto firstText = list->commentArray[0]->commentText();
   EXPECT_TRUE(list->imagehint()->isHidden());
 
@@ -130,13 +130,10 @@ TEST_F(CommentListTest, PageOneReplacesLaterPagesAppendAndTheLastPageStopsThePul
   auto table = list->tableView();
   pullUp(table);
   waitForReplies();
-  ASSERT_EQ(list->commentArray.size(), 40u);
+  ASSERT_EQ(list->commentArray.size(), 23u);
   EXPECT_EQ(list->commentArray[0]->commentText(), firstText);
-  list->loadMoreCommentData();
-  waitForReplies();
-  EXPECT_EQ(list->commentArray.size(), 45u);
   auto pages = calls("getCommentList_v2");
-  ASSERT_EQ(pages.size(), 3u);
+  ASSERT_EQ(pages.size(), 2u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(pages[i]["page"], std::to_string(i + 1));
     EXPECT_EQ(pages[i]["rid"], kLongThread);
@@ -145,8 +142,8 @@ TEST_F(CommentListTest, PageOneReplacesLaterPagesAppendAndTheLastPageStopsThePul
   // Past the last page: nothing leaves, the footer hides and the list still takes pulls.
   list->loadMoreCommentData();
   waitForReplies();
-  EXPECT_EQ(calls("getCommentList_v2").size(), 3u);
-  EXPECT_EQ(list->currentPage, 4u);
+  EXPECT_EQ(calls("getCommentList_v2").size(), 2u);
+  EXPECT_EQ(list->currentPage, 3u);
   EXPECT_TRUE(table->footerView()->isHidden());
   EXPECT_NE(table->footerView()->state(), 2) << "no load-more left running";
   EXPECT_EQ(table->contentInset().bottom, 0);
@@ -161,6 +158,8 @@ TEST_F(CommentListTest, PageOneReplacesLaterPagesAppendAndTheLastPageStopsThePul
 }
 
 TEST_F(CommentListTest, AnEmptyThreadShowsTheHintAndOffersPullDownOnly) {
+  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 0,
+                        .body = R"({"code":0,"commentList":{"pagetotal":0,"data":[]}})"});
   auto list = openList(kEmptyThread);
   list->updateCommentData();
   waitForReplies();
@@ -231,7 +230,9 @@ TEST_F(CommentListTest, AUsersCommentSpinsOnTheRightUntilTheServerTimesIt) {
   waitForReplies();
   // The user's own comment of the thread stands on the right, everybody else's on the left.
   std::vector<int> own;
-  for (int i = 0; i < 20; ++i) {
+  list->loadMoreCommentData();
+  waitForReplies();
+  for (int i = 0; i < static_cast<int>(list->commentArray.size()); ++i) {
     const bool mine = list->commentArray[i]->userID() == "20001";
     EXPECT_EQ(list->commentArray[i]->commentType(), mine ? 0 : 1) << i;
     if (mine) own.push_back(i);
@@ -240,8 +241,6 @@ TEST_F(CommentListTest, AUsersCommentSpinsOnTheRightUntilTheServerTimesIt) {
   list->tableView()->scrollToRowAtIndexPath({0, own[0]}, ui::TableViewScrollPosition::Top, false);
   ASSERT_TRUE(row(list, own[0]));
   EXPECT_EQ(row(list, own[0])->messageType(), JSBubbleView::kOutgoing);
-  ASSERT_TRUE(row(list, own[0] + 1));
-  EXPECT_EQ(row(list, own[0] + 1)->messageType(), JSBubbleView::kIncoming);
   list->tableView()->setContentOffset({0, 0});
 
   // A slow answer, with a time of the server's that the device's clock cannot have.

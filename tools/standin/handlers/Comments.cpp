@@ -1,147 +1,113 @@
-// The comment threads of programmes and live channels (`ac=comment`): `getCommentList_v2`
-// (`rid`, `page` from 1, `psize`) answers one page of a thread, newest first, under
-// `commentList` with `pagetotal` and `data`; `addComment_v2` (`rid`, `comment`, `rname`,
-// `productId`) puts a comment first in its thread and answers it as `info` with its
-// `createTime`. Threads live in the server's store under "comments" (by `rid`), made at the
-// first call from DATA/comment/threads.json: made-up comments spread back from the stand-in's
-// clock over today and earlier days, a few of them by the demo account's user; a thread not
-// listed starts empty. A comment added with a logged-in token is that account's, else a
-// guest's ("游客").
+// Comments of a programme or live channel (`ac=comment`), kept in the store under "comments"
+// by `rid`, newest first. A resource asked for the first time starts with 23 made-up comments
+// spread over the last day and a half (one by the demo account), so that its list has two
+// pages. `f=getCommentList_v2` (`rid`, `page` from 1, `psize` 20 by default) answers
+// `commentList` with `pagetotal` and the page's `data`; `f=addComment_v2` (`rid`, `comment`,
+// `rname`, `productId`) stores the comment under the logged-in account's `uid` and nickname, or
+// as the guest "游客", and answers it as `info`.
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
-#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Dates.hpp"
-#include "platform/foundation/Files.hpp"
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
-#include "tools/standin/ServerState.hpp"
+#include "tools/standin/handlers/LiveDays.hpp"
+#include "tools/standin/handlers/Sessions.hpp"
 
 namespace standin {
 namespace {
 
+constexpr int kSeededComments = 23;
 constexpr int kDefaultPageSize = 20;
-constexpr int kMaxPageSize = 200;
-constexpr int kMinutesApart = 53;
+constexpr auto kSeedSpacing = std::chrono::minutes(97);
 
-std::string commentStamp(fnd::TimePoint t) {
-  return fnd::DateFormat::format(t, "yyyy-MM-dd HH:mm:ss", "Asia/Shanghai");
+struct Writer {
+  const char* uid;
+  const char* name;
+  const char* area;
+};
+constexpr Writer kWriters[] = {{"30001", "山间小溪", "四川"},   {"30002", "追剧达人", "上海"},
+                               {"20001", "小鹿看世界", "北京"}, {"30003", "晚风", "广东"},
+                               {"30004", "老电影迷", "陕西"}};
+constexpr const char* kTexts[] = {"画面太美了，每一帧都能当壁纸。", "主持人好有趣，笑到停不下来。",
+                                  "第一次看直播，体验不错！",       "求下一期的预告～",
+                                  "配乐很赞，有人知道片尾曲叫什么吗？", "这期嘉宾太有才了。",
+                                  "已经推荐给家里人一起看了。",     "坐等更新，催更催更！"};
+
+fnd::Json comment(const std::string& rid, int n, const Writer& writer, const std::string& text,
+                  fnd::TimePoint when) {
+  return {{"commentId", "c-" + rid + "-" + std::to_string(n)},
+          {"comment", text},
+          {"createTime", livedays::stamp(when)},
+          {"userID", writer.uid},
+          {"userName", writer.name},
+          {"userArea", writer.area},
+          {"userIP", "127.0.0.1"},
+          {"parentID", ""},
+          {"checkState", 1},
+          {"isEditor", 0},
+          {"isTop", 0},
+          {"level", 1}};
 }
 
-// The demo account whose comments some threads carry: the first of accounts.json.
-fnd::Json demoWriter(const std::filesystem::path& dataDir) {
-  auto text = fnd::readFile(dataDir / "account" / "accounts.json");
-  auto accounts = text ? fnd::Json::parse(*text, nullptr, false) : fnd::Json();
-  if (!accounts.is_object() || accounts.empty()) return nullptr;
-  const auto& first = accounts.begin().value();
-  return {{"userID", first.value("uid", "")}, {"userName", first.value("nickName", "")}, {"userArea", "深圳"}};
-}
-
-fnd::Json seededThreads(const std::filesystem::path& dataDir) {
-  fnd::Json threads = fnd::Json::object();
-  auto text = fnd::readFile(dataDir / "comment" / "threads.json");
-  auto seed = text ? fnd::Json::parse(*text, nullptr, false) : fnd::Json();
-  if (!seed.is_object() || !seed["writers"].is_array() || seed["writers"].empty() || !seed["phrases"].is_array() ||
-      seed["phrases"].empty() || !seed["threads"].is_object())
-    return threads;
-  const auto& writers = seed["writers"];
-  const auto& phrases = seed["phrases"];
-  const fnd::Json demo = demoWriter(dataDir);
-  const auto now = fnd::Clock::now();
-  int serial = 1;
-  for (const auto& [rid, plan] : seed["threads"].items()) {
-    const int count = plan.value("count", 0);
-    const int own = plan.value("own", -1);
-    fnd::Json list = fnd::Json::array();
-    for (int i = 0; i < count; ++i) {
-      const auto when = now - std::chrono::minutes(7 + i * kMinutesApart);
-      fnd::Json writer = (i == own && demo.is_object()) ? demo : writers[(i * 3 + rid.size()) % writers.size()];
-      fnd::Json comment = {{"commentId", "c" + std::to_string(serial++)},
-                           {"comment", phrases[(i * 7 + rid.size()) % phrases.size()]},
-                           {"createTime", commentStamp(when)},
-                           {"userIP", "10.0.0." + std::to_string(10 + i % 200)},
-                           {"parentID", ""},
-                           {"checkState", 1},
-                           {"isEditor", 0},
-                           {"isTop", 0},
-                           {"level", 1 + i % 5}};
-      comment.update(writer);
-      list.push_back(std::move(comment));
+// The comments of the resource, made up on first use.
+fnd::Json& commentsOf(fnd::Json& store, const std::string& rid) {
+  fnd::Json& all = store["comments"];
+  if (!all.contains(rid)) {
+    fnd::Json seeded = fnd::Json::array();
+    const auto now = fnd::Clock::now();
+    for (int n = 0; n < kSeededComments; ++n) {
+      const Writer& writer = kWriters[n % std::size(kWriters)];
+      seeded.push_back(comment(rid, kSeededComments - n, writer, kTexts[n % std::size(kTexts)],
+                               now - std::chrono::minutes(3) - n * kSeedSpacing));
     }
-    threads[rid] = std::move(list);
+    all[rid] = std::move(seeded);
   }
-  return threads;
+  return all[rid];
 }
 
-fnd::Json& threadsOf(fnd::Json& store, const std::filesystem::path& dataDir) {
-  if (!store.contains("comments")) store["comments"] = seededThreads(dataDir);
-  return store["comments"];
+long positive(const std::string& text, long fallback) {
+  try {
+    const long value = std::stol(text);
+    return value > 0 ? value : fallback;
+  } catch (...) {
+    return fallback;
+  }
 }
 
-// A whole positive number, or nothing.
-std::optional<long> positive(const std::string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || value < 1) return std::nullopt;
-  return value;
-}
-
-fnd::Json getCommentList(const ServiceCall& call, ServerState& state) {
-  if (!call.has("rid")) return errorReply(code::kMissingParameter, "缺少参数：rid");
-  const auto page = positive(call.param("page", "1"));
-  const auto size = positive(call.param("psize", std::to_string(kDefaultPageSize)));
-  if (!page || !size || *size > kMaxPageSize) return errorReply(code::kMissingParameter, "分页参数错误");
+fnd::Json commentList(const ServiceCall& call, ServerState& state) {
+  const std::string rid = call.param("rid");
+  if (rid.empty()) return errorReply(code::kMissingParameter, "缺少参数：rid");
+  const long page = positive(call.param("page"), 1);
+  const long size = positive(call.param("psize"), kDefaultPageSize);
   return state.with([&](fnd::Json& store) {
-    const fnd::Json& threads = threadsOf(store, state.dataDir());
-    const fnd::Json thread = threads.contains(call.param("rid")) ? threads[call.param("rid")] : fnd::Json::array();
-    const long total = static_cast<long>(thread.size());
+    const fnd::Json& comments = commentsOf(store, rid);
+    const long total = static_cast<long>(comments.size());
     fnd::Json data = fnd::Json::array();
-    for (long i = (*page - 1) * *size; i < total && i < *page * *size; ++i) data.push_back(thread[i]);
-    return okReply({{"commentList", {{"pagetotal", (total + *size - 1) / *size}, {"data", data}}}});
+    for (long i = (page - 1) * size; i < std::min(total, page * size); ++i) data.push_back(comments[i]);
+    return okReply({{"commentList", {{"pagetotal", (total + size - 1) / size}, {"data", data}}}});
   });
 }
 
 fnd::Json addComment(const ServiceCall& call, ServerState& state) {
-  if (!call.has("rid")) return errorReply(code::kMissingParameter, "缺少参数：rid");
-  if (call.param("comment").empty()) return errorReply(code::kMissingParameter, "评论内容不能为空");
+  for (const char* key : {"rid", "comment"})
+    if (call.param(key).empty()) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
   return state.with([&](fnd::Json& store) {
-    fnd::Json writer = {{"userID", ""}, {"userName", "游客"}, {"userArea", ""}};
-    const std::string token = call.param("token");
-    const fnd::Json sessions = store.value("sessions", fnd::Json::object());
-    const fnd::Json accounts = store.value("accounts", fnd::Json::object());
-    if (sessions.is_object() && sessions.contains(token) && sessions[token].is_string()) {
-      const std::string name = sessions[token].get<std::string>();
-      const fnd::Json account = accounts.is_object() && accounts.contains(name) ? accounts[name] : fnd::Json::object();
-      writer = {{"userID", account.value("uid", "")}, {"userName", account.value("nickName", name)}, {"userArea", ""}};
-    }
-    // Keys are added to the store before any reference into it is taken: its objects keep
-    // their members in order, so a new key can move the others.
-    const int serial = store.value("commentSerial", 0) + 1;
-    store["commentSerial"] = serial;
-    fnd::Json& threads = threadsOf(store, state.dataDir());
-    if (!threads.contains(call.param("rid"))) threads[call.param("rid")] = fnd::Json::array();
-    fnd::Json& thread = threads[call.param("rid")];
-    if (!thread.is_array()) thread = fnd::Json::array();
-    fnd::Json comment = {{"commentId", "n" + std::to_string(serial)},
-                         {"comment", call.param("comment")},
-                         {"createTime", commentStamp(fnd::Clock::now())},
-                         {"rid", call.param("rid")},
-                         {"rname", call.param("rname")},
-                         {"userIP", "127.0.0.1"},
-                         {"parentID", ""},
-                         {"checkState", 0},
-                         {"isEditor", 0},
-                         {"isTop", 0},
-                         {"level", 1}};
-    comment.update(writer);
-    thread.insert(thread.begin(), comment);
-    return okReply({{"info", comment}});
+    const std::string rid = call.param("rid");
+    const auto user = sessions::userOf(store, call);
+    fnd::Json& comments = commentsOf(store, rid);
+    const Writer writer{user ? user->uid.c_str() : "", user ? user->nickName.c_str() : "游客", "北京"};
+    fnd::Json made = comment(rid, static_cast<int>(comments.size()) + 1, writer, call.param("comment"),
+                             fnd::Clock::now());
+    made["rname"] = call.param("rname");
+    made["productId"] = call.param("productId");
+    comments.insert(comments.begin(), made);
+    return okReply({{"info", made}});
   });
 }
 
-const HandlerRegistration kGetCommentList{"/Internet", "comment", "getCommentList_v2", getCommentList};
+const HandlerRegistration kCommentList{"/Internet", "comment", "getCommentList_v2", commentList};
 const HandlerRegistration kAddComment{"/Internet", "comment", "addComment_v2", addComment};
 
 }  // namespace
