@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/Screen.hpp"
@@ -76,6 +77,18 @@ void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
 
 void ViewController::setEditing(bool editing, bool) {
   editing_ = editing;
+  if (editButtonItem_) editButtonItem_->setTitle(editing ? "完成" : "编辑");
+}
+
+const std::shared_ptr<BarButtonItem>& ViewController::editButtonItem() {
+  if (!editButtonItem_) {
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    editButtonItem_ = std::make_shared<BarButtonItem>(
+        editing_ ? "完成" : "编辑", BarButtonItemStyle::Plain, [weak](BarButtonItem&) {
+          if (auto self = weak.lock()) self->setEditing(!self->isEditing(), true);
+        });
+  }
+  return editButtonItem_;
 }
 
 // ---- children

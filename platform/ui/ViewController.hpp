@@ -12,6 +12,7 @@
 
 namespace ui {
 
+class BarButtonItem;
 class NavigationController;
 class NavigationItem;
 class TabBarController;
@@ -73,6 +74,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   ModalTransitionStyle modalTransitionStyle = ModalTransitionStyle::CoverVertical;
   bool isEditing() const { return editing_; }
   virtual void setEditing(bool editing, bool animated);
+  // The bar item that turns editing on and off: "编辑" while not editing, "完成" while
+  // editing. Made on first use; it holds the controller weakly.
+  const std::shared_ptr<BarButtonItem>& editButtonItem();
 
   // Children. addChildViewController tells the child willMoveToParentViewController(this);
   // the container calls didMoveToParentViewController(this) when the child is in place.
@@ -151,6 +155,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   std::string title_;
   std::shared_ptr<NavigationItem> navigationItem_;
   std::shared_ptr<TabBarItem> tabBarItem_;
+  std::shared_ptr<BarButtonItem> editButtonItem_;
   std::weak_ptr<ViewController> parent_;
   std::vector<ViewControllerRef> children_;
   ViewControllerRef presented_;

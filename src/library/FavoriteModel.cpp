@@ -109,15 +109,8 @@ void FavoriteModel::getFavoriteListByPage(int page, ListBlock finish, DataFailed
 void FavoriteModel::deleSingleFaoriteItemWithContentId(const Text& contentId, long /*type*/, DoneBlock finish,
                                                        DataFailedBlock failed) {
   if (!contentId) return;
-  for (const char* contentType : {"1", "2", "3"}) {
-    const bool last = std::string(contentType) == "3";
-    library_request::send(
-        {{"f", kDeleteFunction}, {"contentid", *contentId}, {"pcode", "4"}, {"contentType", contentType}},
-        [last, finish](const fnd::Json&) {
-          if (last && finish) finish();
-        },
-        failed);
-  }
+  library_request::sendForEveryContentType({{"f", kDeleteFunction}, {"contentid", *contentId}, {"pcode", "4"}},
+                                           std::move(finish), std::move(failed));
 }
 
 void FavoriteModel::deleAllFaoriteItems(DoneBlock finish, DataFailedBlock failed) {

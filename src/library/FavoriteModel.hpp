@@ -41,9 +41,9 @@ class FavoriteModel : public TWModel {
   // its first entry), then the page of live channels, asked one after the other. A failure of
   // one part delivers the other; only both failing reach `faild`, with the second error.
   void getFavoriteListByPage(int page, ListBlock finish, DataFailedBlock faild);
-  // Deletes the entry under all three content types (three calls, in order). Each failure
-  // reaches `failed`; `finish` runs when the third call succeeds. The type is not used. For no
-  // content id it sends nothing and calls neither block.
+  // Deletes the entry under all three content types (three calls, in order). `finish` runs
+  // when all three succeeded; otherwise `failed` runs once, with the first error. The type is
+  // not used. For no content id it sends nothing and calls neither block.
   void deleSingleFaoriteItemWithContentId(const Text& contentId, long type, DoneBlock finish,
                                           DataFailedBlock failed);
   // The delete above for every entry (the empty content id).

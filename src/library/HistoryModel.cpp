@@ -87,10 +87,13 @@ void HistoryModel::getSingeTypeHistoryListByPage(int page, int contentType, List
 }
 
 void HistoryModel::getHistoryListByPage(int page, ListBlock finish, DataFailedBlock faild) {
+  // Whether the live part was had is read when the merge starts: a merge begun after the flag
+  // was cleared fetches the live part even when an earlier merge sets the flag meanwhile.
+  const bool liveFetched = state_->zhiboF5;
   getSingeTypeHistoryListByPage(
       page, 1,
-      [state = state_, page, finish](const RecordList& onDemand) {
-        if (state->zhiboF5) {
+      [state = state_, liveFetched, page, finish](const RecordList& onDemand) {
+        if (liveFetched) {
           if (finish) finish(onDemand);
           return;
         }
@@ -120,17 +123,13 @@ void HistoryModel::getHistoryListByPage(int page, ListBlock finish, DataFailedBl
 void HistoryModel::deleSingleHistoryItemWithContentId(const Text& contentId, DoneBlock finish,
                                                       DataFailedBlock failed) {
   if (!contentId) return;
-  for (const char* contentType : {"1", "2", "3"}) {
-    const bool last = std::string(contentType) == "3";
-    library_request::send(
-        {{"f", kDeleteFunction}, {"contentIds", *contentId}, {"pcode", "4"}, {"contentType", contentType}},
-        [last, finish](const fnd::Json&) {
-          if (!last) return;
-          if (finish) finish();
-          ZEVOAlertView::showZVHudWithBody(kDeletedOneText, 5, kHistoryHudSeconds);
-        },
-        failedWithToast(failed));
-  }
+  library_request::sendForEveryContentType(
+      {{"f", kDeleteFunction}, {"contentIds", *contentId}, {"pcode", "4"}},
+      [finish = std::move(finish)] {
+        if (finish) finish();
+        ZEVOAlertView::showZVHudWithBody(kDeletedOneText, 5, kHistoryHudSeconds);
+      },
+      failedWithToast(std::move(failed)));
 }
 
 void HistoryModel::deleItemsWithContentIdS(const Text& contentIds, DoneBlock finish, DataFailedBlock failed) {

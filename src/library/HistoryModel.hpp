@@ -42,8 +42,9 @@ class HistoryModel : public TWModel {
   // cleared) the live page. A failure of one part delivers the other; only both failing reach
   // `faild`, with the second error.
   void getHistoryListByPage(int page, ListBlock finish, DataFailedBlock faild);
-  // Deletes the entry under all three content types (three calls, in order). Each failure
-  // reaches `failed` with a toast; when the third call succeeds, `finish` runs and a HUD says so.
+  // Deletes the entry under all three content types (three calls, in order). When all three
+  // succeeded `finish` runs and a HUD says so; otherwise `failed` runs once, with the first
+  // error and its toast. For no id it sends nothing and calls neither block.
   void deleSingleHistoryItemWithContentId(const Text& contentId, DoneBlock finish, DataFailedBlock failed);
   // One delete of the given ids under content type "1"; the empty text deletes everything.
   void deleItemsWithContentIdS(const Text& contentIds, DoneBlock finish, DataFailedBlock failed);

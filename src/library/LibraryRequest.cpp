@@ -1,6 +1,7 @@
 #include "src/library/LibraryRequest.hpp"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "src/datacenter/DataCenter.hpp"
@@ -15,6 +16,34 @@ std::string actionBase() {
 void send(const fnd::Json& params, DataFinishedBlock finished, DataFailedBlock failed) {
   DataCenter::sharedDataCenter().requestDataByAPIWithParams(params, actionBase(), std::move(finished),
                                                             std::move(failed));
+}
+
+void sendForEveryContentType(fnd::Json params, std::function<void()> finished, DataFailedBlock failed) {
+  struct Outcome {
+    int answered = 0;
+    bool refused = false;
+    std::optional<ServiceError> firstError;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  // Told once the three answers are in, so that no later answer hides what the caller shows.
+  auto answer = [outcome, finished, failed] {
+    if (++outcome->answered < 3) return;
+    if (!outcome->refused) {
+      if (finished) finished();
+    } else if (failed) {
+      failed(outcome->firstError);
+    }
+  };
+  for (const char* contentType : {"1", "2", "3"}) {
+    params["contentType"] = contentType;
+    send(
+        params, [answer](const fnd::Json&) { answer(); },
+        [outcome, answer](const std::optional<ServiceError>& error) {
+          if (!outcome->refused) outcome->firstError = error;
+          outcome->refused = true;
+          answer();
+        });
+  }
 }
 
 std::string contentTypeOfPlayType(long playType) {

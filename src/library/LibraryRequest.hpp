@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,11 @@ namespace library_request {
 std::string actionBase();
 // Sends one call of the "action" group.
 void send(const fnd::Json& params, DataFinishedBlock finished, DataFailedBlock failed);
+// Sends the call under each content type "1", "2" and "3", queued together and so answered in
+// that order. Once all three have answered, `finished` runs when all three succeeded, or else
+// `failed` once, with the first error. An answer the data centre turns into a notification
+// reaches neither block, and then neither runs.
+void sendForEveryContentType(fnd::Json params, std::function<void()> finished, DataFailedBlock failed);
 // The content type under which the service keeps a play type: 0 (a live channel) "3",
 // 2 (a live programme) "2", anything else "1".
 std::string contentTypeOfPlayType(long playType);

@@ -55,6 +55,8 @@ class ZEVO_RefreshViewController : public UserCenterRootViewController {
   void refreshView() override;
 
   bool reloading() const { return reloading_; }
+  // Reload mode: the next uploadPageInit empties the lists.
+  void setReloading(bool flag) { reloading_ = flag; }
   bool nextloading() const { return nextloading_; }
   bool pageEnable() const { return pageEnable_; }
   void setPageEnable(bool flag) { pageEnable_ = flag; }

@@ -3,7 +3,9 @@
 // blocks come in), and with the curl program on the same file. BM_DownloadAgainstCurl takes the
 // three in turn within each iteration, curl timed by its own transfer time, and reports the
 // medians and the ratios curl/engine and curl/manager (1 or more: the client is at least as
-// fast). Argument 1 resumes the second half of the file after a cut. Every finished file is
+// fast). Argument 1 resumes the second half of the file after a cut; argument 2 downloads the
+// whole file with the downloads screen open, refreshing its rows every 0.4 s and drawn after
+// each refresh, as the desktop host draws a changed frame. Every finished file is
 // checked for its size and checksum; deleting files is left out of the timing. Beside them: the
 // time startDownload takes to return and the time of one store write of a record, which the
 // manager makes at the start, once per progress report and at the end. BM_StoreWrite times
@@ -24,10 +26,14 @@
 
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/render/Snapshot.hpp"
+#include "platform/ui/NavigationController.hpp"
+#include "platform/ui/Window.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/download/BreakpointsDownLoadOperation.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/download/DownloadEngine.hpp"
+#include "src/library/MyDownloadViewController.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "tools/standin/StandinServer.hpp"
 
@@ -77,6 +83,9 @@ struct Setting {
     std::string body(kFileSize, '\0');
     std::mt19937 random(3);
     for (auto& c : body) c = static_cast<char>(random() & 0xff);
+    // A download is finished only as a media file: the body opens as an MP4 file does.
+    const std::string fileType("\0\0\0\x18" "ftypisom" "\0\0\0\0" "isommp42", 24);
+    body.replace(0, fileType.size(), fileType);
     sum = checksum(body.data(), body.size());
     std::ofstream(data / "media" / "large.3gp", std::ios::binary).write(body.data(), kFileSize);
     firstHalf = body.substr(0, kFileSize / 2);
@@ -149,8 +158,33 @@ struct ManagerFigures {
   double storeWrite = -1;
 };
 
+// The downloads screen in a window of its own, drawn after each of its refreshes.
+class OpenScreen {
+ public:
+  OpenScreen() {
+    window_ = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+    screen_ = ui::make<MyDownloadViewController>();
+    window_->setRootViewController(ui::make<ui::NavigationController>(screen_));
+    window_->setHidden(false);
+      draw_ = fnd::RunLoop::main().schedule(MyDownloadViewController::kRefreshInterval, true, [this] {
+      render::Bitmap frame = render::snapshotView(renderer_, *window_, 2);
+      benchmark::DoNotOptimize(frame);
+    });
+  }
+  ~OpenScreen() {
+    draw_->invalidate();
+    window_->setRootViewController(nullptr);
+  }
+
+ private:
+  std::shared_ptr<ui::Window> window_;
+  std::shared_ptr<MyDownloadViewController> screen_;
+  render::Renderer renderer_;
+  fnd::TimerRef draw_;
+};
+
 // The downloads manager, store and all; the finished file is deleted after the timing.
-ManagerFigures managerRun(Setting& s, int round, bool half) {
+ManagerFigures managerRun(Setting& s, int round, bool half, bool withScreen = false) {
   auto manager = DownLoadManager::sharedInstance();
   const std::string id = "bench" + std::to_string(round);
   auto info = std::make_shared<DownLoadInfo>();
@@ -166,7 +200,10 @@ ManagerFigures managerRun(Setting& s, int round, bool half) {
   const auto start = Clock::now();
   manager->startDownload(info);
   const double started = seconds(Clock::now() - start);
+  std::unique_ptr<OpenScreen> screen;
+  if (withScreen) screen = std::make_unique<OpenScreen>();
   fnd::RunLoop::main().runUntil([&] { return finished; }, 120);
+  screen.reset();
   const double took = seconds(Clock::now() - start);
   const bool ok = !failed && finished && info->filePath() && s.intact(*info->filePath());
   const auto write = Clock::now();
@@ -194,13 +231,14 @@ double curlRun(Setting& s, bool half) {
 
 void BM_DownloadAgainstCurl(benchmark::State& state) {
   Setting& s = setting();
-  const bool half = state.range(0) != 0;
+  const bool half = state.range(0) == 1;
+  const bool withScreen = state.range(0) == 2;
   DownloadEngine engine;
   std::vector<double> curl, eng, man, manStart, storeWrite;
   int round = 0;
   for (auto _ : state) {
     const double c = curlRun(s, half), e = engineRun(s, engine, half);
-    const ManagerFigures figures = managerRun(s, round++, half);
+    const ManagerFigures figures = managerRun(s, round++, half, withScreen);
     const double m = figures.total;
     if (c < 0 || e < 0 || m < 0) {
       state.SkipWithError(c < 0 ? "curl failed" : e < 0 ? "the engine failed" : "the manager failed");
@@ -229,6 +267,7 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
 BENCHMARK(BM_DownloadAgainstCurl)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);

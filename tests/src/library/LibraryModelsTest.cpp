@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "src/library/FavoriteModel.hpp"
 #include "src/library/HistoryModel.hpp"
 #include "src/model/LiveMediaInfo.hpp"
@@ -206,7 +208,7 @@ TEST_F(FavoriteModelTest, RefusalsAndMalformedReplies) {
   EXPECT_EQ(isFavourite("zv1009"), true);
 }
 
-// A delete whose second request fails reports that failure once and still finishes once.
+// A delete whose second request fails reports that failure once and does not finish.
 TEST_F(FavoriteModelTest, ADeleteFinishesOnItsThirdRequestAlone) {
   server->faults().add({.f = FavoriteModel::kDeleteFunction,
                         .times = 0,
@@ -218,7 +220,7 @@ TEST_F(FavoriteModelTest, ADeleteFinishesOnItsThirdRequestAlone) {
   FavoriteModel().deleSingleFaoriteItemWithContentId("zv1001", 1, doneInto(out), errorInto(out));
   waitUntilIdle();
   EXPECT_EQ(out.failed, 1);
-  EXPECT_EQ(out.finished, 1);
+  EXPECT_EQ(out.finished, 0) << "an entry still kept under one content type is no deleted favourite";
   EXPECT_EQ(out.error->code, 3102);
 }
 
@@ -438,6 +440,76 @@ TEST_F(HistoryModelTest, MalformedHistoryEntriesStillGiveOnePage) {
       for (const auto& r : out.result) EXPECT_EQ(r->ptype(), type == 1 ? 1 : 0);
     }
   }
+}
+
+// A delete of one entry goes to all three content types; it is done only when all three are.
+// Any refusal reaches the failed block once, with the first error, and nothing reports
+// success: no finish, and for the history no "deleted" HUD but the error's toast.
+TEST_F(HistoryModelTest, DeletesFinishOnlyWhenAllThreeContentTypesAreDeleted) {
+  struct Case {
+    const char* name;
+    std::set<std::string> refused;  // content types the service refuses
+    long long firstCode;
+  };
+  const Case cases[] = {
+      {"none", {}, 0},       {"first", {"1"}, 3301},          {"second", {"2"}, 3302},
+      {"third", {"3"}, 3303}, {"all", {"1", "2", "3"}, 3301},
+  };
+  auto refuse = [&](const std::string& f, const std::set<std::string>& types) {
+    server->faults().add({.f = f,
+                          .times = 0,
+                          .handler = [types](const standin::ServiceCall& call, standin::ServerState&) {
+                            const std::string type = call.param("contentType");
+                            return types.count(type) ? standin::errorReply(3300 + std::stoi(type), "删除失败" + type)
+                                                     : standin::okReply();
+                          }});
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool ok = c.refused.empty();
+    server->faults().clear();
+    refuse(FavoriteModel::kDeleteFunction, c.refused);
+    refuse(HistoryModel::kDeleteFunction, c.refused);
+
+    Answered<Nothing> favourite;
+    FavoriteModel().deleSingleFaoriteItemWithContentId("zv1001", 1, doneInto(favourite), errorInto(favourite));
+    waitUntilIdle();
+    EXPECT_EQ(favourite.finished, ok ? 1 : 0);
+    EXPECT_EQ(favourite.failed, ok ? 0 : 1);
+    if (!ok) {
+      EXPECT_EQ(favourite.error->code, c.firstCode);
+    }
+    EXPECT_EQ(calls(FavoriteModel::kDeleteFunction).size(), 3u);
+
+    ui::ProgressHUD::hideAllHUDsForView(window(), false);
+    Answered<Nothing> history;
+    HistoryModel().deleSingleHistoryItemWithContentId("zv1002", doneInto(history), errorInto(history));
+    waitUntilIdle();
+    EXPECT_EQ(history.finished, ok ? 1 : 0);
+    EXPECT_EQ(history.failed, ok ? 0 : 1);
+    if (!ok) {
+      EXPECT_EQ(history.error->code, c.firstCode);
+    }
+    EXPECT_EQ(windowHudText(), ok ? std::string(HistoryModel::kDeletedOneText)
+                                  : "删除失败" + std::to_string(c.firstCode - 3300));
+    EXPECT_EQ(calls(HistoryModel::kDeleteFunction).size(), 3u);
+    server->journal().clear();
+  }
+}
+
+// A merge reads whether the live part was had when it starts: a second merge begun (after the
+// flag was cleared) while the first is still out gets the live entries as well.
+TEST_F(HistoryModelTest, OverlappingMergesEachDeliverTheLivePart) {
+  record("zv1001", 1, 0, 10);
+  record("live01", 0, 0, 30);
+  HistoryModel model;
+  HistoryList first, second;
+  model.getHistoryListByPage(1, listInto(first), errorInto(first));
+  model.setZhiboF5(false);
+  model.getHistoryListByPage(1, listInto(second), errorInto(second));
+  waitUntilIdle();
+  EXPECT_EQ(first.result.size(), 2u);
+  EXPECT_EQ(second.result.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/ui/ScrollView.hpp"
 #include "src/channel/ChannelCell.hpp"
+#include "src/model/MediaInfo.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "tests/src/library/SearchFixture.hpp"
 #include "tests/support/ui/ScrollDriver.hpp"

@@ -303,13 +303,23 @@ TEST_F(PlayerActionsTest, FavouritesAreAddedAndRemovedButNotForALivePage) {
   ASSERT_EQ(callsOf(FavoriteModel::kAddFunction).size(), 1u);
   EXPECT_EQ(callsOf(FavoriteModel::kAddFunction)[0].params.at("contentType"), "1");
 
+  // A delete the service refuses for one content type leaves a favourite: the page stays one.
+  advance(1.1);
+  server->faults().add({.f = FavoriteModel::kDeleteFunction, .body = R"({"code":3102,"msg":"删除失败"})"});
+  view().bt_favorate->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+  waitUntilIdle();
+  EXPECT_TRUE(player->videoPageInfo->isFavorite());
+  EXPECT_TRUE(view().bt_favorate->isEnabled());
+  EXPECT_EQ(titleOf(view().bt_favorate), VideoPlayerKit::kFavoriteDoneTitle);
+  EXPECT_EQ(hudTextIn(player->view()), "删除失败");
+
   advance(1.1);
   view().bt_favorate->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
   waitUntilIdle();
   EXPECT_FALSE(player->videoPageInfo->isFavorite());
   EXPECT_EQ(titleOf(view().bt_favorate), VideoPlayerKit::kFavoriteTitle);
   EXPECT_EQ(hudTextIn(player->view()), VideoPlayerKit::kFavoriteDeletedText);
-  EXPECT_EQ(callsOf(FavoriteModel::kDeleteFunction).size(), 3u);
+  EXPECT_EQ(callsOf(FavoriteModel::kDeleteFunction).size(), 6u);
 
   // A refusal keeps the state, gives the button back and shows the service's message.
   advance(1.1);
