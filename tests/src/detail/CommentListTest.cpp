@@ -18,7 +18,7 @@
 namespace dt {
 namespace {
 
-constexpr const char* kLongThread = "zv1001";  // 23 comments, one by the demo user
+constexpr const char* kLongThread = "zv1001";  // 23 comments, every fifth by the demo user
 constexpr const char* kEmptyThread = "zv1002";
 
 class CommentListTest : public DetailFixture {
@@ -237,7 +237,7 @@ TEST_F(CommentListTest, AUsersCommentSpinsOnTheRightUntilTheServerTimesIt) {
     EXPECT_EQ(list->commentArray[i]->commentType(), mine ? 0 : 1) << i;
     if (mine) own.push_back(i);
   }
-  ASSERT_EQ(own.size(), 1u);
+  ASSERT_EQ(own.size(), 5u);
   list->tableView()->scrollToRowAtIndexPath({0, own[0]}, ui::TableViewScrollPosition::Top, false);
   ASSERT_TRUE(row(list, own[0]));
   EXPECT_EQ(row(list, own[0])->messageType(), JSBubbleView::kOutgoing);
