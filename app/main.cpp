@@ -32,6 +32,7 @@
 #include "platform/ui/Application.hpp"
 #include "src/account/AccountScreens.hpp"
 #include "src/channel/ChannelClasses.hpp"
+#include "src/commerce/CommerceScreens.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   registerChannelClasses();
   registerAccountScreens();
   registerLibraryScreens();
+  registerCommerceScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});
