@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the classes of the channel lists that other lists make by name ("ChannelCell").
+// Registers the classes of the channel lists that other lists make by name ("ChannelCell") and
+// the channel tab screen the router opens ("channelViewController").
 void registerChannelClasses();

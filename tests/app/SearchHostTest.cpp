@@ -33,7 +33,7 @@
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
-#include "tests/app/StandinBundle.hpp"
+#include "tests/app/HostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -42,71 +42,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SearchHostTest : public zt::AppTest {
+class SearchHostTest : public zt::HostFixture {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
-    fs::path bundle = zt::startStandinWithBundle(server_);
-    ASSERT_FALSE(bundle.empty());
-    useBundle(bundle);
-    reset();
-    registerHomeScreens();
-    registerDetailScreens();
-    registerLibraryScreens();
-    media::Player::configure({DownLoadManager::rootDirectory(), true, false});
-    ui::Application& app = ui::Application::shared();
-    app.setDelegate(makeAppDelegate());
-    ASSERT_TRUE(app.launch());
-    fnd::NotificationCenter::defaultCenter().post(fnd::Reachability::kReachabilityChangedNotification,
-                                                  fnd::Reachability::status());
+    HostFixture::SetUp();
+    startHost([] {
+      registerHomeScreens();
+      registerDetailScreens();
+      registerLibraryScreens();
+    });
   }
-  void TearDown() override {
-    reset();
-    media::Player::configure({});
-    server_.reset();
-    AppTest::TearDown();
-  }
-  static void reset() {
-    if (auto window = ui::Application::shared().keyWindow()) window->setRootViewController(nullptr);
-    ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-    ZEVO_DataManager::sharedDataManager().setTimeOut(5);
-    ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
-    ZEVO_API::resetService();
-    DataCenter::resetSharedDataCenter();
-    ui::Application::shared().reset();
-    ui::AlertView::reset();
-    media::AudioSession::shared().reset();
-  }
-  bool idle() {
-    const auto& manager = ZEVO_DataManager::sharedDataManager();
-    return runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); },
-                    10);
-  }
-  bool stillMoving() { return ui::NavigationController::runningTransitionCount() != 0; }
-  bool picturesIn(const ui::ViewRef& in) {
-    return runUntil(
-        [&] {
-          for (const auto& v : zt::findAllOf<ui::ImageView>(in)) {
-            if (v->imageURL().empty() || !zt::isShown(*v)) continue;
-            if (!v->image() || v->image() == ui::Image::named(ChannelCell::kPlaceholder)) return false;
-          }
-          return true;
-        },
-        10);
-  }
-  void snapshot(const std::string& name) {
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-search-host");
-    fs::create_directories(folder);
-    ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / name));
-  }
+  bool picturesIn(const ui::ViewRef& in) { return HostFixture::picturesIn(in, ChannelCell::kPlaceholder); }
+  void snapshot(const std::string& name) { HostFixture::snapshot(name, "zevo-search-host"); }
   static std::string firstRowName(const std::shared_ptr<ui::TableView>& list) {
     list->layoutIfNeeded();
     auto cell = std::dynamic_pointer_cast<ChannelCell>(list->cellForRowAtIndexPath({0, 0}));
     return cell ? cell->lblName()->text() : "";
   }
-
-  std::unique_ptr<standin::StandinServer> server_;
 };
 
 TEST_F(SearchHostTest, FromTheHomeTabToAResultAndBackToTheHistory) {

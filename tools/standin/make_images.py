@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the stand-in's sample pictures (banners, posters, channel logos, goods) as small PNG files.
+"""Draws the stand-in's sample pictures (banners, posters, logos, channel badges, goods) as small PNG
+files.
 
 Run by hand when the set changes; the PNG files are kept in data/images.
 """
@@ -116,6 +117,35 @@ def still(index):
     return w, h, pixel
 
 
+def channel(index):
+    """A round channel badge with a white mark that differs per channel (13 of them)."""
+    top, bottom = PALETTES[index % len(PALETTES)]
+    w = h = 98
+    c = 49
+
+    def pixel(x, y):
+        dx, dy = x - c, y - c
+        r2 = dx * dx + dy * dy
+        if r2 >= 46 ** 2:
+            return (255, 255, 255)
+        base = mix(top, bottom, y / (h - 1))
+        kind = index % 4
+        if kind == 0:  # a play triangle
+            mark = -18 < dx < 22 and abs(dy) < (22 - dx) * 0.55
+        elif kind == 1:  # a ring
+            mark = 16 ** 2 < r2 < 24 ** 2
+        elif kind == 2:  # three bars
+            mark = abs(dy) < 22 and any(abs(dx - off) < 5 for off in (-14, 0, 14)) and dy > -22 + 9 * ((dx + 14) // 14)
+        else:  # a diamond
+            mark = abs(dx) + abs(dy) < 24
+        # the inner ring of dots tells channels of one kind apart
+        dots = (index // 4) + 1
+        dot = any((dx - 30 * (i - (dots - 1) / 2) / 2) ** 2 + (dy - 34) ** 2 < 4 ** 2 for i in range(dots))
+        return (255, 255, 255) if mark or dot else base
+
+    return w, h, pixel
+
+
 def goods(index):
     top, bottom = PALETTES[(index + 3) % len(PALETTES)]
     w, h = 160, 160
@@ -139,7 +169,8 @@ def goods(index):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
-                                ("wide", wide, 4), ("still", still, 6), ("goods", goods, 6)):
+                                ("wide", wide, 4), ("still", still, 6),
+                                ("channel", channel, 13), ("goods", goods, 6)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)

@@ -41,6 +41,24 @@ TEST_F(ChannelViewsTest, ARowShowsItsProgrammeAndThePlaceholderUntilThePictureCa
   EXPECT_EQ(cell->imageViewMediaImg()->imageURL(), "");
 }
 
+TEST_F(ChannelViewsTest, TheCollectionTwinShowsTheSameOnFixedWidths) {
+  auto cell = ui::make<RFChannelCell>(ui::Rect{0, 0, 320, 86});
+  auto item = std::make_shared<MediaInfo>();
+  item->setTitle("晨光列车");
+  item->setDiscription("清晨六点的列车");
+  cell->configureCellWithCellDatas(std::any(item));
+  EXPECT_EQ(cell->lblName()->text(), "晨光列车");
+  EXPECT_EQ(cell->lblLenth()->text(), "清晨六点的列车");
+  EXPECT_EQ(cell->imageViewMediaImg()->image(), ui::Image::named("picture_bg.png"));
+  EXPECT_EQ(cell->lblName()->frame(), (ui::Rect{130, 2, 190, 30}));
+  EXPECT_EQ(cell->lblLenth()->frame(), (ui::Rect{130, 50, 192, 30}));
+  EXPECT_EQ(cell->lblProductName()->frame(), (ui::Rect{130, 45, 190, 30}));
+  EXPECT_EQ(cell->description(), "媒体单元显示");
+  // Selecting it changes nothing.
+  cell->setSelected(true);
+  EXPECT_FALSE(cell->isSelected());
+}
+
 TEST_F(ChannelViewsTest, ATitleViewShowsItsMoreButtonOnlyWhenGivenOne) {
   // A section without a more link: the tag mark and the name.
   auto plain = ui::make<ZEVO_Theater_Title_View>(ui::Rect{0, 0, 320, 26});

@@ -1,0 +1,75 @@
+// The client started as the host starts it, against the stand-in: the home tab's channel item
+// opens the channel grid with the stand-in's icons and names, and a tap on an icon opens that
+// channel's category page.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Application.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/NavigationController.hpp"
+#include "platform/ui/NavigationItem.hpp"
+#include "platform/ui/TabBarController.hpp"
+#include "platform/ui/Window.hpp"
+#include "src/channel/ChannelClasses.hpp"
+#include "src/channel/channelViewController.hpp"
+#include "src/detail/DetailScreens.hpp"
+#include "src/home/HomeScreens.hpp"
+#include "src/home/MasterCategoryViewController.hpp"
+#include "tests/app/HostFixture.hpp"
+#include "tests/support/ui/UiDriver.hpp"
+
+namespace {
+
+class ChannelHostTest : public zt::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    startHost([] {
+      registerHomeScreens();
+      registerDetailScreens();
+      registerChannelClasses();
+    });
+  }
+  bool settled(const std::shared_ptr<ui::NavigationController>& stack, std::size_t depth) {
+    return runUntil([&] { return stack->viewControllers().size() == depth && !stillMoving(); });
+  }
+  void snapshot(const std::string& name) { HostFixture::snapshot(name, "zevo-channel-host"); }
+};
+
+TEST_F(ChannelHostTest, FromTheHomeTabsChannelItemToAChannelsCategoryPage) {
+  auto window = ui::Application::shared().keyWindow();
+  auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(window->rootViewController());
+  ASSERT_TRUE(tabs);
+  auto homeStack = std::dynamic_pointer_cast<ui::NavigationController>(tabs->selectedViewController());
+  ASSERT_TRUE(homeStack);
+  auto home = homeStack->viewControllers().front();
+  ASSERT_TRUE(idle());
+
+  std::shared_ptr<ui::BarButtonItem> item;
+  for (const auto& candidate : home->navigationItem()->rightBarButtonItems())
+    if (candidate->image() == ui::Image::named("pindao")) item = candidate;
+  ASSERT_TRUE(item);
+  ASSERT_TRUE(zt::tap(item->view()));
+  ASSERT_TRUE(settled(homeStack, 2));
+  auto channels = std::dynamic_pointer_cast<channelViewController>(homeStack->topViewController());
+  ASSERT_TRUE(channels);
+  EXPECT_EQ(channels->title(), "频道");
+  ASSERT_TRUE(runUntil([&] { return channels->grid() != nullptr; }, 10));
+  ASSERT_TRUE(picturesIn(channels->grid()));
+  EXPECT_TRUE(zt::isShown(*zt::findText(channels->grid(), "纪录片")));
+  snapshot("channel-host-grid.png");
+
+  // The documentaries' icon: its page of programmes.
+  ASSERT_TRUE(zt::tap(zt::findText(channels->grid(), "纪录片")));
+  ASSERT_TRUE(settled(homeStack, 3));
+  auto page = std::dynamic_pointer_cast<MasterCategoryViewController>(homeStack->topViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "纪录片");
+  EXPECT_EQ(page->requestPath(), "/clt4/4G/mx7roct/fl/jlp/index.json");
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(runUntil([&] { return zt::findText(page->view(), "大河之源") != nullptr; }, 10)) << zt::dump(page->view());
+  ASSERT_TRUE(picturesIn(page->view()));
+  snapshot("channel-host-category.png");
+}
+
+}  // namespace
