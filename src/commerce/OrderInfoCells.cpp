@@ -30,7 +30,7 @@ void WuLiuInfoTableViewCell1::setUp() {
   const ui::Color text = rgb(80, 80, 80);
   nameLabel = addLabel({12, 6, (w - 24) * 0.42, 18}, ui::Font::system(13), text);
   phoneLabel = addLabel({12 + (w - 24) * 0.42, 6, (w - 24) * 0.58, 18}, ui::Font::system(13), text);
-  addressLabel = addLabel({12, 26, w - 48, 32}, ui::Font::system(12), text);
+  addressLabel = addLabel({12, 24, w - 48, 36}, ui::Font::system(12), text);
   addressLabel->setNumberOfLines(2);
   peisongLabel = addLabel({12, 58, w - 48, 18}, ui::Font::system(13), text);
   arrowImage = std::make_shared<ui::ImageView>(ui::Rect{w - 26, 32, 10, 16});
