@@ -37,6 +37,8 @@
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
 #include "src/library/LibraryScreens.hpp"
+#include "src/library/SettingsScreens.hpp"
+#include "src/live/LiveScreens.hpp"
 #include "src/player/VideoPlayerViewController.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
   registerAccountScreens();
   registerLibraryScreens();
   registerCommerceScreens();
+  registerSettingsScreens();
+  registerLiveScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});

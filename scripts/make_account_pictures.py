@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the account screens' pictures into resources/: the six built-in avatars, the two
-fallback portraits, the log-in and confirm button grounds, the remember-password box and the
-member badge. Run by hand when the set changes; the PNG files are kept.
+fallback portraits, the log-in and confirm button grounds, the remember-password box, the
+member badge, the registration forms' selected page tabs, their code and confirm buttons and
+the agreement page's close button. Run by hand when the set changes; the PNG files are kept.
 """
 import math
 import os
@@ -147,6 +148,24 @@ def main():
         (rounded(0, 0, 72, 32, 16), (232, 180, 40, 255)),
         (lambda x, y: abs(x - 36) / 12 + abs(y - 16) / 10 <= 1, (255, 250, 230, 255)),
     ]))
+
+    blue = (41, 148, 237)
+    # Selected page tabs: the left one rounded on the left, the right one on the right.
+    write_png("zc_tag_left_blues@2x.png", 300, 60, layered(300, 60, [
+        (lambda x, y: rounded(0, 0, 320, 60, 12)(x, y), blue + (255,))]))
+    write_png("tag_right_blue@2x.png", 300, 60, layered(300, 60, [
+        (lambda x, y: rounded(-20, 0, 300, 60, 12)(x, y), blue + (255,))]))
+    write_png("reg_indicator@2x.png", 16, 10, layered(16, 10, [
+        (lambda x, y: y >= 0 and abs(x - 8) <= y * 0.8, blue + (255,))]))
+    button("blue_btn@2x.png", blue, width=170, height=52, radius=8)
+    button("submitbtn@2x.png", blue)
+    cross = lambda k: (lambda x, y: abs((x - 25) - (y - 25) * k) < 3.5 and abs(x - 25) < 11 and abs(y - 25) < 11)
+    for name, ground in (("clear@2x.png", (120, 120, 120)), ("clear_pressed@2x.png", (60, 60, 60))):
+        write_png(name, 50, 50, layered(50, 50, [
+            (circle(25, 25, 24), ground + (230,)),
+            (cross(1), (255, 255, 255, 255)),
+            (cross(-1), (255, 255, 255, 255)),
+        ]))
 
 
 if __name__ == "__main__":

@@ -82,7 +82,51 @@ void CairoContext::setAlpha(double alpha) {
   if (std::isfinite(alpha)) state_.alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
+void CairoContext::setShadow(ui::Size offset, double blur, const ui::Color& color) {
+  if (!(color.a > 0) || !std::isfinite(offset.width) || !std::isfinite(offset.height) || !std::isfinite(blur)) {
+    state_.shadow.reset();
+    return;
+  }
+  state_.shadow = ShadowStyle{color, offset, std::max(0.0, blur)};
+}
+
+void CairoContext::castShadow(const ui::BezierPath& path, bool stroke, bool evenOdd) {
+  cairo_t* cr = canvas_.cr();
+  cairo_new_path(cr);
+  canvas_.path(path);
+  double x0, y0, x1, y1;
+  if (stroke)
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+  else
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_new_path(cr);
+  // The extents in device pixels: the four corners through the current matrix.
+  double xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+  double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    minX = std::min(minX, xs[i]);
+    maxX = std::max(maxX, xs[i]);
+    minY = std::min(minY, ys[i]);
+    maxY = std::max(maxY, ys[i]);
+  }
+  const double lineWidth = cairo_get_line_width(cr);
+  paintShadow(cr, *state_.shadow, state_.alpha, {minX, minY, maxX - minX, maxY - minY}, [&](cairo_t* target) {
+    Canvas shape(canvas_.images());
+    shape.setTarget(target);
+    shape.path(path);
+    if (stroke) {
+      cairo_set_line_width(target, lineWidth);
+      cairo_stroke(target);
+    } else {
+      cairo_set_fill_rule(target, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      cairo_fill(target);
+    }
+  });
+}
+
 void CairoContext::fillPath(const ui::BezierPath& path, bool evenOdd) {
+  if (state_.shadow) castShadow(path, false, evenOdd);
   cairo_t* cr = canvas_.cr();
   cairo_new_path(cr);
   canvas_.path(path);
@@ -92,6 +136,7 @@ void CairoContext::fillPath(const ui::BezierPath& path, bool evenOdd) {
 }
 
 void CairoContext::strokePath(const ui::BezierPath& path) {
+  if (state_.shadow) castShadow(path, true, false);
   cairo_t* cr = canvas_.cr();
   cairo_new_path(cr);
   canvas_.path(path);

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <optional>
+
 #include "platform/render/Canvas.hpp"
+#include "platform/render/Shadow.hpp"
 #include "platform/ui/GraphicsContext.hpp"
 
 namespace render {
@@ -34,6 +37,7 @@ class CairoContext : public ui::GraphicsContext {
   void setLineJoin(ui::LineJoin join) override;
   void setAntialias(bool on) override;
   void setAlpha(double alpha) override;
+  void setShadow(ui::Size offset, double blur, const ui::Color& color) override;
 
   void fillPath(const ui::BezierPath& path, bool evenOdd) override;
   void strokePath(const ui::BezierPath& path) override;
@@ -55,8 +59,11 @@ class CairoContext : public ui::GraphicsContext {
     double alpha = 1;
     ui::LineCap cap = ui::LineCap::Butt;
     ui::LineJoin join = ui::LineJoin::Miter;
+    std::optional<ShadowStyle> shadow;
   };
   void paintGradient(cairo_pattern_t* pattern, bool extend);
+  // The shadow of the path (filled, or stroked with the current line), under what comes next.
+  void castShadow(const ui::BezierPath& path, bool stroke, bool evenOdd);
 
   Canvas& canvas_;
   State state_;

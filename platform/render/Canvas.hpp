@@ -37,6 +37,7 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   void setTarget(cairo_t* cr) { cr_ = cr; }
+  ImageCache& images() const { return images_; }
   cairo_t* cr() const { return cr_; }
   // One device pixel, in points.
   double hairline() const;

@@ -161,17 +161,11 @@ void paintTextView(Canvas& canvas, const ui::TextView& view) {
   cairo_save(cr);
   cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
   cairo_clip(cr);
-  ui::Point origin{b.x() + padX, b.y() + padY};
+  ui::Point origin{b.x() + padX, b.y() + padY + view.contentInset().top - view.contentOffset().y};
 
   if (view.isPlaceholderShown())
     canvas.showLayout(canvas.layout(view.placeholder(), style, width), origin, view.placeholderColor);
   PangoLayout* layout = canvas.layout(view.text(), style, width);
-  if (view.isEditing()) {
-    // While typing the last line stays in sight.
-    double height = canvas.layoutSize(layout).height;
-    double room = b.height() - 2 * padY;
-    if (height > room) origin.y -= height - room;
-  }
   if (!view.text().empty()) canvas.showLayout(layout, origin, view.textColor);
   if (view.isEditing()) {
     PangoRectangle pos;

@@ -45,6 +45,10 @@ class GraphicsContext {
   virtual void setAntialias(bool on) = 0;
   // Multiplies the alpha of everything drawn after it.
   virtual void setAlpha(double alpha) = 0;
+  // Paths filled or stroked after it cast a shadow: their shape blurred by `blur` points, in
+  // `color`, moved by `offset`. A zero colour alpha (or clearShadow) casts none. Kept by save().
+  virtual void setShadow(Size offset, double blur, const Color& color) = 0;
+  void clearShadow() { setShadow({}, 0, Color::clear()); }
 
   virtual void fillPath(const BezierPath& path, bool evenOdd = false) = 0;
   virtual void strokePath(const BezierPath& path) = 0;

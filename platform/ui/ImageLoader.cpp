@@ -171,7 +171,10 @@ std::uint64_t ImageLoader::diskCacheSize() const {
   for (auto it = std::filesystem::recursive_directory_iterator(diskCacheFolder(), ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     std::error_code sizeError;
-    if (it->is_regular_file(sizeError)) total += it->file_size(sizeError);
+    if (!it->is_regular_file(sizeError)) continue;
+    // A file that went between the listing and the question counts nothing (not -1).
+    const std::uint64_t size = it->file_size(sizeError);
+    if (!sizeError) total += size;
   }
   return total;
 }

@@ -7,6 +7,7 @@ namespace ui {
 namespace {
 
 bool g_keyboardUp = false;
+int g_curve = 0;
 
 fnd::Json rectJson(const Rect& r) {
   return fnd::Json::array({r.x(), r.y(), r.width(), r.height()});
@@ -31,7 +32,7 @@ void move(bool up) {
   g_keyboardUp = up;
   Rect from = up ? offScreen() : Keyboard::frame(), to = up ? Keyboard::frame() : offScreen();
   fnd::Json info = {
-      {"frameBegin", rectJson(from)}, {"frameEnd", rectJson(to)}, {"duration", Keyboard::kDuration}};
+      {"frameBegin", rectJson(from)}, {"frameEnd", rectJson(to)}, {"duration", Keyboard::kDuration}, {"curve", g_curve}};
   fnd::NotificationCenter::defaultCenter().post(
       up ? Keyboard::WillShowNotification : Keyboard::WillHideNotification, {}, info);
   fnd::RunLoop::main().post([up, info] {
@@ -65,6 +66,17 @@ double Keyboard::duration(const fnd::Notification& n) {
   return 0;
 }
 
+int Keyboard::curve(const fnd::Notification& n) {
+  if (n.userInfo.is_object())
+    if (auto it = n.userInfo.find("curve"); it != n.userInfo.end() && it->is_number_integer())
+      return it->get<int>();
+  return 0;
+}
+
+void Keyboard::setAnimationCurve(int curve) {
+  g_curve = curve;
+}
+
 void Keyboard::show() {
   move(true);
 }
@@ -73,6 +85,7 @@ void Keyboard::hide() {
 }
 void Keyboard::reset() {
   g_keyboardUp = false;
+  g_curve = 0;
 }
 
 }  // namespace ui

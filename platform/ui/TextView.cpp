@@ -12,10 +12,35 @@ Size TextView::sizeThatFits(Size size) const {
   return {width, height + textInsets.top + textInsets.bottom};
 }
 
+double TextView::contentHeight() const {
+  return sizeThatFits(bounds().size).height;
+}
+
+void TextView::setContentOffset(Point offset, bool) {
+  if (offset == contentOffset_) return;
+  contentOffset_ = offset;
+  setNeedsDisplay();
+}
+
+void TextView::setContentInset(const EdgeInsets& inset) {
+  contentInset_ = inset;
+  setNeedsDisplay();
+}
+
+double TextView::lastLineOffset() const {
+  return std::max(0.0, contentHeight() + contentInset_.top + contentInset_.bottom - bounds().height());
+}
+
+void TextView::followLastLine() {
+  if (editing_ && contentOffset_.y < lastLineOffset()) setContentOffset({contentOffset_.x, lastLineOffset()});
+  if (contentOffset_.y > lastLineOffset()) setContentOffset({contentOffset_.x, lastLineOffset()});
+}
+
 void TextView::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   setNeedsDisplay();
+  if (contentOffset_.y > lastLineOffset()) setContentOffset({contentOffset_.x, lastLineOffset()});
 }
 
 void TextView::setPlaceholder(const std::string& placeholder) {
@@ -53,6 +78,7 @@ bool TextView::change(TextRange range, const std::string& replacement) {
   if (next == text_) return false;
   text_ = std::move(next);
   setNeedsDisplay();
+  followLastLine();
   if (didChange) didChange();
   return true;
 }

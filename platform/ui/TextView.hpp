@@ -14,6 +14,10 @@ namespace ui {
 // Several lines of text, editable unless told otherwise, with a placeholder shown while the
 // text is empty. A tap makes it first responder; input arrives as for a text field, the
 // return key adding a line break.
+//
+// The text scrolls inside the view: the content is the laid-out text with its insets, the
+// content offset moves it up, and the content inset adds room around it. While the user types
+// the offset follows the last line when the text is taller than the view.
 class TextView : public View {
  public:
   explicit TextView(const Rect& frame = {}) : View(frame) {}
@@ -34,6 +38,18 @@ class TextView : public View {
   KeyboardType keyboardType = KeyboardType::Default;
   ReturnKeyType returnKeyType = ReturnKeyType::Default;
   bool isEditing() const { return editing_; }
+
+  // The height of the text laid out at the view's width, with the text insets.
+  double contentHeight() const;
+  Point contentOffset() const { return contentOffset_; }
+  // Animated: the offset changes at once (the text has no animation of its own to show).
+  void setContentOffset(Point offset, bool animated = false);
+  const EdgeInsets& contentInset() const { return contentInset_; }
+  void setContentInset(const EdgeInsets& inset);
+  EdgeInsets scrollIndicatorInsets;
+  bool scrollsToTop = true;
+  // The offset that shows the last line at the bottom of the view (0 when the text fits).
+  double lastLineOffset() const;
 
   // The text is set this far in from the view's edges.
   static constexpr EdgeInsets textInsets{8, 5, 8, 5};
@@ -67,8 +83,12 @@ class TextView : public View {
  private:
   bool change(TextRange range, const std::string& replacement);
 
+  void followLastLine();
+
   std::string text_;
   std::string placeholder_;
+  Point contentOffset_;
+  EdgeInsets contentInset_;
   Font font_ = Font::system(12);
   bool editing_ = false;
 };

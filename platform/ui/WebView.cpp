@@ -1,8 +1,26 @@
 #include "platform/ui/WebView.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/TextMeasure.hpp"
 
 namespace ui {
+
+namespace {
+
+Font fontOf(const HtmlBlock& block) {
+  switch (block.heading) {
+    case 0:
+      return Font::system(15);
+    case 1:
+      return Font::boldSystem(20);
+    case 2:
+      return Font::boldSystem(17);
+    default:
+      return Font::boldSystem(15);
+  }
+}
+
+}  // namespace
 
 WebView::~WebView() {
   if (task_) task_->cancel();
@@ -39,7 +57,7 @@ void WebView::start(const std::string& url, NavigationType type) {
           return;
         }
         self->html_ = response.body;
-        self->setNeedsDisplay();
+        self->showPage();
         if (self->didFinishLoad) self->didFinishLoad();
       });
 }
@@ -53,7 +71,7 @@ void WebView::loadHTMLString(const std::string& html, const std::string& baseURL
   fnd::dispatchMain([weak, seq] {
     auto self = std::static_pointer_cast<WebView>(weak.lock());
     if (!self || self->loadSeq_ != seq) return;
-    self->setNeedsDisplay();
+    self->showPage();
     if (self->didStartLoad) self->didStartLoad();
     if (self->didFinishLoad) self->didFinishLoad();
   });
@@ -65,6 +83,51 @@ void WebView::stopLoading() {
     auto task = std::move(task_);
     task->cancel();
   }
+}
+
+void WebView::showPage() {
+  blocks_ = readableBlocks(html_);
+  if (!page_) {
+    page_ = std::make_shared<ScrollView>(bounds());
+    page_->setBackgroundColor(Color::white());
+    page_->alwaysBounceVertical = true;
+    addSubview(page_);
+  }
+  for (const auto& label : labels_) label->removeFromSuperview();
+  labels_.clear();
+  for (const auto& block : blocks_) {
+    auto label = std::make_shared<Label>();
+    label->setText(block.text);
+    label->setFont(fontOf(block));
+    label->setTextColor(block.heading ? Color::fromWhite(0.1) : Color::fromWhite(0.2));
+    label->setNumberOfLines(0);
+    label->setLineBreakMode(LineBreakMode::WordWrap);
+    label->setBackgroundColor(Color::clear());
+    page_->addSubview(label);
+    labels_.push_back(std::move(label));
+  }
+  page_->setScrollEnabled(scrollEnabled);
+  page_->setContentOffset({0, 0});
+  setNeedsLayout();
+  setNeedsDisplay();
+}
+
+// Blocks stand one under the other at the width of the view, a heading with more room above.
+void WebView::layoutSubviews() {
+  View::layoutSubviews();
+  if (!page_) return;
+  const Rect b = bounds();
+  page_->setFrame(b);
+  const double width = std::max(1.0, b.size.width - 2 * kPageMargin);
+  double y = kPageMargin;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const auto& block = blocks_[i];
+    if (i > 0) y += block.heading ? 14 : 8;
+    const Size size = measureText(block.text, fontOf(block), width);
+    labels_[i]->setFrame({kPageMargin, y, width, size.height});
+    y += size.height;
+  }
+  page_->setContentSize({b.size.width, y + kPageMargin});
 }
 
 std::string WebView::stringByEvaluatingJavaScript(const std::string& script) {

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "platform/foundation/Http.hpp"
+#include "platform/ui/HtmlText.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/View.hpp"
 
 namespace ui {
 
-// A page from an address. The page is fetched through the platform's HTTP and kept as text
-// (drawing it is not this layer's business); the delegate's blocks hear when a load starts,
-// finishes or fails. Every address asked for is recorded.
+// A page from an address. The page is fetched through the platform's HTTP and kept as text;
+// it shows as readable text on white (headings, paragraphs and line breaks, no pictures, no
+// scripts) in a scroll view that fills the web view. The delegate's blocks hear when a load
+// starts, finishes or fails. Every address asked for is recorded.
 class WebView : public View {
  public:
   enum class NavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
@@ -31,6 +35,10 @@ class WebView : public View {
   const std::string& url() const { return url_; }
   const std::string& html() const { return html_; }
   const std::vector<std::string>& requestedURLs() const { return requested_; }
+  // What the page shows, and the scroll view that shows it (made with the first page).
+  const std::vector<HtmlBlock>& pageBlocks() const { return blocks_; }
+  const std::shared_ptr<ScrollView>& scrollView() const { return page_; }
+  const std::vector<std::shared_ptr<Label>>& pageLabels() const { return labels_; }
   // Scripts are recorded and answer the empty text: there is no script engine here.
   std::string stringByEvaluatingJavaScript(const std::string& script);
   const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
@@ -44,13 +52,22 @@ class WebView : public View {
   std::function<void()> didFinishLoad;
   std::function<void(const fnd::HttpError&)> didFailLoad;
 
+  void layoutSubviews() override;
+
+  static constexpr double kPageMargin = 14;
+
  private:
   void start(const std::string& url, NavigationType type);
+  // Shows the page kept in html_.
+  void showPage();
 
   std::string url_;
   std::string html_;
   std::vector<std::string> requested_;
   std::vector<std::string> scripts_;
+  std::vector<HtmlBlock> blocks_;
+  std::shared_ptr<ScrollView> page_;
+  std::vector<std::shared_ptr<Label>> labels_;
   fnd::HttpTaskRef task_;
   std::uint64_t loadSeq_ = 0;
 };

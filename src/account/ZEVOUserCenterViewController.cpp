@@ -33,6 +33,13 @@ const std::array<std::array<Row, 3>, 3> kRows = {{
     {{{12, "卡激活"}, {13, "设置"}, {-1, nullptr}}},
 }};
 constexpr int kRowCounts[3] = {3, 2, 2};
+// After the tagged sections: pages the router has no tag for, opened by class name.
+struct ClassRow {
+  const char* className;
+  const char* text;
+};
+constexpr ClassRow kClassRows[] = {{"SystemSettingViewController", "播放设置"}, {"AboutUsViewController", "关于我们"}};
+constexpr int kClassSection = 3;
 constexpr const char* kCellIdentifier = "UserCenterCell";
 const ui::Color kHeaderColor = ui::Color::rgba(0.80, 0.16, 0.16, 1);
 
@@ -172,6 +179,7 @@ void ZEVOUserCenterViewController::showLoginState() {
 }
 
 int ZEVOUserCenterViewController::numberOfRowsInSection(ui::TableView&, int section) {
+  if (section == kClassSection) return static_cast<int>(std::size(kClassRows));
   return section >= 0 && section < 3 ? kRowCounts[section] : 0;
 }
 
@@ -179,14 +187,24 @@ std::shared_ptr<ui::TableViewCell> ZEVOUserCenterViewController::cellForRowAtInd
     ui::TableView& table, const ui::IndexPath& path) {
   auto cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
   if (!cell) cell = ui::make<ui::TableViewCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
-  cell->textLabel()->setText(textForRow(path.section, path.row));
+  cell->textLabel()->setText(path.section == kClassSection ? kClassRows[path.row].text
+                                                            : textForRow(path.section, path.row));
   cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
   return cell;
 }
 
 void ZEVOUserCenterViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   if (DataCenter::sharedDataCenter().isLogin()) {
-    routerFrom(*this)->pushVCWithTag(tagForRow(path.section, path.row));
+    if (path.section != kClassSection) {
+      routerFrom(*this)->pushVCWithTag(tagForRow(path.section, path.row));
+      return;
+    }
+    const ClassRow& row = kClassRows[path.row];
+    auto page = ui::ClassRegistry::makeController(row.className);
+    if (!page) return;
+    page->setTitle(row.text);
+    page->hidesBottomBarWhenPushed = true;
+    routerFrom(*this)->pushVC(page);
     return;
   }
   table.deselectRowAtIndexPath(path, true);

@@ -58,7 +58,8 @@ class ZEVOUserCenterViewController : public ui::TableViewController {
   bool isLogin();
   ui::ImageRef currentImage() const;
 
-  int numberOfSectionsInTableView(ui::TableView&) override { return 3; }
+  // Three sections of pages with router tags, then one of pages opened by class name.
+  int numberOfSectionsInTableView(ui::TableView&) override { return 4; }
   int numberOfRowsInSection(ui::TableView&, int section) override;
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
                                                            const ui::IndexPath& path) override;

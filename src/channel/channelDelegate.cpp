@@ -4,7 +4,7 @@
 
 #include "platform/ui/ScrollView.hpp"
 #include "src/channel/ZEVO_Theater_Title_View.hpp"
-#include "src/kit/AreaLayoutTable.hpp"
+#include "src/kit/AreaViewFactory.hpp"
 #include "src/model/MediaSectionInfo.hpp"
 #include "src/model/RecordValue.hpp"
 
@@ -27,17 +27,19 @@ double channelDelegate::headerHeight(const MediaSectionInfo& section) {
 }
 
 double channelDelegate::rowHeight(const MediaSectionInfo& section) {
-  return rowHeight(AreaLayoutTable::findAreaDicByAreaCode(areaCodeOf(section)), section.mediaList().size());
+  return rowHeight(AreaViewFactory::findAreaDicByAreaCode(areaCodeOf(section)), section.mediaList().size());
 }
 
 double channelDelegate::rowHeight(const fnd::Json& entry, std::size_t items) {
   const long hcount = record::integer(entry, "hcount");
   const long style = record::integer(entry, "style");
   if (style == 2) return kBannerHeight;
+  // A fixed row is one row cell of its own size, however many items it shows.
+  if (style == 3) return AreaViewFactory::sizeFromString(record::string(entry, "cellsize").value_or("")).height;
   const double perRow = hcount >= 1 ? static_cast<double>(hcount) : 1.0;
   const double rows = std::ceil(static_cast<double>(items) / perRow);
-  double height = AreaLayoutTable::sizeFromString(record::string(entry, "cellsize").value_or("")).height * rows;
-  if (style == 1) height += AreaLayoutTable::sizeFromString(record::string(entry, "cellpadding").value_or("")).height * (rows + 1);
+  double height = AreaViewFactory::sizeFromString(record::string(entry, "cellsize").value_or("")).height * rows;
+  if (style == 1) height += AreaViewFactory::sizeFromString(record::string(entry, "cellpadding").value_or("")).height * (rows + 1);
   return height;
 }
 

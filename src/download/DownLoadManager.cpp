@@ -439,6 +439,41 @@ bool DownLoadManager::removeAllMediaCache() {
   return removedAll;
 }
 
+bool DownLoadManager::removeIdleMediaCache() {
+  std::vector<fs::path> kept;
+  for (const auto& info : downloadList_) {
+    if (!info->dopration() || !info->cachePath()) continue;
+    if (auto place = placeInFolder(rootCacheDirectory(), *info->cachePath())) {
+      kept.push_back(*place);
+      kept.push_back(BreakpointsDownLoadOperation::versionFileOf(*place).lexically_normal());
+    }
+  }
+  bool removedAll = true;
+  std::error_code ec;
+  for (fs::directory_iterator it(rootCacheDirectory(), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path item = it->path().lexically_normal();
+    if (std::find(kept.begin(), kept.end(), item) != kept.end()) continue;
+    std::error_code removeError;
+    fs::remove_all(item, removeError);
+    if (removeError) {
+      logRemoveFailure(item.string(), removeError);
+      removedAll = false;
+    }
+  }
+  for (const auto& info : downloadList_) {
+    if (info->dopration() || info->downStatus() == DownLoadInfo::kStatusFinished) continue;
+    if (info->percent() == 0 || !info->cachePath()) continue;
+    auto place = placeInFolder(rootCacheDirectory(), *info->cachePath());
+    std::error_code existsError;
+    if (place && fs::exists(*place, existsError)) continue;
+    info->setPercent(0);
+    info->setOldPercent(0);
+    info->setNewPercent(0);
+    updatesingleDownLoadItem(info, nullptr);
+  }
+  return removedAll;
+}
+
 void DownLoadManager::updatesingleDownLoadItem(const std::shared_ptr<DownLoadInfo>& info,
                                                FinishBlock finishBlock) {
   downLoadModel_->updateSingleItem(info, std::move(finishBlock), nullptr);

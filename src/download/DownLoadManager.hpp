@@ -62,6 +62,10 @@ class DownLoadManager : public DownloadEngine, public std::enable_shared_from_th
   void removeAllDownLoadInfo();
   // Removes everything in the temporary folder; NO when something could not be removed.
   static bool removeAllMediaCache();
+  // The same, but the files of the transfers that run (or wait to run) stay, so those still
+  // end whole. A record whose temporary file went starts again from nothing: its percent
+  // becomes 0 in the list and the store.
+  bool removeIdleMediaCache();
   void updatesingleDownLoadItem(const std::shared_ptr<DownLoadInfo>& info, FinishBlock finishBlock);
   void fetchDownLoadItemByFilePath(const Text& filePath, RecordBlock finishBlock);
   // The status of the first listed record with that content id; 0 when there is none.

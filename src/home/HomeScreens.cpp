@@ -1,6 +1,7 @@
 #include "src/home/HomeScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/home/AreaRowCells.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCategoryViewController.hpp"
 #include "src/home/MasterMovieKVCell.hpp"
@@ -11,6 +12,8 @@
 void registerHomeScreens() {
   ui::ClassRegistry::add<MasterViewController>("MasterViewController");
   registerHomeCarouselCells();
+  // The area lists make their fixed rows by the names of the area code map.
+  registerAreaRowCells();
   ui::ClassRegistry::add<MasterAreaViewController>(MasterCategoryViewController::kAreaScreenClass);
   ui::ClassRegistry::add<MasterCategoryViewController>("MasterCategoryViewController");
   // The live tab's root: the live category page.

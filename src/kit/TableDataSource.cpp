@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/TableView.hpp"
-#include "src/kit/AreaLayoutTable.hpp"
+#include "src/kit/AreaViewFactory.hpp"
 #include "src/model/MediaSectionInfo.hpp"
 
 namespace {
@@ -17,7 +17,7 @@ fnd::Json entryOf(const MediaSectionInfo& section) {
       code = 0;
     }
   }
-  return AreaLayoutTable::findAreaDicByAreaCode(code);
+  return AreaViewFactory::findAreaDicByAreaCode(code);
 }
 
 std::string textOf(const fnd::Json& entry, const char* key) {
@@ -80,11 +80,11 @@ long TableDataSource::areaViewStyle(const MediaSectionInfo& section) {
 }
 
 ui::Size TableDataSource::areaViewCellSize(const MediaSectionInfo& section) {
-  return AreaLayoutTable::sizeFromString(textOf(entryOf(section), "cellsize"));
+  return AreaViewFactory::sizeFromString(textOf(entryOf(section), "cellsize"));
 }
 
 ui::Size TableDataSource::areaViewCellPaddingSize(const MediaSectionInfo& section) {
-  return AreaLayoutTable::sizeFromString(textOf(entryOf(section), "cellpadding"));
+  return AreaViewFactory::sizeFromString(textOf(entryOf(section), "cellpadding"));
 }
 
 void TableDataSource::didSelectAreaViewCell(const std::shared_ptr<MediaInfo>& item) {
@@ -111,7 +111,7 @@ std::shared_ptr<MediaInfo> TableDataSource::itemofIndex(std::size_t index, const
 float TableDataSource::areaViewHeight(const MediaSectionInfo& section) {
   const auto entry = entryOf(section);
   const long style = numberOf(entry, "style");
-  const float h = static_cast<float>(AreaLayoutTable::sizeFromString(textOf(entry, "cellsize")).height);
+  const float h = static_cast<float>(AreaViewFactory::sizeFromString(textOf(entry, "cellsize")).height);
   if (style == 2) return h;
   const long hcount = numberOf(entry, "hcount");
   // An entry without items per row lays its items one per row.

@@ -14,7 +14,7 @@
 // A list's data source driven by a reuse identifier, a cell class and a block that fills a cell
 // with its item. Items are one flat list, or with isMutulipSections one list per section (each
 // entry of tableItems a std::vector<std::any>). It also answers the area rows' layout questions
-// from the area layout table.
+// from the area code map.
 class TableDataSource : public ui::TableViewDataSource,
                         public ui::CollectionViewDataSource,
                         public AreaViewDelegate {

@@ -1,5 +1,7 @@
 #include "src/support/UIDeviceDeviceInfo.hpp"
 
+#include <cstdlib>
+
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -247,6 +249,10 @@ std::string UIDeviceDeviceInfo::deviceVersion() {
 
 std::string UIDeviceDeviceInfo::systemVersion() {
   return fnd::Device::systemVersion();
+}
+
+bool UIDeviceDeviceInfo::systemVersionAtLeast(double major) {
+  return std::strtod(systemVersion().c_str(), nullptr) >= major;
 }
 
 bool UIDeviceDeviceInfo::isIpad() {

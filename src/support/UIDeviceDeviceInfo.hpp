@@ -70,6 +70,8 @@ class UIDeviceDeviceInfo {
   static bool isIphone5OriPod5();  // the screen is taller than 960 pixels
   static std::string deviceVersion();
   static std::string systemVersion();
+  // The system version's leading number is at least `major` (7 for the flat look).
+  static bool systemVersionAtLeast(double major);
   static bool isIpad();
   static bool isIphone();
   static bool hasCamera();

@@ -17,9 +17,11 @@
 #include "platform/ui/Window.hpp"
 #include "src/account/AccountScreens.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
+#include "src/account/FindPasswordViewController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
+#include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
@@ -200,6 +202,76 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
       {{"usernameNew", "13700001234"}, {"userPassword", "zevo456"}},
       [&](const std::shared_ptr<UserInfo>&) { accepted = true; }, nullptr);
   EXPECT_TRUE(runUntil([&] { return accepted; }, 10));
+}
+
+// A new user registers by e-mail from the log-in screen, reads the agreement on the way, lands
+// logged in, logs out and asks for the reset mail from "忘记密码".
+TEST_F(AccountHostTest, ANewUserRegistersByEmailReadsTheAgreementAndLaterAsksForTheResetMail) {
+  tapText("我的");
+  auto mine = waitForTop<ZEVOUserCenterViewController>();
+  ASSERT_TRUE(mine);
+  tapText(ZEVOUserCenterViewController::kLoginTitle);
+  auto login = waitForTop<LoginViewController>();
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(tapView(login->loginView()->bt_register()));
+  auto registration = waitForTop<UserRegisterViewController>();
+  ASSERT_TRUE(registration);
+
+  tapText(UserRegisterViewController::kEmailTab);
+  auto& page = *registration->emailTableDataSource();
+  ASSERT_TRUE(runUntil([&] { return registration->scrollView()->presentation().bounds.origin.x > 0 &&
+                                    registration->scrollView()->presentation().bounds.origin.x ==
+                                        registration->scrollView()->contentOffset().x; }, 5));
+  ASSERT_TRUE(laidOut([&] { return page.cellRePwd && page.cellRePwd->window(); }));
+  ASSERT_TRUE(tapView(page.cellEmail->field()));
+  zt::type(page.cellEmail->field(), "first.viewer@example.com");
+  zt::type(page.cellPwd->field(), "watch123");
+  zt::type(page.cellRePwd->field(), "watch123");
+
+  registration->emailRegisterView()->setContentOffset({0, 0});
+  registration->view()->endEditing(true);
+  ASSERT_TRUE(tapView(page.reFoot->protocolLabel()));
+  auto agreement = registration->webviews();
+  ASSERT_TRUE(runUntil([&] { return !agreement->webView()->pageLabels().empty(); }, 10));
+  EXPECT_TRUE(zt::isShown(*agreement->webView()->pageLabels()[0]));
+  EXPECT_EQ(agreement->webView()->pageLabels()[0]->text(), "泽沃视频用户协议");
+  ASSERT_TRUE(tapView(agreement->button()));
+  ASSERT_TRUE(runUntil([&] { return agreement->isHidden(); }, 5));
+
+  ASSERT_TRUE(tapView(page.reFoot->button()));
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewInfo()); }, 10));
+  EXPECT_TRUE(DataCenter::sharedDataCenter().isLogin());
+  EXPECT_EQ(mine->labelName()->text(), "first.viewer@example.com");
+
+  mine->tableView()->setContentOffset({0, 0});
+  tapText(ZEVOUserCenterViewController::kLogOutTitle);
+  ASSERT_TRUE(runUntil([] { return zt::visibleAlert() != nullptr; }, 5));
+  ASSERT_TRUE(zt::tapAlertButton("是"));
+  ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewLogin()); }, 10));
+
+  tapText(ZEVOUserCenterViewController::kLoginTitle);
+  login = waitForTop<LoginViewController>();
+  ASSERT_TRUE(login);
+  waitForHuds();
+  ASSERT_TRUE(tapView(login->loginView()->bt_forgot()));
+  auto recovery = waitForTop<FindPasswordViewController>();
+  ASSERT_TRUE(recovery);
+  tapText(FindPasswordViewController::kEmailTab);
+  auto field = recovery->emailTableDataSource()->cellEmail->field();
+  ASSERT_TRUE(runUntil([&] { return recovery->scrollView()->presentation().bounds.origin.x > 0 &&
+                                    recovery->scrollView()->presentation().bounds.origin.x ==
+                                        recovery->scrollView()->contentOffset().x; }, 5));
+  ASSERT_TRUE(tapView(field));
+  zt::type(field, "first.viewer@example.com");
+  ASSERT_TRUE(tapView(recovery->emailConfirmButton()));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        auto hud = zt::find<ui::ProgressHUD>(window_);
+        return hud && hud->labelText() == FindPasswordViewController::kMailSentText;
+      },
+      10));
+  ASSERT_TRUE(waitForTop<LoginViewController>());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ inline std::filesystem::path startStandinWithBundle(std::unique_ptr<standin::Sta
   EXPECT_TRUE(config.ok());
   if (!config.ok()) return {};
   (*config)["netserver"] = server->baseUrl();
+  (*config)["agreementbase"] = server->baseUrl();
   config->update(standinBundleSettings());
   EXPECT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
   return bundle;

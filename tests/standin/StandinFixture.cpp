@@ -7,14 +7,10 @@
 #include "tests/support/AppTest.hpp"
 
 namespace standin_test {
-namespace {
-
 void writeText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
-
-}  // namespace
 
 void StandinFixture::SetUp() {
   data_ = zt::makeTempDir("standin-data");

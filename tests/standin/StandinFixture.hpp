@@ -24,6 +24,8 @@ inline constexpr const char* kSecret = "t0p-s3cret";
 inline constexpr const char* kTime = "20240102030405";
 
 std::string md5(const std::string& text);
+// Writes the file, making its folders.
+void writeText(const fs::path& path, const std::string& text);
 // The sign of a request whose items, sorted, read `sortedItems` (already joined by "&").
 std::string signOf(const std::string& sortedItems, const std::string& time = kTime,
                    const std::string& secret = kSecret);

@@ -79,3 +79,79 @@ TEST_F(WebViewTest, RefusedAndUnfetchableAddressesMakeNoRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the page as a reader sees it
+
+struct ReadableCase {
+  const char* name;
+  const char* html;
+  std::vector<ui::HtmlBlock> blocks;
+};
+
+TEST(HtmlTextTest, APageReadsAsHeadingsAndParagraphsOfPlainText) {
+  const ReadableCase cases[] = {
+      {"head, title, script and style show nothing",
+       "<html><head><title>T</title><style>p{}</style></head><body><script>var a='<p>x</p>';</script>"
+       "<p>正文</p></body></html>",
+       {{0, "正文"}}},
+      {"headings keep their level, paragraphs their order",
+       "<h1>协议</h1><p>第一段</p><h2>一、帐号</h2><p>第二段</p>",
+       {{1, "协议"}, {0, "第一段"}, {2, "一、帐号"}, {0, "第二段"}}},
+      {"white space folds, a line break stays",
+       "<p>  one\n   two <br> three<br/></p>",
+       {{0, "one two\nthree"}}},
+      {"references decode; an unknown one stays as written",
+       "<p>&ldquo;A&amp;B&rdquo; &#x4E2D;&#25991; &bogus; &lt;p&gt;</p>",
+       {{0, "\u201CA&B\u201D 中文 &bogus; <p>"}}},
+      {"list items and table cells",
+       "<ul><li>一</li><li>二</li></ul><table><tr><td>a</td><td>b</td></tr></table>",
+       {{0, "• 一"}, {0, "• 二"}, {0, "a b"}}},
+      {"upper-case tags, comments and a cut tag at the end",
+       "<P>甲<!-- <p>hidden</p> --></P><DIV>乙</DIV><p>丙<a href=\"x",
+       {{0, "甲"}, {0, "乙"}, {0, "丙"}}},
+      {"a script never closed hides the rest", "<p>甲</p><script>document.write('乙')", {{0, "甲"}}},
+      {"nothing but markup", "<html><body><p> </p><br></body></html>", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::readableBlocks(c.html), c.blocks);
+  }
+}
+
+TEST_F(WebViewTest, TheLoadedPageShowsAsTextThatScrolls) {
+  server.Get("/long", [](const httplib::Request&, httplib::Response& res) {
+    std::string html = "<h1>用户协议</h1>";
+    for (int i = 0; i < 40; ++i) html += "<p>第" + std::to_string(i) + "条：本协议的条款适用于全部用户。</p>";
+    res.set_content(html, "text/html");
+  });
+  window()->addSubview(web);
+  web->loadRequest(url("/long"));
+  ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+  settle();
+  ASSERT_TRUE(web->scrollView());
+  ASSERT_EQ(web->pageLabels().size(), 41u);
+  EXPECT_EQ(web->pageLabels()[0]->text(), "用户协议");
+  EXPECT_EQ(web->pageLabels()[40]->text(), "第39条：本协议的条款适用于全部用户。");
+  // Each block stands below the one before, inside the width, and the page is taller than the
+  // view, so it scrolls to its last line.
+  for (std::size_t i = 1; i < web->pageLabels().size(); ++i)
+    EXPECT_GE(web->pageLabels()[i]->frame().minY(), web->pageLabels()[i - 1]->frame().maxY());
+  EXPECT_LE(web->pageLabels()[0]->frame().maxX(), web->bounds().size.width);
+  const auto& scroll = *web->scrollView();
+  EXPECT_GT(scroll.contentSize().height, scroll.bounds().size.height);
+  EXPECT_GE(scroll.contentSize().height, web->pageLabels().back()->frame().maxY());
+
+  // A new page takes the place of the old one, from the top.
+  web->scrollView()->setContentOffset({0, 200});
+  events.clear();
+  web->loadHTMLString("<p>短</p>");
+  ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+  settle();
+  ASSERT_EQ(web->pageLabels().size(), 1u);
+  EXPECT_EQ(web->scrollView()->contentOffset().y, 0);
+  EXPECT_EQ(web->scrollView()->subviews().size(), 1u);
+}
+
+}  // namespace

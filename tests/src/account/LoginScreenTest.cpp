@@ -9,9 +9,11 @@
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/NavigationItem.hpp"
+#include "src/account/FindPasswordViewController.hpp"
 #include "src/account/LogInModel.hpp"
 #include "src/account/LoginView.hpp"
 #include "src/account/LoginViewController.hpp"
+#include "src/account/UserRegisterViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -126,21 +128,18 @@ TEST_F(LoginScreenTest, TheFormChecksAccountThenPasswordThroughTheButtonAndTheRe
   }
 }
 
-// The register and forgotten-password buttons work with nothing typed: each pushes its screen
-// (a placeholder until those screens exist).
+// The register and forgotten-password buttons work with nothing typed: each pushes its screen.
 TEST_F(LoginScreenTest, RegisterAndForgotPushTheirScreensWithoutInput) {
   for (const char* expected :
        {LoginViewController::kRegisterScreenClass, LoginViewController::kFindPasswordScreenClass}) {
     auto screen = presentLogin();
     auto form = screen->loginView();
-    ASSERT_TRUE(press(expected == std::string(LoginViewController::kRegisterScreenClass)
-                          ? form->bt_register()
-                          : form->bt_forgot()));
+    const bool registering = expected == std::string(LoginViewController::kRegisterScreenClass);
+    ASSERT_TRUE(press(registering ? form->bt_register() : form->bt_forgot()));
     settle();
-    auto top = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(
-        screen->navigationController()->topViewController());
-    ASSERT_TRUE(top);
-    EXPECT_EQ(top->className(), expected);
+    auto top = screen->navigationController()->topViewController();
+    EXPECT_TRUE(registering ? std::dynamic_pointer_cast<UserRegisterViewController>(top) != nullptr
+                            : std::dynamic_pointer_cast<FindPasswordViewController>(top) != nullptr);
   }
 }
 

@@ -50,10 +50,11 @@ TEST_F(MineTabTest, TheTabIsMadeFromItsStoryboardWithItsItem) {
   EXPECT_EQ(mine->tabBarItem()->title(), "我的");
   EXPECT_EQ(mine->tabBarItem()->image(), ui::Image::named("mune_icon05_up"));
   EXPECT_EQ(mine->tabBarItem()->selectedImage(), ui::Image::named("mune_icon05_down"));
-  EXPECT_EQ(mine->tableView()->numberOfSections(), 3);
+  EXPECT_EQ(mine->tableView()->numberOfSections(), 4);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(0), 3);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(1), 2);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(2), 2);
+  EXPECT_EQ(mine->tableView()->numberOfRowsInSection(3), 2);
 }
 
 struct RowCase {
@@ -101,13 +102,36 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
   }
   EXPECT_EQ(ZEVOUserCenterViewController::tagForRow(1, 2), -1);
   EXPECT_EQ(ZEVOUserCenterViewController::tagForRow(3, 0), -1);
+
+  // Pages without a router tag: their rows make the screen by its class name.
+  const std::pair<const char*, const char*> byName[] = {{"SystemSettingViewController", "播放设置"},
+                                                         {"AboutUsViewController", "关于我们"}};
+  for (int row = 0; row < 2; ++row) {
+    const auto& [className, text] = byName[row];
+    SCOPED_TRACE(text);
+    ui::ClassRegistry::registerController(className, [] { return ui::make<ui::ViewController>(); });
+    auto cell = rowCell(*mine, 3, row);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(zt::findText(cell, text));
+    ASSERT_TRUE(press(cell));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          settle();
+          return stack->viewControllers().size() == 2;
+        },
+        5));
+    EXPECT_EQ(stack->topViewController()->title(), text);
+    EXPECT_TRUE(stack->topViewController()->hidesBottomBarWhenPushed);
+    stack->popViewController(false);
+    settle();
+  }
 }
 
 TEST_F(MineTabTest, LoggedOutEveryRowAndActionLeadsToTheLogInScreen) {
   auto mine = showMine();
   EXPECT_TRUE(zt::isShown(*mine->viewLogin()));
   EXPECT_FALSE(zt::isShown(*mine->viewInfo()));
-  for (int section = 0; section < 3; ++section) {
+  for (int section = 0; section < 4; ++section) {
     for (int row = 0; row < (section == 0 ? 3 : 2); ++row) {
       SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
       ASSERT_TRUE(press(rowCell(*mine, section, row)));

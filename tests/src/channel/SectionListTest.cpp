@@ -114,8 +114,10 @@ TEST_F(SectionListTest, RowAndHeaderHeightsFollowTheAreaCode) {
       {"63", 2, 172, 36},
       {"12", 0, 7, 36},                // an empty grid keeps its padding
       {"16", 0, 0, 36},
-      {"83", 3, 258, 0},               // no layout of its own: laid out as 16, without a title bar
-      {"1", 1, 86, 0},
+      {"83", 3, 185, 0},               // a banner row, without a title bar
+      {"1", 1, 185, 0},
+      {"4", 4, 285, 36},               // a fixed row: its own height, whatever the items
+      {"9", 2, 172, 36},               // no layout of its own: laid out as 16
       {std::nullopt, 2, 172, 36},
   };
   std::vector<std::shared_ptr<MediaSectionInfo>> sections;

@@ -2,12 +2,13 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ui/GridView.hpp"
 #include "platform/ui/TableView.hpp"
-#include "src/kit/AreaLayoutTable.hpp"
+#include "src/kit/AreaViewFactory.hpp"
 #include "src/kit/GridDataSource.hpp"
 #include "src/kit/GridDelegate.hpp"
 #include "src/kit/MediaDataSource.hpp"
@@ -52,7 +53,7 @@ std::shared_ptr<MediaSectionInfo> section(const std::string& code, int items) {
 
 using ListSourceTest = kt::KitTest;
 
-TEST_F(ListSourceTest, AreaRowsAreSizedFromTheLayoutTable) {
+TEST_F(ListSourceTest, AreaRowsAreSizedFromTheAreaCodeMap) {
   TableDataSource source("row", TableDataSource::cellClassOf<TWCell>(), nullptr);
   struct Case {
     const char* code;
@@ -71,6 +72,8 @@ TEST_F(ListSourceTest, AreaRowsAreSizedFromTheLayoutTable) {
   EXPECT_EQ(source.areaViewCellSize(*grid), (ui::Size{99, 156}));
   EXPECT_EQ(source.areaViewCellPaddingSize(*section("64", 0)), (ui::Size{7.2, 5.9}));
   EXPECT_EQ(source.areaViewCellName(*grid), "AreaGridViewCell");
+  EXPECT_EQ(source.areaViewCellName(*section("88", 4)), "NewZhiBoCell");
+  EXPECT_EQ(source.areaViewStyle(*section("83", 1)), 2);
   EXPECT_EQ(source.areaViewSubCellName(*grid), "ZEVO_Theater_GridView_Cell");
   EXPECT_EQ(source.areaViewCellsNumber(*grid), 2u);
   EXPECT_NE(source.itemofIndex(1, *grid), nullptr);
@@ -82,7 +85,58 @@ TEST_F(ListSourceTest, AreaRowsAreSizedFromTheLayoutTable) {
   source.didSelectAreaViewCell(nullptr);
   source.didSelectAreaViewCell(grid->mediaList()[1]);
   EXPECT_EQ(picked, (std::vector<std::string>{"m1"}));
-  EXPECT_EQ(AreaLayoutTable::sizeFromString("not a size"), ui::Size{});
+  EXPECT_EQ(AreaViewFactory::sizeFromString("not a size"), ui::Size{});
+}
+
+TEST(AreaCodeMapTest, EveryCodeFindsItsRowLayout) {
+  struct Case {
+    long code;
+    const char* cell;
+    long style;  // -1: no style key
+    long entryCode;
+  };
+  // 9 has an entry without a layout of its own; 0, -1 and 100 have none: all fall to 16.
+  const std::vector<Case> cases = {
+      {1, "AreaKVView", 2, 1},        {61, "AreaKVView", 2, 61},      {83, "AreaKVView", 2, 83},
+      {2, "TouTiaoCell", 3, 2},       {3, "NewFourCell", 3, 3},       {5, "NewFourCell", 3, 5},
+      {6, "NewFourCell", 3, 6},       {8, "NewFourCell", 3, 8},       {84, "NewFourCell", 3, 84},
+      {98, "NewFourCell", 3, 98},     {4, "NewZhiBoCell", 3, 4},      {88, "NewZhiBoCell", 3, 88},
+      {7, "NewSixCell", 3, 7},        {9, "AreaTableViewCell", 0, 16}, {23, "AreaTableViewCell", 0, 16},
+      {0, "AreaTableViewCell", 0, 16}, {-1, "AreaTableViewCell", 0, 16}, {100, "AreaTableViewCell", 0, 16},
+      {63, "AreaTableViewCell", 0, 63}, {12, "AreaGridViewCell", 1, 12}, {64, "AreaGridViewCell", 1, 64},
+  };
+  for (const auto& c : cases) {
+    const auto e = AreaViewFactory::findAreaDicByAreaCode(c.code);
+    EXPECT_EQ(e.value("areaCell", std::string()), c.cell) << c.code;
+    EXPECT_EQ(e.value("style", -1L), c.style) << c.code;
+    EXPECT_EQ(e.value("areaCodenum", -1L), c.entryCode) << c.code;
+    EXPECT_FALSE(AreaViewFactory::findAreaNameByAreaCode(c.code)) << c.code;
+  }
+  const auto sizeOf = [](const fnd::Json& e, const char* key) {
+    return AreaViewFactory::sizeFromString(e.value(key, std::string()));
+  };
+  const auto fallback = AreaViewFactory::findAreaDicByAreaCode(100);
+  EXPECT_EQ(fallback.value("areaSubCell", std::string()), "ChannelCell");
+  EXPECT_EQ(sizeOf(fallback, "cellsize"), (ui::Size{320, 86}));
+  EXPECT_EQ(sizeOf(fallback, "size_ratio"), (ui::Size{498, 430}));
+  // 63 is laid out as 16, without the ratio.
+  EXPECT_FALSE(AreaViewFactory::findAreaDicByAreaCode(63).contains("size_ratio"));
+  const auto projects = AreaViewFactory::findAreaDicByAreaCode(64);
+  EXPECT_EQ(projects.value("areaSubCell", std::string()), "ProjectDetailsCell");
+  EXPECT_EQ(projects.value("hcount", 0L), 2);
+  EXPECT_EQ(sizeOf(projects, "cellsize"), (ui::Size{150, 150}));
+  EXPECT_EQ(sizeOf(projects, "cellpadding"), (ui::Size{7.2, 5.9}));
+  EXPECT_EQ(sizeOf(AreaViewFactory::findAreaDicByAreaCode(7), "cellsize"), (ui::Size{320, 390}));
+
+  // 30 entries, one per code, each with its code and its row class.
+  const auto map = AreaViewFactory::AreaCodeMap();
+  EXPECT_EQ(map.size(), 30u);
+  std::set<long> codes;
+  for (const auto& e : map) {
+    EXPECT_TRUE(e.contains("areaCell"));
+    codes.insert(e.value("areaCodenum", -1L));
+  }
+  EXPECT_EQ(codes.size(), 30u);
 }
 
 TEST_F(ListSourceTest, FlatAndSectionedListsBuildTheirCells) {

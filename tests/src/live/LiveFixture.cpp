@@ -45,7 +45,8 @@ void LiveFixture::answerOnce(const std::string& f, fnd::Json reply) {
 
 void LiveFixture::waitForReplies() {
   const auto& manager = ZEVO_DataManager::sharedDataManager();
-  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
+  // Queued one at a time or sent at once, a request leaves its list after its blocks ran.
+  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }, 10));
   settle();
 }
 

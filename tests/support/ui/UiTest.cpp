@@ -4,6 +4,7 @@
 #include "platform/ui/Application.hpp"
 #include "platform/ui/DeviceOrientation.hpp"
 #include "platform/ui/Keyboard.hpp"
+#include "platform/ui/MenuController.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Pasteboard.hpp"
 
@@ -15,6 +16,7 @@ void resetUi() {
   ui::Keyboard::reset();
   ui::DeviceOrientation::reset();
   ui::Pasteboard::general().reset();
+  ui::MenuController::sharedMenuController().reset();
 }
 }  // namespace
 

@@ -18,7 +18,8 @@ namespace {
 
 // Business refusals: a code other than the client's special ones, with the service's message.
 constexpr int kBadCredentials = 1001;
-constexpr int kAccountExists = 1002;
+// The client offers password recovery on this one.
+constexpr int kAccountExists = 820;
 constexpr int kBadCheckCode = 1003;
 constexpr int kNoAccount = 1004;
 
@@ -98,11 +99,17 @@ fnd::Json sendCheckCode(const ServiceCall& call, ServerState& state) {
   return okReply();
 }
 
+// An account named by an e-mail address needs no check code (the e-mail form has none); a
+// phone number needs the code last sent to it for registering.
 fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
-  if (auto key = missing(call, {"checkNo", "accountNo", "password"}); !key.empty())
+  if (auto key = missing(call, {"accountNo", "password"}); !key.empty())
     return errorReply(code::kMissingParameter, "缺少参数：" + key);
+  if (!call.has("checkNo")) return errorReply(code::kMissingParameter, "缺少参数：checkNo");
   const std::string name = call.param("accountNo");
-  if (!takeCheckCode(state, name, "register", call.param("checkNo")))
+  const bool byMail = name.find('@') != std::string::npos;
+  if (!byMail && call.param("checkNo").empty())
+    return errorReply(code::kMissingParameter, "缺少参数：checkNo");
+  if (!byMail && !takeCheckCode(state, name, "register", call.param("checkNo")))
     return errorReply(kBadCheckCode, "验证码错误");
   return state.with([&](fnd::Json& store) -> fnd::Json {
     fnd::Json& accounts = accountsIn(store, state);

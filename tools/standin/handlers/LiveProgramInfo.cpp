@@ -9,6 +9,7 @@
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
+#include "tools/standin/handlers/LiveDays.hpp"
 
 namespace standin {
 namespace {
@@ -21,7 +22,8 @@ fnd::Json liveProgramInfo(const ServiceCall& call, ServerState&) {
   if (!call.has("liveid") || !call.has("livetime"))
     return errorReply(code::kMissingParameter, "缺少参数：liveid");
   const std::string id = call.param("liveid");
-  if (id != "live01" && id != "live02") return okReply({{"info", fnd::Json::object()}});
+  const std::string activity = livedays::activityOf(id);
+  if (activity.empty()) return okReply({{"info", fnd::Json::object()}});
   const auto hour = std::chrono::floor<std::chrono::hours>(fnd::Clock::now());
   return okReply({{"info",
                    {{"liveid", id},
@@ -30,7 +32,7 @@ fnd::Json liveProgramInfo(const ServiceCall& call, ServerState&) {
                     {"endtime", liveProgramStamp(hour + std::chrono::hours(1))},
                     {"pid", id + "-sale"},
                     {"state", 1},
-                    {"activityid", id == "live01" ? "act-501" : "act-502"}}}});
+                    {"activityid", activity}}}});
 }
 
 const HandlerRegistration kLiveProgramInfo{"/Internet", "program", "liveProgramInfo", liveProgramInfo};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the live subsystem's screens by class name and storyboard identifier: the in-app
+// web page ("JingCaiChildViewController", also in the storyboard "MyOrder"), in place of the
+// router's placeholder. The host calls it before the application delegate is made.
+void registerLiveScreens();
