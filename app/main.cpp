@@ -32,6 +32,7 @@
 #include "platform/ui/Application.hpp"
 #include "src/account/AccountScreens.hpp"
 #include "src/channel/ChannelClasses.hpp"
+#include "src/commerce/CommerceScreens.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   registerChannelClasses();
   registerAccountScreens();
   registerLibraryScreens();
+  registerCommerceScreens();
   registerSettingsScreens();
   registerLiveScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
