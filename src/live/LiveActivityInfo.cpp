@@ -10,10 +10,10 @@ using activity_text::shown;
 
 namespace {
 
-constexpr unsigned long kServerTimeStyle = 0;  // "yyyy-MM-dd HH:mm:ss"
+constexpr unsigned long kActivityTimeStyle = 0;  // "yyyy-MM-dd HH:mm:ss"
 
 void readOnce(std::optional<fnd::TimePoint>& date, const std::optional<std::string>& text) {
-  if (!date && text) date = BPDateFormatter::dateFromString(*text, kServerTimeStyle);
+  if (!date && text) date = BPDateFormatter::dateFromString(*text, kActivityTimeStyle);
 }
 
 // Seconds from `date` to the server's now.
