@@ -4,31 +4,12 @@ downloading arrow and the grey separator line. Run by hand when the set changes;
 files are kept.
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "resources")
+sys.path.insert(0, HERE)
+from make_account_pictures import write_png  # noqa: E402  (the same PNG writer, into resources/)
 SAMPLES = 3
-
-
-def write_png(name, width, height, pixel):
-    rows = []
-    for y in range(height):
-        row = bytearray()
-        for x in range(width):
-            row += bytes(pixel(x, y))
-        rows.append(b"\x00" + bytes(row))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-    data += chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(data)
 
 
 def covered(inside, colour):
