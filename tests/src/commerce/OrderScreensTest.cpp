@@ -186,7 +186,8 @@ TEST_F(OrderListTest, TheMoreRowReloadsAndOpensNothing) {
   ASSERT_TRUE(zt::tapRow(table, {3, 3}));
   settle();
   EXPECT_EQ(stack->topViewController(), container);
-  EXPECT_TRUE(server->journal().entries().empty());
+  // The goods pictures of the scrolled rows may still come in; no service function is called.
+  for (const auto& entry : server->journal().entries()) EXPECT_TRUE(entry.f.empty()) << entry.path;
 }
 
 TEST_F(OrderListTest, EmptyPagesAndFailures) {
