@@ -125,6 +125,7 @@ void FindPasswordViewController::findPassword() {
   }
   if (busy_) return;
   busy_ = true;
+  flow_ = navigationController();
   // The screen stays until the reset and its log-in have answered, as the user asked for both.
   auto self = std::static_pointer_cast<Screen>(shared_from_this());
   DataCenter::sharedDataCenter().resetPasswordByDic(
@@ -165,9 +166,12 @@ void FindPasswordViewController::loggedIn() {
   ZEVOAlertView::showZVHudWithBody(LoginViewController::kLoggedInText, 5, 1.0);
   auto& center = fnd::NotificationCenter::defaultCenter();
   center.post(LoginViewController::kLoginSucceedNotification);
-  dismissViewController(
-      true, [] { fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification); });
-  if (auto navigation = navigationController()) navigation->popViewController(true);
+  auto navigation = navigationController();
+  std::shared_ptr<ui::ViewController> shown = navigation ? shared_from_this() : flow_.lock();
+  if (shown)
+    shown->dismissViewController(
+        true, [] { fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification); });
+  if (navigation) navigation->popViewController(true);
 }
 
 void FindPasswordViewController::loginFailed(const std::optional<ServiceError>& error) {

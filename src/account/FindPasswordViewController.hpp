@@ -11,6 +11,10 @@
 #include "src/account/LogInModel.hpp"
 #include "src/service/ServiceError.hpp"
 
+namespace ui {
+class NavigationController;
+}  // namespace ui
+
 // Password recovery on two pages: by mobile number, where a check code sets a new password
 // and the account is then logged in, and by e-mail address, where the service mails a reset
 // link. Once shown, it takes a registration screen directly below it out of the stack, so
@@ -68,4 +72,7 @@ class FindPasswordViewController : public AccountPagesViewController {
   bool busy_ = false;
   // The automatic log-in after a reset is out.
   bool loggingIn_ = false;
+  // The stack the reset was asked from: a log-in that answers after the user went back still
+  // closes the flow that holds it.
+  std::weak_ptr<ui::NavigationController> flow_;
 };

@@ -544,6 +544,39 @@ TEST_F(RegisterScreensTest, ARefusedResetKeepsTheFormAndARefusedLogInClosesTheSc
   EXPECT_TRUE(posted.empty());
 }
 
+// Back while the reset is out: its answer still logs the user in, and the log-in flow the
+// screen was pushed into closes as it would have with the screen still shown.
+TEST_F(RegisterScreensTest, AResetAnsweredAfterBackStillClosesTheLogInFlow) {
+  const std::string phone = "13800000003";
+  addAccount(phone, "oldpass1");
+  auto screen = openFromLogin<Recovery>();
+  ASSERT_TRUE(screen);
+  auto& source = *screen->tableDataSource();
+  fill(source.cellAccount->field(), phone);
+  ASSERT_TRUE(touch(source.cellIdentifyCode->button()));
+  waitForReplies();
+  fill(source.cellIdentifyCode->field(), sentCode(phone, AccountCheckCode::kResetType));
+  fill(source.cellPwd->field(), "newpass9");
+  fill(source.cellRePwd->field(), "newpass9");
+  server->faults().add({.f = "resetUserPwd", .delaySeconds = 1});
+  ASSERT_TRUE(touch(screen->phoneConfirmButton()));
+  ASSERT_TRUE(touch(screen->navigationItem()->leftBarButtonItem()->customView()));
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(topScreen(), login);
+  screen.reset();
+
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return posted.size() == 2 && topScreen() == root;
+      },
+      10));
+  EXPECT_EQ(posted, (std::vector<std::string>{LoginViewController::kLoginSucceedNotification,
+                                              LoginViewController::kDismissNotification}));
+  EXPECT_TRUE(DataCenter::sharedDataCenter().isLogin());
+  EXPECT_EQ(passwordOf(phone), "newpass9");
+}
+
 TEST_F(RegisterScreensTest, TheEmailPageAsksForTheResetMailWithTheAddressAlone) {
   useManualClock();
   auto screen = openFromLogin<Recovery>();
