@@ -48,6 +48,13 @@ void UserRegisterViewController::viewDidLoad() {
   watchTapsAndKeyboard();
 }
 
+// A swipe back can take the screen away with the agreement page up: the page goes first, so
+// that the screen below gets the navigation bar back.
+void UserRegisterViewController::viewWillDisappear(bool animated) {
+  AccountPagesViewController::viewWillDisappear(animated);
+  if (webviews_ && !webviews_->isHidden()) closeAgreement();
+}
+
 void UserRegisterViewController::initTableView() {
   phoneTableDelegate_ = std::make_shared<PhoneRegisterTableDelegate>();
   phoneTableDataSource_ = std::make_shared<PhoneRegisterTableDataSource>();

@@ -43,6 +43,7 @@ class UserRegisterViewController : public AccountPagesViewController {
                                     const std::string& repeat);
 
   void viewDidLoad() override;
+  void viewWillDisappear(bool animated) override;
   void initTableView();
   void initSlideTitleBar();
   void initScrollView();

@@ -662,6 +662,25 @@ TEST_F(RegisterScreensTest, TheAgreementPageShowsTheConfiguredPageOverTheNavigat
   EXPECT_FALSE(screen->navigationController()->isNavigationBarHidden());
 }
 
+// The agreement page hides the navigation bar; a swipe back from its edge takes registration
+// away with the page still up, and the log-in screen below must keep its bar.
+TEST_F(RegisterScreensTest, SwipingBackFromTheAgreementPageGivesTheBarBack) {
+  auto screen = openFromLogin<Register>();
+  ASSERT_TRUE(screen);
+  auto navigation = screen->navigationController();
+  ASSERT_TRUE(touch(screen->phoneTableDataSource()->registerFoot->protocolLabel()));
+  EXPECT_TRUE(finishTransitions());
+  settle();
+  ASSERT_TRUE(navigation->isNavigationBarHidden());
+
+  zt::drag(navigation->view(), {5, 300}, {260, 300}, 5, 0.1);
+  EXPECT_TRUE(finishTransitions());
+  settle();
+  ASSERT_EQ(topScreen(), login);
+  EXPECT_FALSE(navigation->isNavigationBarHidden());
+  EXPECT_TRUE(zt::isShown(*navigation->navigationBar()));
+}
+
 TEST_F(RegisterScreensTest, RecoveryTakesRegistrationOutOnlyWhenItLiesDirectlyBelow) {
   auto screen = openFromLogin<Recovery>();
   ASSERT_TRUE(screen);
