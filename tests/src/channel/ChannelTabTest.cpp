@@ -177,6 +177,21 @@ TEST_F(ChannelTabTest, ATapOpensItsChannelThroughTheRouter) {
   EXPECT_EQ(stack->topViewController(), screen);
 }
 
+TEST_F(ChannelTabTest, AClickTypeBeyondTheRoutersRangeOpensNothing) {
+  // However it came, it neither wraps round to the category pages' 3 nor overflows.
+  for (const fnd::Json& type : {fnd::Json("4294967299"), fnd::Json(4294967299.0), fnd::Json(1e300), fnd::Json(-1e20)}) {
+    SCOPED_TRACE(type.dump());
+    auto reply = channelsReply(1);
+    reply["data"][0]["data"]["data"][0]["clickType"] = type;
+    answerOnce("getNewCPSIndex", reply);
+    auto screen = open();
+    ASSERT_EQ(gridButtons(*screen).size(), 1u);
+    screen->select(1);
+    EXPECT_TRUE(finishTransitions());
+    EXPECT_EQ(stack->topViewController(), screen);
+  }
+}
+
 TEST_F(ChannelTabTest, AFailedRequestBuildsNoGrid) {
   struct Case {
     const char* name;
