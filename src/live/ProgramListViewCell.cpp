@@ -50,19 +50,30 @@ void ProgramListViewCell::setUp() {
 
 void ProgramListViewCell::configureCellWithCellDatas(const std::any& data) {
   auto programme = programmeOfItem(data);
-  if (!programme || programme == mediaInfo_) return;
+  if (!programme) return;
+  // The programme already shown keeps its texts and picture, but its button is dressed again:
+  // a row taken back from the reuse pool may have been reminded meanwhile through another row
+  // showing the same programme, and would otherwise offer 提醒 a second time.
+  if (programme == mediaInfo_) {
+    dressButton(*programme);
+    return;
+  }
   LiveListViewCell::configureCellWithCellDatas(data);
   mediaInfo_ = programme;
-  const bool marked = programme->isRecord() || programme->isFutrue() || programme->isPlay();
-  if (programme->isRecord())
+  dressButton(*programme);
+  lb_title()->setText(programme->title().value_or(""));
+}
+
+void ProgramListViewCell::dressButton(const LiveMediaInfo& programme) {
+  const bool marked = programme.isRecord() || programme.isFutrue() || programme.isPlay();
+  if (programme.isRecord())
     setProtype(0);
-  else if (programme->isFutrue())
+  else if (programme.isFutrue())
     setProtype(2);
-  else if (programme->isPlay())
+  else if (programme.isPlay())
     setProtype(1);
   // A programme the marking could not place offers nothing, whatever the row showed before.
   playTypeButton_->setHidden(!marked);
-  lb_title()->setText(programme->title().value_or(""));
 }
 
 void ProgramListViewCell::setProtype(std::int32_t protype) {

@@ -31,7 +31,7 @@ class ProgramListViewCell : public LiveListViewCell {
   void setUp() override;  // initWithStyle:reuseIdentifier:
 
   // A LiveMediaInfo programme: shows it and takes the row's type from its marks. The programme
-  // already shown changes nothing; one without a mark shows no button.
+  // already shown is only dressed again; one without a mark shows no button.
   void configureCellWithCellDatas(const std::any& data) override;
   // Dresses the button for 0, 1 or 2; another value keeps the dress. The value is kept always.
   void setProtype(std::int32_t protype);
@@ -49,6 +49,9 @@ class ProgramListViewCell : public LiveListViewCell {
   ClickPlayTypeButton clickPlayTypeButton;
 
  private:
+  // The button from the programme's marks; none of them hides it.
+  void dressButton(const LiveMediaInfo& programme);
+
   std::shared_ptr<TWButton> playTypeButton_;
   std::shared_ptr<LiveMediaInfo> mediaInfo_;
   std::int32_t protype_ = 0;

@@ -290,6 +290,26 @@ TEST_F(ProgramViewTest, RemindingWithLiveRemindersOff) {
   EXPECT_TRUE(cell->playTypeButton()->isEnabled());
 }
 
+// A row waiting in the reuse pool may be handed the programme it showed last after another row
+// stored that programme's reminder; it comes back reminded, not offering 提醒 a second time.
+TEST_F(ProgramViewTest, ARowBackFromReuseShowsAReminderSetMeanwhile) {
+  fnd::UserDefaults::standard().setBool(ProgramListViewCell::kNotifyLiveKey, true);
+  auto coming = programme("晚间新闻", std::string(kDay) + "21:00:00", std::string(kDay) + "22:00:00");
+  coming->setIsFutrue(true);
+  auto pooled = ui::make<ProgramListViewCell>(ui::TableViewCellStyle::Default, ProgramView::kCellIdentifier);
+  auto shown = ui::make<ProgramListViewCell>(ui::TableViewCellStyle::Default, ProgramView::kCellIdentifier);
+  pooled->configureCellWithCellDatas(coming);
+  ASSERT_EQ(pooled->playTypeButton()->titleForState(ui::ControlState::Normal), "提醒");
+  shown->configureCellWithCellDatas(coming);
+  shown->playDetaiVideo();
+  ASSERT_EQ(DataCenter::sharedDataCenter().liveScheduleArray().size(), 1u);
+
+  pooled->configureCellWithCellDatas(coming);
+  EXPECT_EQ(pooled->playTypeButton()->titleForState(ui::ControlState::Normal), "已提醒");
+  EXPECT_FALSE(pooled->playTypeButton()->isEnabled());
+  EXPECT_EQ(pooled->lb_title()->text(), "晚间新闻");
+}
+
 TEST_F(ProgramViewTest, TheReminderText) {
   auto cell = ui::make<ProgramListViewCell>(ui::TableViewCellStyle::Default, ProgramView::kCellIdentifier);
   auto p = programme("晚间 新闻", "2026-05-01 21:00:00", std::nullopt);
