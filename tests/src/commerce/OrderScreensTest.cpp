@@ -230,6 +230,23 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   page()->pullTableViewDidStartPullUpLoadMore(*table);
   waitUntilIdle();
   EXPECT_EQ(calls(MyOrderManager::kListFunction).size(), 2u);
+
+  // A pull-up while the appearance's request is out: the first answer is empty, the second is
+  // held back. The page stays loading and says nothing of "暂无订单" until the last answer.
+  answer(MyOrderManager::kListFunction, R"({"code": 0, "info": {"result": []}})");
+  server->faults().add({.f = MyOrderManager::kListFunction, .stallAfterBytes = 0, .stallSeconds = 60});
+  page()->requestMyOrderList();
+  page()->pullTableViewDidStartPullUpLoadMore(*table);
+  ASSERT_TRUE(runUntil([&] { return page()->orderModels().empty(); }));
+  settle();
+  EXPECT_TRUE(page()->isaBool());
+  EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
+  EXPECT_FALSE(ui::ProgressHUD::allHUDsForView(page()->view()).empty()) << "the loading HUD stays";
+  server->releaseStalls();
+  waitUntilIdle();
+  EXPECT_FALSE(page()->isaBool());
+  EXPECT_EQ(page()->orderModels().size(), 10u);
+  EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(page()->view()).empty());
 }
 
 class OrderDetailTest : public OrderScreenFixture {
@@ -342,6 +359,7 @@ TEST_F(OrderDetailTest, TheLogisticsTimeline) {
   EXPECT_EQ(second->labelImageConstant, -25);
   EXPECT_EQ(second->addressLabel->text(), "快件到达北京转运中心");
   snapshot("order-logistics.png");
+
 }
 
 }  // namespace
