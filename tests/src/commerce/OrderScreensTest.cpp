@@ -360,6 +360,25 @@ TEST_F(OrderDetailTest, TheLogisticsTimeline) {
   EXPECT_EQ(second->addressLabel->text(), "快件到达北京转运中心");
   snapshot("order-logistics.png");
 
+  // The header reads the waybill whatever kind of value carries its number.
+  struct Waybill {
+    fnd::Json info;
+    const char* company;
+    const char* number;
+  } waybills[] = {
+      {{{"wayBillNo", 773012345678LL}, {"company", "中通快递"}}, "中通快递", "运单编号 : 773012345678"},
+      {{{"wayBillNo", nullptr}}, "快递", "运单编号 : "},
+      {"SF1020304050", "快递", "运单编号 : "},
+      {nullptr, "快递", "运单编号 : "},
+  };
+  for (const auto& w : waybills) {
+    SCOPED_TRACE(w.info.dump());
+    order->wayBillInfo = w.info;
+    table->reloadData();
+    screen->viewForHeaderInSection(*table, 0);
+    EXPECT_EQ(screen->toplabel->text(), w.company);
+    EXPECT_EQ(screen->centerLabel->text(), w.number);
+  }
 }
 
 }  // namespace
