@@ -36,7 +36,8 @@ std::unique_ptr<standin::StandinServer> AccountFixture::server;
 
 void AccountFixture::SetUpTestSuite() {
   server =
-      std::make_unique<standin::StandinServer>(standin::Settings{kAccountAppId, kAccountSecret, "|"},
+      std::make_unique<standin::StandinServer>(standin::Settings{kAccountAppId, kAccountSecret, "|", kWechatAppId,
+                                                                 kWechatSecret, kWechatPartnerId},
                                                std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
   ASSERT_TRUE(server->start(0).ok());
 }
