@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -331,23 +332,42 @@ TEST_F(WechatLoginTest, AStepThatFailsOrLacksAValueEndsTheSignInAndANewTapStarts
 
 TEST_F(WechatLoginTest, TheServiceRefusingTheLogInLeavesTheScreenOpen) {
   // A secret the open platform does not know ends at the first step; a partner identifier the
-  // service does not know is refused by the service.
+  // service does not know is refused by the service; a service answer that names no user, or
+  // that is cut, logs no one in.
+  const std::vector<std::string> all = {kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"};
   struct Case {
     const char* name;
     WechatLoginSettings settings;
+    std::optional<std::string> serviceBody;
+    std::optional<std::size_t> serviceCut;
     std::vector<std::string> calls;
   };
+  const WechatLoginSettings right{kWechatAppId, kWechatSecret, kWechatPartnerId, "", kStoreUrl};
   const Case cases[] = {
-      {"wrong secret", {kWechatAppId, "00000000000000000000000000000000", kWechatPartnerId, "", kStoreUrl}, {kTokenPath}},
-      {"wrong partner", {kWechatAppId, kWechatSecret, "11111111111111111111111111111111", "", kStoreUrl},
-       {kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}},
+      {"wrong secret", {kWechatAppId, "00000000000000000000000000000000", kWechatPartnerId, "", kStoreUrl}, {}, {},
+       {kTokenPath}},
+      {"wrong partner", {kWechatAppId, kWechatSecret, "11111111111111111111111111111111", "", kStoreUrl}, {}, {},
+       all},
+      {"no user in the answer", right, R"({"code":0,"msg":""})", {}, all},
+      {"a user without uid", right, R"({"code":0,"msg":"","info":{"nickName":"x"}})", {}, all},
+      {"the answer cut", right, {}, 12, all},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server->journal().clear();
+    posted.clear();
     auto settings = c.settings;
     settings.apiHost = server->baseUrl();
     WechatLoginSettings::setCurrent(settings);
+    if (c.serviceBody || c.serviceCut) {
+      standin::Fault fault;
+      fault.group = "/Internet";
+      fault.ac = "login";
+      fault.f = "otheruserlogin";
+      fault.body = c.serviceBody;
+      fault.closeAfterBytes = c.serviceCut;
+      server->faults().add(fault);
+    }
     auto screen = std::dynamic_pointer_cast<LoginViewController>(
         ui::ClassRegistry::makeController(LoginViewController::kClassName));
     showInStack(screen);
@@ -360,6 +380,8 @@ TEST_F(WechatLoginTest, TheServiceRefusingTheLogInLeavesTheScreenOpen) {
     EXPECT_FALSE(DataCenter::sharedDataCenter().isLogin());
     EXPECT_EQ(topScreen(), screen);
     form.reset();
+    dropHuds();
+    ui::AlertView::reset();
   }
 }
 
