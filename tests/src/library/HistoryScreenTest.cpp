@@ -3,6 +3,8 @@
 // snapshot.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/foundation/Dates.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "src/library/AnotherPlayHistoryTableCell.hpp"
@@ -50,6 +52,9 @@ TEST_F(HistoryScreenTest, RowDescriptions) {
       {0, 0, 1419854400, "上次观看时间:2014-12-29 12:00:00"},
       {0, 0, 1420070399, "上次观看时间:2014-12-31 23:59:59"},
       {0, 0, 1420070400, "上次观看时间:2015-01-01 00:00:00"},
+      // Times no date can hold (a garbled reply) show no date.
+      {0, 0, std::numeric_limits<long>::max(), "上次观看时间:"},
+      {0, 0, std::numeric_limits<long>::min(), "上次观看时间:"},
   };
   for (const auto& c : cases) {
     MediaInfo record;
@@ -206,6 +211,7 @@ TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rfind("山海之间", 0), 0u);
   EXPECT_EQ(screen->tableDelegate()->tableItems.size(), 1u);
+
 }
 
 TEST_F(HistoryScreenTest, Snapshot) {
