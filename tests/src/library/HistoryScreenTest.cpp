@@ -196,7 +196,8 @@ TEST_F(HistoryScreenTest, DeletesUseTheRowsIdAndKeepARefusedRow) {
 }
 
 // A row deleted while a reload is out: the reload's answer, asked for before the delete, does
-// not bring the deleted entry back.
+// not bring the deleted entry back. When that reload fails instead, the entry watched again
+// shows in the next list.
 TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
   record("zv1001", 1, 10);
   record("zv1002", 1, 20);
@@ -212,6 +213,15 @@ TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
   EXPECT_EQ(rows[0].rfind("山海之间", 0), 0u);
   EXPECT_EQ(screen->tableDelegate()->tableItems.size(), 1u);
 
+  server->faults().add({.f = HistoryModel::kListFunction, .times = 2, .body = R"({"code":3110,"msg":"忙"})"});
+  screen->ctableDatasource()->commitEditingStyle(*list, ui::TableViewCellEditingStyle::Delete, {0, 0});
+  screen->reloadTableViewDataSource();
+  waitUntilIdle();
+  EXPECT_EQ(list->numberOfRowsInSection(0), 0) << "the failed reload leaves the list empty";
+  record("zv1001", 1, 30);
+  screen->reloadTableViewDataSource();
+  waitUntilIdle();
+  EXPECT_EQ(list->numberOfRowsInSection(0), 1);
 }
 
 TEST_F(HistoryScreenTest, Snapshot) {
