@@ -80,10 +80,13 @@ void CommentView::loadCommentData() {
   if (!loadCommentBlock) return;
   std::weak_ptr<CommentView> weak = std::static_pointer_cast<CommentView>(shared_from_this());
   auto answered = std::make_shared<bool>(false);
-  LoadFinished finished = once<const CommentList&>(answered, [weak](const CommentList& list) {
+  // The answer is placed by the page it answers: a pull-up or a refresh that starts while
+  // this page is on its way has already moved currentPage on.
+  const unsigned page = currentPage;
+  LoadFinished finished = once<const CommentList&>(answered, [weak, page](const CommentList& list) {
     auto me = weak.lock();
     if (!me) return;
-    if (me->currentPage < 2) {
+    if (page < 2) {
       me->commentArray.clear();
       me->tableView()->reloadData();
     }
@@ -97,7 +100,7 @@ void CommentView::loadCommentData() {
   Failed failed = once<const std::optional<ServiceError>&>(answered, [weak](const std::optional<ServiceError>&) {
     if (auto me = weak.lock()) me->doneLoadData();
   });
-  loadCommentBlock(std::move(finished), std::move(failed), currentPage);
+  loadCommentBlock(std::move(finished), std::move(failed), page);
 }
 
 void CommentView::doneLoadData() {

@@ -195,6 +195,9 @@ void JSBubbleMessageCell::copy() {
 void JSBubbleMessageCell::handleLongPress(ui::GestureRecognizer& recognizer) {
   if (recognizer.state() != ui::GestureState::Began || !becomeFirstResponder()) return;
   auto& menu = ui::MenuController::sharedMenuController();
+  // The menu still open over another row closes first, so that row is unmarked and the menu
+  // that opens stands over this bubble, the one it copies.
+  if (menu.isMenuVisible()) menu.setMenuVisible(false, false);
   const ui::Rect target = bubbleView_->convertRect(bubbleView_->bubbleFrame(), this);
   menu.setTargetRect({target.x(), target.y() + 4, target.width(), std::max(0.0, target.height() - 8)},
                      shared_from_this());

@@ -198,6 +198,29 @@ TEST_F(BubbleCellTest, LongPressOffersToCopyExactlyTheText) {
   EXPECT_FALSE(menu.isMenuVisible());
   EXPECT_FALSE(cell->bubbleView()->isSelectedToShowCopyMenu());
   EXPECT_EQ(ui::Pasteboard::general().string(), "kept");
+
+  // A long press on another row while the menu is open moves the menu and the mark to it.
+  auto other = std::dynamic_pointer_cast<JSBubbleMessageCell>(thread->tableView()->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(other);
+  zt::longPress(cell->bubbleView(), 0.5);
+  ASSERT_TRUE(menu.isMenuVisible());
+  zt::longPress(other->bubbleView(), 0.5);
+  ASSERT_TRUE(menu.isMenuVisible());
+  EXPECT_FALSE(cell->bubbleView()->isSelectedToShowCopyMenu());
+  EXPECT_TRUE(other->bubbleView()->isSelectedToShowCopyMenu());
+  const ui::Rect bar = menu.menuView()->frame();
+  const ui::Rect bubble = other->bubbleView()->convertRect(other->bubbleView()->bubbleFrame(), nullptr);
+  EXPECT_TRUE(bar.maxY() <= bubble.minY() || bar.minY() >= bubble.maxY()) << "the menu stands by the bubble it copies";
+  EXPECT_NEAR(bar.midX(), bubble.midX(), 1);
+  ASSERT_TRUE(zt::tap(zt::findButton(menu.menuView(), "复制")));
+  EXPECT_EQ(ui::Pasteboard::general().string(), "我的评论");
+  EXPECT_FALSE(other->bubbleView()->isSelectedToShowCopyMenu());
+
+  // Shown again later for the first row, the menu marks that row alone.
+  zt::longPress(cell->bubbleView(), 0.5);
+  EXPECT_TRUE(cell->bubbleView()->isSelectedToShowCopyMenu());
+  EXPECT_FALSE(other->bubbleView()->isSelectedToShowCopyMenu());
+  zt::tap(cell->bubbleView());
 }
 
 }  // namespace

@@ -157,6 +157,44 @@ TEST_F(CommentListTest, PageOneReplacesLaterPagesAppendAndTheLastPageStopsThePul
   EXPECT_EQ(list->commentArray[0]->commentText(), firstText);
 }
 
+TEST_F(CommentListTest, ARefreshAndAPullUpOnTheirWayTogetherListEachCommentOnce) {
+  auto list = openList(kLongThread);
+  auto rowsOf = [&] {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& c : list->commentArray) rows.emplace_back(c->commentText().value_or(""), c->createTime().value_or(""));
+    return rows;
+  };
+  list->updateCommentData();
+  waitForReplies();
+  const auto firstPage = rowsOf();
+  list->loadMoreCommentData();
+  waitForReplies();
+  const auto bothPages = rowsOf();
+  ASSERT_EQ(bothPages.size(), 23u);
+
+  // The pull-to-refresh control and the load-more footer are apart, so either can start while
+  // the other's page is still on its way; the owner also refreshes each time it shows the list.
+  struct Case {
+    const char* name;
+    bool refreshFirst;
+    std::vector<std::pair<std::string, std::string>> rows;
+  } cases[] = {{"a pull-up during a refresh", true, bothPages}, {"a refresh during a pull-up", false, firstPage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->updateCommentData();
+    waitForReplies();
+    if (c.refreshFirst) {
+      list->updateCommentData();
+      list->loadMoreCommentData();
+    } else {
+      list->loadMoreCommentData();
+      list->updateCommentData();
+    }
+    waitForReplies();
+    EXPECT_EQ(rowsOf(), c.rows);
+  }
+}
+
 TEST_F(CommentListTest, AnEmptyThreadShowsTheHintAndOffersPullDownOnly) {
   server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 0,
                         .body = R"({"code":0,"commentList":{"pagetotal":0,"data":[]}})"});

@@ -84,9 +84,14 @@ fnd::Json commentList(const ServiceCall& call, ServerState& state) {
   return state.with([&](fnd::Json& store) {
     const fnd::Json& comments = commentsOf(store, rid);
     const long total = static_cast<long>(comments.size());
+    // A page size past the whole thread is one page; a page past the last is empty. Neither
+    // multiplies a huge number that a request may carry.
+    const long pageSize = std::min(size, std::max(total, 1L));
+    const long pages = (total + pageSize - 1) / pageSize;
     fnd::Json data = fnd::Json::array();
-    for (long i = (page - 1) * size; i < std::min(total, page * size); ++i) data.push_back(comments[i]);
-    return okReply({{"commentList", {{"pagetotal", (total + size - 1) / size}, {"data", data}}}});
+    if (page <= pages)
+      for (long i = (page - 1) * pageSize; i < std::min(total, page * pageSize); ++i) data.push_back(comments[i]);
+    return okReply({{"commentList", {{"pagetotal", pages}, {"data", data}}}});
   });
 }
 
