@@ -4,7 +4,6 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
-#include "platform/ui/TapGestureRecognizer.hpp"
 #include "src/account/AccountFailure.hpp"
 #include "src/account/AccountFormFields.hpp"
 #include "src/account/LoginViewController.hpp"
@@ -13,7 +12,6 @@
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ServiceResponse.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
-#include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/support/NSStringRegular.hpp"
 
 namespace {
@@ -40,24 +38,15 @@ const char* FindPasswordViewController::checkPhoneForm(const std::string& accoun
 
 void FindPasswordViewController::viewDidLoad() {
   UserCenterRootViewController::viewDidLoad();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(*this, [weak] {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->leftBarAction();
-  });
+  setUpBackButton();
   view()->setClipsToBounds(true);
   initTableView();
   setNavTitle(kNavTitle);
   initSlideTitleBar();
   initScrollView();
   navigationItem()->setTitle(kTitle);
-  auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->viewTapped();
-  });
-  tap->cancelsTouchesInView = false;
-  view()->addGestureRecognizer(tap);
+  watchTapsAndKeyboard();
   pages_.scrollView->setBackgroundColor(kEmailGround);
-  kbdManager_ = BPKeyboardManager::defaultManager();
-  kbdManager_->setScrollView(phoneRegisterView_);
 }
 
 void FindPasswordViewController::viewDidAppear(bool animated) {
@@ -75,28 +64,15 @@ void FindPasswordViewController::viewDidAppear(bool animated) {
 void FindPasswordViewController::initTableView() {
   emailTableDelegate_ = std::make_shared<EmailPasswordTableDelegate>();
   emailTableDataSource_ = std::make_shared<EmailPasswordTableDataSource>();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  emailTableDataSource_->fieldBeginEditingBlock = [weak] {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
-      AccountPages::scrollTable(self->emailRegisterView_, 80);
-  };
+  emailTableDataSource_->fieldBeginEditingBlock = tableScroller(1, 80);
 }
 
 void FindPasswordViewController::initSlideTitleBar() {
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  pages_.initSlideTitleBar(*view(), kPhoneTab, kEmailTab, [weak](int page) {
-    auto self = std::static_pointer_cast<Screen>(weak.lock());
-    if (!self) return;
-    if (page == 0)
-      self->regPhoneButtonAction();
-    else
-      self->regEmailButtonAction();
-  });
+  buildTabs(kPhoneTab, kEmailTab);
 }
 
 void FindPasswordViewController::initScrollView() {
-  pages_.initScrollView(*view(), std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
-  currentPage_ = 0;
+  buildScrollView();
   createAllPagesForScrollView();
 }
 
@@ -126,15 +102,8 @@ void FindPasswordViewController::createAllPagesForScrollView() {
   tableDataSource_ = std::make_shared<FindPasswordTableDataSource>();
   phoneRegisterView_->setDelegate(tableDelegate_);
   phoneRegisterView_->setDataSource(tableDataSource_);
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  auto scrollPhone = [weak](double y) {
-    return [weak, y] {
-      if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
-        AccountPages::scrollTable(self->phoneRegisterView_, y);
-    };
-  };
-  tableDataSource_->pwdBlock = scrollPhone(60);
-  tableDataSource_->rePwdBlock = scrollPhone(100);
+  tableDataSource_->pwdBlock = tableScroller(0, 60);
+  tableDataSource_->rePwdBlock = tableScroller(0, 100);
   phoneRegisterView_->setTableFooterView(confirmFooter(15, 30, phoneConfirm_, &Screen::findPassword));
 
   emailRegisterView_ = pages_.makePage(1, kEmailGround);
@@ -144,36 +113,6 @@ void FindPasswordViewController::createAllPagesForScrollView() {
 
   pages_.scrollView->addSubview(phoneRegisterView_);
   pages_.scrollView->addSubview(emailRegisterView_);
-}
-
-void FindPasswordViewController::regPhoneButtonAction() {
-  pages_.showPage(*view(), 0, phoneRegisterView_, kbdManager_);
-}
-
-void FindPasswordViewController::regEmailButtonAction() {
-  pages_.showPage(*view(), 1, emailRegisterView_, kbdManager_);
-}
-
-void FindPasswordViewController::btnActionShow() {
-  if (currentPage_ != 0)
-    regEmailButtonAction();
-  else
-    regPhoneButtonAction();
-}
-
-void FindPasswordViewController::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
-  if (&scrollView != pages_.scrollView.get()) return;
-  currentPage_ = pages_.pageAfterSwipe();
-  btnActionShow();
-}
-
-void FindPasswordViewController::viewTapped() {
-  view()->endEditing(true);
-}
-
-void FindPasswordViewController::leftBarAction() {
-  view()->endEditing(true);
-  if (auto navigation = navigationController()) navigation->popViewController(true);
 }
 
 void FindPasswordViewController::findPassword() {
@@ -186,6 +125,7 @@ void FindPasswordViewController::findPassword() {
   }
   if (busy_) return;
   busy_ = true;
+  flow_ = navigationController();
   // The screen stays until the reset and its log-in have answered, as the user asked for both.
   auto self = std::static_pointer_cast<Screen>(shared_from_this());
   DataCenter::sharedDataCenter().resetPasswordByDic(
@@ -226,9 +166,12 @@ void FindPasswordViewController::loggedIn() {
   ZEVOAlertView::showZVHudWithBody(LoginViewController::kLoggedInText, 5, 1.0);
   auto& center = fnd::NotificationCenter::defaultCenter();
   center.post(LoginViewController::kLoginSucceedNotification);
-  dismissViewController(
-      true, [] { fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification); });
-  if (auto navigation = navigationController()) navigation->popViewController(true);
+  auto navigation = navigationController();
+  std::shared_ptr<ui::ViewController> shown = navigation ? shared_from_this() : flow_.lock();
+  if (shown)
+    shown->dismissViewController(
+        true, [] { fnd::NotificationCenter::defaultCenter().post(LoginViewController::kDismissNotification); });
+  if (navigation) navigation->popViewController(true);
 }
 
 void FindPasswordViewController::loginFailed(const std::optional<ServiceError>& error) {

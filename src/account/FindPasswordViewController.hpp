@@ -4,20 +4,22 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/ScrollViewDelegate.hpp"
 #include "src/account/AccountFormDelegates.hpp"
-#include "src/account/AccountPages.hpp"
+#include "src/account/AccountPagesViewController.hpp"
 #include "src/account/EmailPasswordTableDataSource.hpp"
 #include "src/account/FindPasswordTableDataSource.hpp"
 #include "src/account/LogInModel.hpp"
 #include "src/service/ServiceError.hpp"
-#include "src/shell/UserCenterRootViewController.hpp"
+
+namespace ui {
+class NavigationController;
+}  // namespace ui
 
 // Password recovery on two pages: by mobile number, where a check code sets a new password
 // and the account is then logged in, and by e-mail address, where the service mails a reset
 // link. Once shown, it takes a registration screen directly below it out of the stack, so
 // that going back skips registration.
-class FindPasswordViewController : public UserCenterRootViewController, public ui::ScrollViewDelegate {
+class FindPasswordViewController : public AccountPagesViewController {
  public:
   static constexpr const char* kClassName = "FindPasswordViewController";
   static constexpr const char* kNavTitle = "找回密码";
@@ -43,23 +45,9 @@ class FindPasswordViewController : public UserCenterRootViewController, public u
   void initSlideTitleBar();
   void initScrollView();
   void createAllPagesForScrollView();
-  void regPhoneButtonAction();
-  void regEmailButtonAction();
-  void btnActionShow();
-  void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
   void findPassword();
   void emailPassword();
-  void viewTapped();
-  void leftBarAction() override;
 
-  int currentPage() const { return currentPage_; }
-  const std::shared_ptr<ui::TableView>& phoneRegisterView() const { return phoneRegisterView_; }
-  const std::shared_ptr<ui::TableView>& emailRegisterView() const { return emailRegisterView_; }
-  const std::shared_ptr<BPKeyboardManager>& kbdManager() const { return kbdManager_; }
-  const std::shared_ptr<ui::Button>& regPhoneButton() const { return pages_.regPhoneButton; }
-  const std::shared_ptr<ui::Button>& regEmailButton() const { return pages_.regEmailButton; }
-  const std::shared_ptr<TWImageView>& slideImage() const { return pages_.slideImage; }
-  const std::shared_ptr<ui::ScrollView>& scrollView() const { return pages_.scrollView; }
   const std::shared_ptr<FindPasswordTableDataSource>& tableDataSource() const { return tableDataSource_; }
   const std::shared_ptr<EmailPasswordTableDataSource>& emailTableDataSource() const {
     return emailTableDataSource_;
@@ -75,10 +63,6 @@ class FindPasswordViewController : public UserCenterRootViewController, public u
   void loggedIn();
   void loginFailed(const std::optional<ServiceError>& error);
 
-  int currentPage_ = 0;
-  std::shared_ptr<ui::TableView> phoneRegisterView_, emailRegisterView_;
-  std::shared_ptr<BPKeyboardManager> kbdManager_;
-  AccountPages pages_;
   std::shared_ptr<FindPasswordTableDelegate> tableDelegate_;
   std::shared_ptr<FindPasswordTableDataSource> tableDataSource_;
   std::shared_ptr<EmailPasswordTableDelegate> emailTableDelegate_;
@@ -88,4 +72,7 @@ class FindPasswordViewController : public UserCenterRootViewController, public u
   bool busy_ = false;
   // The automatic log-in after a reset is out.
   bool loggingIn_ = false;
+  // The stack the reset was asked from: a log-in that answers after the user went back still
+  // closes the flow that holds it.
+  std::weak_ptr<ui::NavigationController> flow_;
 };

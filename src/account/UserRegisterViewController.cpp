@@ -5,7 +5,6 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
-#include "platform/ui/TapGestureRecognizer.hpp"
 #include "src/account/AccountFailure.hpp"
 #include "src/account/AccountFormFields.hpp"
 #include "src/account/LoginViewController.hpp"
@@ -13,7 +12,6 @@
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
-#include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/support/NSStringRegular.hpp"
 
 namespace {
@@ -41,22 +39,20 @@ const char* UserRegisterViewController::checkEmailForm(const std::string& email,
 
 void UserRegisterViewController::viewDidLoad() {
   UserCenterRootViewController::viewDidLoad();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(*this, [weak] {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->leftBarAction();
-  });
+  setUpBackButton();
   initTableView();
   view()->setClipsToBounds(true);
   setNavTitle(kTitle);
   initSlideTitleBar();
   initScrollView();
-  auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->viewTapped();
-  });
-  tap->cancelsTouchesInView = false;
-  view()->addGestureRecognizer(tap);
-  kbdManager_ = BPKeyboardManager::defaultManager();
-  kbdManager_->setScrollView(phoneRegisterView_);
+  watchTapsAndKeyboard();
+}
+
+// A swipe back can take the screen away with the agreement page up: the page goes first, so
+// that the screen below gets the navigation bar back.
+void UserRegisterViewController::viewWillDisappear(bool animated) {
+  AccountPagesViewController::viewWillDisappear(animated);
+  if (webviews_ && !webviews_->isHidden()) closeAgreement();
 }
 
 void UserRegisterViewController::initTableView() {
@@ -64,29 +60,15 @@ void UserRegisterViewController::initTableView() {
   phoneTableDataSource_ = std::make_shared<PhoneRegisterTableDataSource>();
   emailTableDelegate_ = std::make_shared<EmailRegisterTableDelegate>();
   emailTableDataSource_ = std::make_shared<EmailRegisterTableDateSource>();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  auto scrollPage = [weak](bool phone, double y) {
-    return [weak, phone, y] {
-      if (auto self = std::static_pointer_cast<Screen>(weak.lock()))
-        AccountPages::scrollTable(phone ? self->phoneRegisterView_ : self->emailRegisterView_, y);
-    };
-  };
-  phoneTableDataSource_->fieldBeginEditingBlock = scrollPage(true, 80);
-  phoneTableDataSource_->getCodeFieldBlock = scrollPage(true, 120);
-  emailTableDataSource_->fieldBeginEditingBlock = scrollPage(false, 80);
+  phoneTableDataSource_->fieldBeginEditingBlock = tableScroller(0, 80);
+  phoneTableDataSource_->getCodeFieldBlock = tableScroller(0, 120);
+  emailTableDataSource_->fieldBeginEditingBlock = tableScroller(1, 80);
 }
 
 void UserRegisterViewController::initSlideTitleBar() {
   navigationItem()->setTitle(kTitle);
+  buildTabs(kPhoneTab, kEmailTab);
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  pages_.initSlideTitleBar(*view(), kPhoneTab, kEmailTab, [weak](int page) {
-    auto self = std::static_pointer_cast<Screen>(weak.lock());
-    if (!self) return;
-    if (page == 0)
-      self->regPhoneButtonAction();
-    else
-      self->regEmailButtonAction();
-  });
   const ui::Rect b = view()->bounds();
   webviews_ = ui::make<WebView>(ui::Rect{0, 0, b.size.width, b.size.height + 44});
   webviews_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
@@ -97,8 +79,7 @@ void UserRegisterViewController::initSlideTitleBar() {
 }
 
 void UserRegisterViewController::initScrollView() {
-  pages_.initScrollView(*view(), std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
-  currentPage_ = 0;
+  buildScrollView();
   createAllPagesForScrollView();
   // Over everything else of the screen once it shows.
   view()->addSubview(webviews_);
@@ -145,36 +126,6 @@ std::shared_ptr<RegisterFooterView> UserRegisterViewController::makeFooter(bool 
       screen->registerByEmail();
   };
   return footer;
-}
-
-void UserRegisterViewController::regPhoneButtonAction() {
-  pages_.showPage(*view(), 0, phoneRegisterView_, kbdManager_);
-}
-
-void UserRegisterViewController::regEmailButtonAction() {
-  pages_.showPage(*view(), 1, emailRegisterView_, kbdManager_);
-}
-
-void UserRegisterViewController::btnActionShow() {
-  if (currentPage_ != 0)
-    regEmailButtonAction();
-  else
-    regPhoneButtonAction();
-}
-
-void UserRegisterViewController::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
-  if (&scrollView != pages_.scrollView.get()) return;
-  currentPage_ = pages_.pageAfterSwipe();
-  btnActionShow();
-}
-
-void UserRegisterViewController::viewTapped() {
-  view()->endEditing(true);
-}
-
-void UserRegisterViewController::leftBarAction() {
-  view()->endEditing(true);
-  if (auto navigation = navigationController()) navigation->popViewController(true);
 }
 
 void UserRegisterViewController::showAgreement(bool phonePage) {

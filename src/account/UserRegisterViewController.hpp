@@ -6,20 +6,18 @@
 
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/AlertView.hpp"
-#include "platform/ui/ScrollViewDelegate.hpp"
 #include "src/account/AccountFormDelegates.hpp"
-#include "src/account/AccountPages.hpp"
+#include "src/account/AccountPagesViewController.hpp"
 #include "src/account/EmailRegisterTableDateSource.hpp"
 #include "src/account/PhoneRegisterTableDataSource.hpp"
 #include "src/account/WebView.hpp"
 #include "src/service/ServiceError.hpp"
-#include "src/shell/UserCenterRootViewController.hpp"
 
 // Registration, by mobile number with an SMS check code or by e-mail address, on two pages
 // side by side. The form is checked in a fixed order; the data centre registers the account
 // and logs it in, and the screen then returns to the root of its stack. An account that
 // exists already is offered password recovery.
-class UserRegisterViewController : public UserCenterRootViewController, public ui::ScrollViewDelegate {
+class UserRegisterViewController : public AccountPagesViewController {
  public:
   static constexpr const char* kClassName = "UserRegisterViewController";
   static constexpr const char* kTitle = "注册";
@@ -45,31 +43,18 @@ class UserRegisterViewController : public UserCenterRootViewController, public u
                                     const std::string& repeat);
 
   void viewDidLoad() override;
+  void viewWillDisappear(bool animated) override;
   void initTableView();
   void initSlideTitleBar();
   void initScrollView();
   void createAllPagesForScrollView();
-  void regPhoneButtonAction();
-  void regEmailButtonAction();
-  void btnActionShow();
-  void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
-  void viewTapped();
-  void leftBarAction() override;
   // The confirm button (and Go in the repeat field) of each page.
   void registerByPhone();
   void registerByEmail();
   // The answer to the account-exists alert.
   void alertViewDidDismissWithButtonIndex(ui::AlertView& alert, int buttonIndex);
 
-  int currentPage() const { return currentPage_; }
-  const std::shared_ptr<ui::TableView>& phoneRegisterView() const { return phoneRegisterView_; }
-  const std::shared_ptr<ui::TableView>& emailRegisterView() const { return emailRegisterView_; }
   const std::shared_ptr<WebView>& webviews() const { return webviews_; }
-  const std::shared_ptr<BPKeyboardManager>& kbdManager() const { return kbdManager_; }
-  const std::shared_ptr<ui::Button>& regPhoneButton() const { return pages_.regPhoneButton; }
-  const std::shared_ptr<ui::Button>& regEmailButton() const { return pages_.regEmailButton; }
-  const std::shared_ptr<TWImageView>& slideImage() const { return pages_.slideImage; }
-  const std::shared_ptr<ui::ScrollView>& scrollView() const { return pages_.scrollView; }
   const std::shared_ptr<PhoneRegisterTableDataSource>& phoneTableDataSource() const {
     return phoneTableDataSource_;
   }
@@ -85,11 +70,7 @@ class UserRegisterViewController : public UserCenterRootViewController, public u
   void registered();
   void registerFailed(const std::optional<ServiceError>& error);
 
-  int currentPage_ = 0;
-  std::shared_ptr<ui::TableView> phoneRegisterView_, emailRegisterView_;
   std::shared_ptr<WebView> webviews_;
-  std::shared_ptr<BPKeyboardManager> kbdManager_;
-  AccountPages pages_;
   std::shared_ptr<PhoneRegisterTableDelegate> phoneTableDelegate_;
   std::shared_ptr<PhoneRegisterTableDataSource> phoneTableDataSource_;
   std::shared_ptr<EmailRegisterTableDelegate> emailTableDelegate_;

@@ -544,6 +544,39 @@ TEST_F(RegisterScreensTest, ARefusedResetKeepsTheFormAndARefusedLogInClosesTheSc
   EXPECT_TRUE(posted.empty());
 }
 
+// Back while the reset is out: its answer still logs the user in, and the log-in flow the
+// screen was pushed into closes as it would have with the screen still shown.
+TEST_F(RegisterScreensTest, AResetAnsweredAfterBackStillClosesTheLogInFlow) {
+  const std::string phone = "13800000003";
+  addAccount(phone, "oldpass1");
+  auto screen = openFromLogin<Recovery>();
+  ASSERT_TRUE(screen);
+  auto& source = *screen->tableDataSource();
+  fill(source.cellAccount->field(), phone);
+  ASSERT_TRUE(touch(source.cellIdentifyCode->button()));
+  waitForReplies();
+  fill(source.cellIdentifyCode->field(), sentCode(phone, AccountCheckCode::kResetType));
+  fill(source.cellPwd->field(), "newpass9");
+  fill(source.cellRePwd->field(), "newpass9");
+  server->faults().add({.f = "resetUserPwd", .delaySeconds = 1});
+  ASSERT_TRUE(touch(screen->phoneConfirmButton()));
+  ASSERT_TRUE(touch(screen->navigationItem()->leftBarButtonItem()->customView()));
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(topScreen(), login);
+  screen.reset();
+
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return posted.size() == 2 && topScreen() == root;
+      },
+      10));
+  EXPECT_EQ(posted, (std::vector<std::string>{LoginViewController::kLoginSucceedNotification,
+                                              LoginViewController::kDismissNotification}));
+  EXPECT_TRUE(DataCenter::sharedDataCenter().isLogin());
+  EXPECT_EQ(passwordOf(phone), "newpass9");
+}
+
 TEST_F(RegisterScreensTest, TheEmailPageAsksForTheResetMailWithTheAddressAlone) {
   useManualClock();
   auto screen = openFromLogin<Recovery>();
@@ -627,6 +660,25 @@ TEST_F(RegisterScreensTest, TheAgreementPageShowsTheConfiguredPageOverTheNavigat
   EXPECT_TRUE(page->isHidden());
   EXPECT_FALSE(screen->scrollView()->isHidden());
   EXPECT_FALSE(screen->navigationController()->isNavigationBarHidden());
+}
+
+// The agreement page hides the navigation bar; a swipe back from its edge takes registration
+// away with the page still up, and the log-in screen below must keep its bar.
+TEST_F(RegisterScreensTest, SwipingBackFromTheAgreementPageGivesTheBarBack) {
+  auto screen = openFromLogin<Register>();
+  ASSERT_TRUE(screen);
+  auto navigation = screen->navigationController();
+  ASSERT_TRUE(touch(screen->phoneTableDataSource()->registerFoot->protocolLabel()));
+  EXPECT_TRUE(finishTransitions());
+  settle();
+  ASSERT_TRUE(navigation->isNavigationBarHidden());
+
+  zt::drag(navigation->view(), {5, 300}, {260, 300}, 5, 0.1);
+  EXPECT_TRUE(finishTransitions());
+  settle();
+  ASSERT_EQ(topScreen(), login);
+  EXPECT_FALSE(navigation->isNavigationBarHidden());
+  EXPECT_TRUE(zt::isShown(*navigation->navigationBar()));
 }
 
 TEST_F(RegisterScreensTest, RecoveryTakesRegistrationOutOnlyWhenItLiesDirectlyBelow) {
