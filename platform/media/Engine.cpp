@@ -1,7 +1,6 @@
 #include "platform/media/Engine.hpp"
 
-#include <mpv/client.h>
-#include <mpv/render.h>
+#include "platform/media/MpvLibrary.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -46,7 +45,7 @@ double number(const mpv_node* node) {
 
 fnd::Result<std::shared_ptr<Engine>> Engine::create(const Player::Settings& settings) {
   std::shared_ptr<Engine> engine(new Engine());
-  engine->mpv_ = mpv_create();
+  engine->mpv_ = mpv::create();
   if (!engine->mpv_) return fnd::failure(1, "the media engine cannot start");
   mpv_handle* h = engine->mpv_;
   // No configuration files, scripts, download hooks or input bindings; only network and file
@@ -72,19 +71,19 @@ fnd::Result<std::shared_ptr<Engine>> Engine::create(const Player::Settings& sett
       {"ao", settings.audioOutput ? "pulse,alsa,null" : "null"},
       {"terminal", "no"},
   };
-  for (auto [name, value] : options) mpv_set_option_string(h, name, value);
-  if (mpv_initialize(h) < 0) return fnd::failure(1, "the media engine cannot start");
+  for (auto [name, value] : options) mpv::lib().set_option_string(h, name, value);
+  if (mpv::lib().initialize(h) < 0) return fnd::failure(1, "the media engine cannot start");
 
   engine->waker_ = new Waker();
   engine->waker_->engine = engine;
-  mpv_observe_property(h, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
-  mpv_observe_property(h, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-  mpv_observe_property(h, kCacheState, "demuxer-cache-state", MPV_FORMAT_NODE);
-  mpv_set_wakeup_callback(h, &Engine::wakeUp, engine->waker_);
+  mpv::lib().observe_property(h, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+  mpv::lib().observe_property(h, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+  mpv::lib().observe_property(h, kCacheState, "demuxer-cache-state", MPV_FORMAT_NODE);
+  mpv::lib().set_wakeup_callback(h, &Engine::wakeUp, engine->waker_);
 
   auto applyVolume = [h](float volume) {
     double percent = volume * 100.0;
-    mpv_set_property_async(h, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
+    mpv::lib().set_property_async(h, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
   };
   applyVolume(AudioSession::shared().outputVolume());
   engine->volumeToken_ = AudioSession::shared().addVolumeObserver(applyVolume);
@@ -92,11 +91,11 @@ fnd::Result<std::shared_ptr<Engine>> Engine::create(const Player::Settings& sett
   if (settings.videoOutput) {
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&engine->render_, h, params) >= 0) {
-      mpv_render_context_set_update_callback(engine->render_, &Engine::frameReady, engine->waker_);
+    if (mpv::lib().render_context_create(&engine->render_, h, params) >= 0) {
+      mpv::lib().render_context_set_update_callback(engine->render_, &Engine::frameReady, engine->waker_);
     } else {
       engine->render_ = nullptr;
-      mpv_set_property_string(h, "vo", "null");
+      mpv::lib().set_property_string(h, "vo", "null");
     }
   }
   return engine;
@@ -106,12 +105,12 @@ Engine::~Engine() {
   volumeToken_.reset();
   for (auto& [id, observer] : timeObservers_) observer.timer->invalidate();
   if (render_) {
-    mpv_render_context_set_update_callback(render_, nullptr, nullptr);
-    mpv_render_context_free(render_);
+    mpv::lib().render_context_set_update_callback(render_, nullptr, nullptr);
+    mpv::lib().render_context_free(render_);
   }
   if (mpv_) {
-    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-    mpv_terminate_destroy(mpv_);
+    mpv::lib().set_wakeup_callback(mpv_, nullptr, nullptr);
+    mpv::lib().terminate_destroy(mpv_);
   }
   delete waker_;
 }
@@ -139,7 +138,7 @@ void Engine::drain() {
   waker_->events = false;
   auto alive = shared_from_this();
   while (mpv_) {
-    mpv_event* event = mpv_wait_event(mpv_, 0);
+    mpv_event* event = mpv::lib().wait_event(mpv_, 0);
     if (!event || event->event_id == MPV_EVENT_NONE) break;
     handle(*event);
   }
@@ -160,7 +159,7 @@ void Engine::handle(const mpv_event& event) {
       auto* end = static_cast<mpv_event_end_file*>(event.data);
       if (!current() || end->playlist_entry_id != entryId_) break;
       if (end->reason == MPV_END_FILE_REASON_ERROR) {
-        fail(mpv_error_string(end->error));
+        fail(mpv::lib().error_string(end->error));
       } else if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
         followPlaylist(end->playlist_insert_id, end->playlist_insert_num_entries);
       } else if (end->reason == MPV_END_FILE_REASON_EOF) {
@@ -201,7 +200,7 @@ void Engine::load(const ItemRef& item) {
   live_ = false;
   if (item_ && !item) {
     const char* stop[] = {"stop", nullptr};
-    mpv_command_async(mpv_, 0, stop);
+    mpv::lib().command_async(mpv_, 0, stop);
   }
   item_ = item;
   loaded_ = network_ = atEnd_ = stalled_ = likely_ = seekRunning_ = false;
@@ -217,26 +216,26 @@ void Engine::load(const ItemRef& item) {
   if (!target) {
     // The old item must not go on playing behind the refused one.
     const char* stop[] = {"stop", nullptr};
-    mpv_command_async(mpv_, 0, stop);
+    mpv::lib().command_async(mpv_, 0, stop);
     item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(), target.error());
     return;
   }
   network_ = target->rfind("http", 0) == 0;
-  mpv_set_property_string(mpv_, "pause", rate_ == 0 ? "yes" : "no");
+  mpv::lib().set_property_string(mpv_, "pause", rate_ == 0 ? "yes" : "no");
   // A local file opens no other file: no references followed, and only the container reader,
   // never a playlist or edit-list one. A stream may follow its references (HLS segments).
-  mpv_set_property_string(mpv_, "access-references", network_ ? "yes" : "no");
-  mpv_set_property_string(mpv_, "demuxer", network_ ? "" : "lavf");
+  mpv::lib().set_property_string(mpv_, "access-references", network_ ? "yes" : "no");
+  mpv::lib().set_property_string(mpv_, "demuxer", network_ ? "" : "lavf");
   const char* command[] = {"loadfile", target->c_str(), "replace", nullptr};
   mpv_node result{};
-  if (mpv_command_ret(mpv_, command, &result) < 0) {
+  if (mpv::lib().command_ret(mpv_, command, &result) < 0) {
     item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(),
                         fnd::failure(1, "the engine refused the item"));
     return;
   }
   // Events of this item carry its playlist entry; anything before its start is the old one's.
   entryId_ = static_cast<std::int64_t>(number(mapValue(result, "playlist_entry_id")));
-  mpv_free_node_contents(&result);
+  mpv::lib().free_node_contents(&result);
   live_ = true;
 }
 
@@ -249,7 +248,7 @@ void Engine::followPlaylist(std::int64_t firstId, int count) {
     return;
   }
   mpv_node playlist{};
-  if (mpv_get_property(mpv_, "playlist", MPV_FORMAT_NODE, &playlist) < 0) {
+  if (mpv::lib().get_property(mpv_, "playlist", MPV_FORMAT_NODE, &playlist) < 0) {
     fail("the playlist cannot be read");
     return;
   }
@@ -264,7 +263,7 @@ void Engine::followPlaylist(std::int64_t firstId, int count) {
       if (id > firstId && id < firstId + count) dropped.push_back(i);
     }
   }
-  mpv_free_node_contents(&playlist);
+  mpv::lib().free_node_contents(&playlist);
   auto target = checkPlayableUrl(first, {});
   if (!target || target->rfind("http", 0) != 0) {
     fail("the playlist names no http or https stream");
@@ -273,7 +272,7 @@ void Engine::followPlaylist(std::int64_t firstId, int count) {
   for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
     std::string index = std::to_string(*it);
     const char* remove[] = {"playlist-remove", index.c_str(), nullptr};
-    mpv_command(mpv_, remove);
+    mpv::lib().command(mpv_, remove);
   }
   entryId_ = firstId;
 }
@@ -285,11 +284,11 @@ void Engine::onFileLoaded() {
   // A live playlist (no end mark) cannot be sought; the core's duration is then only what
   // it has buffered so far.
   int seekable = 1;
-  char* format = mpv_get_property_string(mpv_, "file-format");
+  char* format = mpv::lib().get_property_string(mpv_, "file-format");
   bool live = format && std::strstr(format, "hls") &&
-              mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) >= 0 && !seekable;
-  mpv_free(format);
-  if (!live && mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0 && seconds > 0)
+              mpv::lib().get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) >= 0 && !seekable;
+  mpv::lib().free(format);
+  if (!live && mpv::lib().get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0 && seconds > 0)
     duration = Time::seconds(seconds);
   item_->reportStatus(epoch_, ItemStatus::ReadyToPlay, duration);
   if (!network_ && duration.isNumeric()) item_->reportLoaded(epoch_, {{Time::zero(), duration}});
@@ -373,7 +372,7 @@ void Engine::fail(const std::string& why) {
   live_ = false;
   item_->reportStatus(epoch_, ItemStatus::Failed, Time::invalid(), fnd::failure(1, why));
   const char* stop[] = {"stop", nullptr};
-  mpv_command_async(mpv_, 0, stop);
+  mpv::lib().command_async(mpv_, 0, stop);
 }
 
 void Engine::play() {
@@ -393,7 +392,7 @@ void Engine::pause() {
 
 void Engine::setPaused(bool paused) {
   int flag = paused ? 1 : 0;
-  mpv_set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+  mpv::lib().set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void Engine::seekTo(double seconds) {
@@ -411,7 +410,7 @@ void Engine::issueSeek(double seconds) {
   seekRunning_ = true;
   std::string target = std::to_string(std::max(0.0, seconds));
   const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
-  if (mpv_command_async(mpv_, kSeekReply, command) < 0) {
+  if (mpv::lib().command_async(mpv_, kSeekReply, command) < 0) {
     seekRunning_ = false;
     if (!stalled_) setLikely(true);
   }
@@ -431,7 +430,7 @@ void Engine::setBufferEmpty(bool empty) {
 
 Time Engine::currentTime() const {
   double seconds = 0;
-  if (!current() || !loaded_ || mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+  if (!current() || !loaded_ || mpv::lib().get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
     return Time::zero();
   return Time::seconds(std::max(0.0, seconds));
 }
@@ -497,10 +496,10 @@ ObserverToken Engine::addFrameObserver(std::function<void()> observer) {
 
 void Engine::renderFrame() {
   waker_->frames = false;
-  if (!render_ || !(mpv_render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)) return;
+  if (!render_ || !(mpv::lib().render_context_update(render_) & MPV_RENDER_UPDATE_FRAME)) return;
   std::int64_t w = 0, h = 0;
-  if (mpv_get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &w) < 0 ||
-      mpv_get_property(mpv_, "dheight", MPV_FORMAT_INT64, &h) < 0 || w <= 0 || h <= 0)
+  if (mpv::lib().get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &w) < 0 ||
+      mpv::lib().get_property(mpv_, "dheight", MPV_FORMAT_INT64, &h) < 0 || w <= 0 || h <= 0)
     return;
   if (w > kMaxFrameWidth) {
     h = std::max<std::int64_t>(1, h * kMaxFrameWidth / w);
@@ -514,7 +513,7 @@ void Engine::renderFrame() {
                                {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                {MPV_RENDER_PARAM_SW_POINTER, pixels.data()},
                                {MPV_RENDER_PARAM_INVALID, nullptr}};
-  if (mpv_render_context_render(render_, params) < 0) return;
+  if (mpv::lib().render_context_render(render_, params) < 0) return;
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   frame_ = ui::Image::fromPixels(size[0], size[1], std::move(pixels));
   auto observers = frameObservers_;

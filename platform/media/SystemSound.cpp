@@ -1,6 +1,6 @@
 #include "platform/media/SystemSound.hpp"
 
-#include <mpv/client.h>
+#include "platform/media/MpvLibrary.hpp"
 
 #include <fstream>
 
@@ -21,28 +21,28 @@ fnd::Result<std::shared_ptr<SystemSound>> SystemSound::create(const std::filesys
 }
 
 SystemSound::~SystemSound() {
-  if (mpv_) mpv_terminate_destroy(mpv_);
+  if (mpv_) mpv::lib().terminate_destroy(mpv_);
 }
 
 void SystemSound::play() {
   ++g_plays;
   if (!Player::settings().audioOutput) return;
   if (!mpv_) {
-    mpv_ = mpv_create();
+    mpv_ = mpv::create();
     if (!mpv_) return;
-    mpv_set_option_string(mpv_, "vo", "null");
-    mpv_set_option_string(mpv_, "video", "no");
-    mpv_set_option_string(mpv_, "idle", "yes");
-    mpv_set_option_string(mpv_, "terminal", "no");
-    if (mpv_initialize(mpv_) < 0) {
-      mpv_terminate_destroy(mpv_);
+    mpv::lib().set_option_string(mpv_, "vo", "null");
+    mpv::lib().set_option_string(mpv_, "video", "no");
+    mpv::lib().set_option_string(mpv_, "idle", "yes");
+    mpv::lib().set_option_string(mpv_, "terminal", "no");
+    if (mpv::lib().initialize(mpv_) < 0) {
+      mpv::lib().terminate_destroy(mpv_);
       mpv_ = nullptr;
       return;
     }
   }
   const std::string path = file_.string();
   const char* command[] = {"loadfile", path.c_str(), "replace", nullptr};
-  mpv_command_async(mpv_, 0, command);
+  mpv::lib().command_async(mpv_, 0, command);
 }
 
 long SystemSound::playCount() {

@@ -1,5 +1,7 @@
 #include "src/channel/channelViewController.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/ui/Button.hpp"
@@ -16,16 +18,16 @@
 #include "src/model/ReplyText.hpp"
 #include "src/player/VideoPlayerViewController.hpp"
 #include "src/service/ZEVO_API_Log.hpp"
+#include "src/support/ReplyInteger.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 
 namespace {
 
-// A click type as the service sends it, a number or a numeric text.
+// A click type as the service sends it, a number or a numeric text. One beyond the ticket's range
+// takes the range's end, which opens nothing, rather than wrapping round to another type.
 std::int32_t clickTypeOf(const fnd::Json& value) {
-  if (value.is_number()) return static_cast<std::int32_t>(value.get<double>());
-  if (value.is_string()) return static_cast<std::int32_t>(record::integerValue(value.get<std::string>()));
-  return 0;
+  return static_cast<std::int32_t>(std::clamp<long long>(ReplyInteger::orZero(value), INT32_MIN, INT32_MAX));
 }
 
 std::string errorText(const std::optional<ServiceError>& error) {

@@ -1,9 +1,13 @@
 // The player over the real engine, headless, against the stand-in's generated media.
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <cmath>
+#include <cstring>
 
 #include "platform/foundation/Files.hpp"
+#include "platform/media/MpvLibrary.hpp"
 #include "tests/platform/media/MediaTest.hpp"
 
 namespace media_test {
@@ -11,6 +15,25 @@ namespace {
 
 using media::ItemStatus;
 using media::Time;
+
+// The playback library is opened by the first player, not by the loader: a process that plays
+// nothing starts without it.
+TEST(MediaLibraryTest, TheProgramDoesNotNeedThePlaybackLibraryToStartAndOpensItOnDemand) {
+  const char* strings = nullptr;
+  for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+    if (entry->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(entry->d_un.d_ptr);
+  }
+  ASSERT_NE(strings, nullptr);
+  for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+    if (entry->d_tag == DT_NEEDED) {
+      EXPECT_EQ(std::strstr(strings + entry->d_un.d_val, "libmpv"), nullptr) << strings + entry->d_un.d_val;
+    }
+  }
+  ASSERT_NE(media::mpv::library(), nullptr);
+  mpv_handle* handle = media::mpv::create();
+  ASSERT_NE(handle, nullptr);
+  media::mpv::lib().terminate_destroy(handle);
+}
 
 TEST_F(MediaTest, AnItemBecomesReadyThenLikelyToKeepUpOverHttpAndFromTheDownloadsFolder) {
   auto local = downloads / "clip.mp4";

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
@@ -10,7 +9,6 @@
 #include "src/account/AccountScreens.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
-#include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
@@ -20,25 +18,14 @@ namespace at {
 
 namespace {
 
-constexpr const char* kAccountAppId = "account-app";
-constexpr const char* kAccountSecret = "account-secret";
-
-void resetAccountManager(bool oneByOne) {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(oneByOne);
-}
+const zt::StandinClient kAccountClient{.appId = "account-app", .secret = "account-secret", .device = "account-device"};
 
 }  // namespace
 
 std::unique_ptr<standin::StandinServer> AccountFixture::server;
 
 void AccountFixture::SetUpTestSuite() {
-  server =
-      std::make_unique<standin::StandinServer>(standin::Settings{kAccountAppId, kAccountSecret, "|"},
-                                               std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kAccountClient);
 }
 
 void AccountFixture::TearDownTestSuite() {
@@ -47,17 +34,10 @@ void AccountFixture::TearDownTestSuite() {
 
 void AccountFixture::SetUp() {
   zt::UiTest::SetUp();
-  ZEVO_API::resetService();
-  resetAccountManager(true);
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(true);
   ui::AlertView::reset();
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kAccountAppId, "account-device", kAccountSecret, "4", "1", "ch-1", "zevo", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
-  fnd::UserDefaults::standard().setString("ZEVO4G_img", server->baseUrl() + "/");
+  zt::signInto(*server, kAccountClient);
   registerAirPortPlaceholders();
   registerAccountScreens();
 }
@@ -68,9 +48,7 @@ void AccountFixture::TearDown() {
   if (window()) window()->setRootViewController(nullptr);
   stack.reset();
   settle();
-  resetAccountManager(false);
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   zt::UiTest::TearDown();
 }
 

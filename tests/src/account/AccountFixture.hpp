@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/ui/NavigationController.hpp"
-#include "tests/support/ui/UiTest.hpp"
-#include "tools/standin/StandinServer.hpp"
+#include "tests/support/standin/StandinPeer.hpp"
 
 namespace at {
 

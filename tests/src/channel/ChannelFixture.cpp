@@ -3,32 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/ImageLoader.hpp"
 #include "src/channel/ChannelClasses.hpp"
-#include "src/datacenter/DataCenter.hpp"
 #include "src/kit/KitClasses.hpp"
-#include "src/service/ZEVO_API.hpp"
-#include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 
 namespace ct {
 
 void ChannelFixture::SetUp() {
-  zt::UiTest::SetUp();
-  useManualClock();
-  server = std::make_unique<standin::StandinServer>(standin::Settings{"channel-app", "channel-secret", "|"},
-                                                    std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
-  ZEVO_API::resetService();
-  ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-  DataCenter::resetSharedDataCenter();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI("channel-app", "channel-device", "channel-secret", "4", "1", "ch-1", "zevo", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
-  fnd::UserDefaults::standard().setString("ZEVO4G_img", imageBase());
+  zt::StandinTest::SetUp();
   registerKitClasses();
   registerChannelClasses();
   VCAirPort::install();
@@ -37,29 +22,7 @@ void ChannelFixture::SetUp() {
 void ChannelFixture::TearDown() {
   if (window()) window()->setRootViewController(nullptr);
   stack.reset();
-  ZEVO_DataManager::sharedDataManager().cancelAllRequest();
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
-  server.reset();
-  zt::UiTest::TearDown();
-}
-
-std::vector<standin::JournalEntry> ChannelFixture::calls(const std::string& f) const {
-  std::vector<standin::JournalEntry> out;
-  for (const auto& entry : server->journal().entries())
-    if (entry.f == f) out.push_back(entry);
-  return out;
-}
-
-void ChannelFixture::answerOnce(const std::string& f, fnd::Json reply) {
-  server->faults().add(
-      {.f = f, .handler = [reply](const standin::ServiceCall&, standin::ServerState&) { return reply; }});
-}
-
-void ChannelFixture::waitForReplies() {
-  const auto& manager = ZEVO_DataManager::sharedDataManager();
-  EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }, 10));
-  settle();
+  zt::StandinTest::TearDown();
 }
 
 void ChannelFixture::waitForPictures() {

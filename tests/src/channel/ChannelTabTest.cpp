@@ -177,6 +177,21 @@ TEST_F(ChannelTabTest, ATapOpensItsChannelThroughTheRouter) {
   EXPECT_EQ(stack->topViewController(), screen);
 }
 
+TEST_F(ChannelTabTest, AClickTypeBeyondTheRoutersRangeOpensNothing) {
+  // However it came, it neither wraps round to the category pages' 3 nor overflows.
+  for (const fnd::Json& type : {fnd::Json("4294967299"), fnd::Json(4294967299.0), fnd::Json(1e300), fnd::Json(-1e20)}) {
+    SCOPED_TRACE(type.dump());
+    auto reply = channelsReply(1);
+    reply["data"][0]["data"]["data"][0]["clickType"] = type;
+    answerOnce("getNewCPSIndex", reply);
+    auto screen = open();
+    ASSERT_EQ(gridButtons(*screen).size(), 1u);
+    screen->select(1);
+    EXPECT_TRUE(finishTransitions());
+    EXPECT_EQ(stack->topViewController(), screen);
+  }
+}
+
 TEST_F(ChannelTabTest, AFailedRequestBuildsNoGrid) {
   struct Case {
     const char* name;
@@ -295,6 +310,31 @@ TEST_F(ChannelTabTest, TheChannelListsRowsAreProgrammesThatOpenThroughTheRouter)
   // Without a main navigation screen the player has nowhere to go.
   screen->video();
   EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+TEST_F(ChannelTabTest, TheBuiltInListsNetworkTwinHandsOnTheServicesReply) {
+  auto center = std::make_shared<channelCenter>();
+  std::vector<fnd::Json> answers;
+  center->setModelFinishBlock([&answers](const std::any& result) {
+    if (const auto* reply = std::any_cast<fnd::Json>(&result)) answers.push_back(*reply);
+  });
+  answerOnce("getIndex", {{"code", 0}, {"data", {{{"title", "资讯"}, {"clickType", 3}}}}});
+  center->requestData();
+  waitForReplies();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0]["data"][0]["title"], "资讯");
+  const auto sent = calls("getIndex");
+  ASSERT_EQ(sent.size(), 1u);
+  // The list's path as the service knows it, without a leading slash.
+  EXPECT_EQ(sent[0].params.at("path"), "clt4/iphonemh/v201308/pd/index.json");
+  EXPECT_EQ(sent[0].params.at("type"), "omspath");
+
+  // A refusal is dropped: the finished block hears nothing.
+  server->faults().add({.f = "getIndex", .body = R"({"code":4041,"msg":"内容不存在"})"});
+  center->requestData();
+  waitForReplies();
+  EXPECT_EQ(calls("getIndex").size(), 2u);
+  EXPECT_EQ(answers.size(), 1u);
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 
 #include "platform/ui/ProgressHUD.hpp"
 #include "src/service/ServiceError.hpp"
-#include "tests/support/ui/UiTest.hpp"
-#include "tools/standin/StandinServer.hpp"
+#include "tests/support/standin/StandinPeer.hpp"
 
 namespace shopt {
 

@@ -2,32 +2,20 @@
 
 #include <any>
 
-#include "platform/foundation/UserDefaults.hpp"
-#include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 
 namespace dct {
 
 namespace {
 
-constexpr const char* kAppId = "dc-app";
-constexpr const char* kSecret = "dc-secret";
-
-void resetManager() {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(false);
-}
+const zt::StandinClient kClient{.appId = "dc-app", .secret = "dc-secret", .device = "dc-device", .imageBase = false};
 
 }  // namespace
 
 std::unique_ptr<standin::StandinServer> FunnelFixture::server;
 
 void FunnelFixture::SetUpTestSuite() {
-  server = std::make_unique<standin::StandinServer>(
-      standin::Settings{kAppId, kSecret, "|"}, std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kClient);
 }
 
 void FunnelFixture::TearDownTestSuite() {
@@ -37,15 +25,9 @@ void FunnelFixture::TearDownTestSuite() {
 void FunnelFixture::SetUp() {
   zt::UiTest::SetUp();
   useManualClock();
-  ZEVO_API::resetService();
-  resetManager();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kAppId, "dc-device", kSecret, "4", "1", "ch-1", "zevo", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
+  zt::signInto(*server, kClient);
 
   observers_.add(DataCenter::kReLoginNotification, [this](const fnd::Notification&) { ++reLogin_; });
   observers_.add(DataCenter::kPlayStoreNotification, [this](const fnd::Notification& n) {
@@ -57,9 +39,7 @@ void FunnelFixture::SetUp() {
 
 void FunnelFixture::TearDown() {
   observers_.clear();
-  resetManager();
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   zt::UiTest::TearDown();
 }
 

@@ -1,7 +1,6 @@
 #include "tests/src/detail/DetailFixture.hpp"
 
 #include "platform/foundation/Files.hpp"
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/media/AudioSession.hpp"
 #include "platform/media/Player.hpp"
 #include "platform/ui/AlertView.hpp"
@@ -13,7 +12,6 @@
 #include "src/detail/DetailScreens.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/model/DownLoadInfo.hpp"
-#include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -24,25 +22,14 @@ namespace dt {
 
 namespace {
 
-constexpr const char* kDetailAppId = "detail-app";
-constexpr const char* kDetailSecret = "detail-secret";
-
-void resetDetailManager(bool oneByOne) {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(oneByOne);
-}
+const zt::StandinClient kDetailClient{.appId = "detail-app", .secret = "detail-secret", .device = "detail-device"};
 
 }  // namespace
 
 std::unique_ptr<standin::StandinServer> DetailFixture::server;
 
 void DetailFixture::SetUpTestSuite() {
-  server =
-      std::make_unique<standin::StandinServer>(standin::Settings{kDetailAppId, kDetailSecret, "|"},
-                                               std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kDetailClient);
 }
 
 void DetailFixture::TearDownTestSuite() {
@@ -53,18 +40,11 @@ void DetailFixture::SetUp() {
   zt::UiTest::SetUp();
   media::Player::configure({DownLoadManager::rootDirectory(), false, false});
   media::AudioSession::shared().reset();
-  ZEVO_API::resetService();
-  resetDetailManager(true);
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(true);
   DownLoadManager::resetSharedInstance();
   ui::AlertView::reset();
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kDetailAppId, "detail-device", kDetailSecret, "4", "1", "ch-1", "zevo", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
-  fnd::UserDefaults::standard().setString("ZEVO4G_img", server->baseUrl() + "/");
+  zt::signInto(*server, kDetailClient);
   registerAirPortPlaceholders();
   registerDetailScreens();
   VCAirPort::install();
@@ -76,9 +56,7 @@ void DetailFixture::TearDown() {
   if (window()) window()->setRootViewController(nullptr);
   stack.reset();
   settle();
-  resetDetailManager(false);
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   DownLoadManager::resetSharedInstance();
   ui::Application::shared().setDelegate(nullptr);
   media::Player::configure({});

@@ -19,6 +19,7 @@
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaSectionInfo.hpp"
 #include "tests/src/kit/KitFixtures.hpp"
+#include "tests/support/standin/StandinPeer.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tests/support/ui/UiTest.hpp"
 #include "tools/standin/StandinServer.hpp"
@@ -34,9 +35,7 @@ struct Report {
 class AreaBlocksTest : public zt::UiTest {
  protected:
   static void SetUpTestSuite() {
-    server = std::make_unique<standin::StandinServer>(standin::Settings{"area-app", "area-secret", "|"},
-                                                      std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-    ASSERT_TRUE(server->start(0).ok());
+    server = zt::startStandin({.appId = "area-app", .secret = "area-secret"});
   }
   static void TearDownTestSuite() { server.reset(); }
   void SetUp() override {

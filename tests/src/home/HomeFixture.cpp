@@ -1,7 +1,6 @@
 #include "tests/src/home/HomeFixture.hpp"
 
 #include "platform/foundation/PropertyList.hpp"
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/ClassRegistry.hpp"
@@ -10,7 +9,6 @@
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/BPBaseCollectionViewCell.hpp"
 #include "src/home/HomeScreens.hpp"
-#include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -20,25 +18,14 @@ namespace ht {
 
 namespace {
 
-constexpr const char* kAppId = "home-app";
-constexpr const char* kSecret = "home-secret";
-
-// One request at a time, as the client runs.
-void resetManager() {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(true);
-}
+const zt::StandinClient kClient{.appId = "home-app", .secret = "home-secret", .device = "home-device"};
 
 }  // namespace
 
 std::unique_ptr<standin::StandinServer> HomeFixture::server;
 
 void HomeFixture::SetUpTestSuite() {
-  server = std::make_unique<standin::StandinServer>(
-      standin::Settings{kAppId, kSecret, "|"}, std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kClient);
 }
 
 void HomeFixture::TearDownTestSuite() {
@@ -48,18 +35,12 @@ void HomeFixture::TearDownTestSuite() {
 void HomeFixture::SetUp() {
   zt::UiTest::SetUp();
   useManualClock();
-  ZEVO_API::resetService();
-  resetManager();
-  DataCenter::resetSharedDataCenter();
+  // One request at a time, as the client runs.
+  zt::resetServiceClient(true);
   ui::AlertView::reset();
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
   server->state().with([](fnd::Json& store) { store.erase("update"); });
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kAppId, "home-device", kSecret, "4", "1", "ch-1", "zevo", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
-  fnd::UserDefaults::standard().setString("ZEVO4G_img", server->baseUrl() + "/");
+  zt::signInto(*server, kClient);
   auto config = fnd::plist::readFile(zt::builtBundle() / "config.plist");
   ASSERT_TRUE(config.ok());
   (*config)["appstoreurl"] = "https://store.zevo.invalid/apps/zevo";
@@ -79,10 +60,7 @@ void HomeFixture::TearDown() {
   if (window()) window()->setRootViewController(nullptr);
   stack.reset();
   settle();
-  resetManager();
-  ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   ui::Application::shared().setDelegate(nullptr);
   zt::UiTest::TearDown();
 }

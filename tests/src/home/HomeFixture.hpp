@@ -7,8 +7,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "src/home/MasterViewController.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
-#include "tests/support/ui/UiTest.hpp"
-#include "tools/standin/StandinServer.hpp"
+#include "tests/support/standin/StandinPeer.hpp"
 
 namespace ht {
 

@@ -1,23 +1,12 @@
 #include "tests/src/library/LibraryFixture.hpp"
 
-#include "platform/foundation/UserDefaults.hpp"
-#include "src/datacenter/DataCenter.hpp"
-#include "src/service/ZEVO_API.hpp"
-#include "src/service/ZEVO_DataManager.hpp"
 
 namespace libt {
 
 namespace {
 
-constexpr const char* kLibraryAppId = "library-app";
-constexpr const char* kLibrarySecret = "library-secret";
-
-void resetLibraryManager(bool oneByOne) {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(oneByOne);
-}
+const zt::StandinClient kLibraryClient{
+    .appId = "library-app", .secret = "library-secret", .device = "library-device", .pcode = "4", .imageBase = false};
 
 int g_libraryTokens = 0;
 
@@ -26,10 +15,7 @@ int g_libraryTokens = 0;
 std::unique_ptr<standin::StandinServer> LibraryFixture::server;
 
 void LibraryFixture::SetUpTestSuite() {
-  server =
-      std::make_unique<standin::StandinServer>(standin::Settings{kLibraryAppId, kLibrarySecret, "|"},
-                                               std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kLibraryClient);
 }
 
 void LibraryFixture::TearDownTestSuite() {
@@ -39,37 +25,25 @@ void LibraryFixture::TearDownTestSuite() {
 void LibraryFixture::SetUp() {
   zt::UiTest::SetUp();
   useManualClock();
-  ZEVO_API::resetService();
-  resetLibraryManager(true);
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(true);
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kLibraryAppId, "library-device", kLibrarySecret, "4", "1", "ch-1", "4",
-                    "library-token-" + std::to_string(++g_libraryTokens));
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
+  auto client = kLibraryClient;
+  client.token = "library-token-" + std::to_string(++g_libraryTokens);
+  zt::signInto(*server, client);
 }
 
 void LibraryFixture::TearDown() {
-  resetLibraryManager(false);
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   zt::UiTest::TearDown();
 }
 
 void LibraryFixture::waitUntilIdle() {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  EXPECT_TRUE(
-      runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }));
+  EXPECT_TRUE(runUntil(zt::requestsAnswered));
   settle();
 }
 
 std::vector<standin::JournalEntry> LibraryFixture::calls(const std::string& f) const {
-  std::vector<standin::JournalEntry> out;
-  for (auto& entry : server->journal().entries())
-    if (entry.f == f) out.push_back(entry);
-  return out;
+  return zt::callsOf(*server, f);
 }
 
 std::string LibraryFixture::windowHudText() const {

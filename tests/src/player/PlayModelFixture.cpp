@@ -1,32 +1,18 @@
 #include "tests/src/player/PlayModelFixture.hpp"
 
-#include "platform/foundation/UserDefaults.hpp"
-#include "src/datacenter/DataCenter.hpp"
-#include "src/service/ZEVO_API.hpp"
-#include "src/service/ZEVO_DataManager.hpp"
-
 namespace playt {
 
 namespace {
 
-constexpr const char* kAppId = "play-app";
-constexpr const char* kSecret = "play-secret";
-
-void resetManager(bool oneByOne) {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  manager.cancelAllRequest();
-  manager.setTimeOut(5);
-  manager.setLaodRequestOneByOne(oneByOne);
-}
+const zt::StandinClient kClient{
+    .appId = "play-app", .secret = "play-secret", .device = "play-device", .pcode = "4", .imageBase = false};
 
 }  // namespace
 
 std::unique_ptr<standin::StandinServer> PlayModelFixture::server;
 
 void PlayModelFixture::SetUpTestSuite() {
-  server = std::make_unique<standin::StandinServer>(
-      standin::Settings{kAppId, kSecret, "|"}, std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
-  ASSERT_TRUE(server->start(0).ok());
+  server = zt::startStandin(kClient);
 }
 
 void PlayModelFixture::TearDownTestSuite() {
@@ -36,21 +22,13 @@ void PlayModelFixture::TearDownTestSuite() {
 void PlayModelFixture::SetUp() {
   zt::UiTest::SetUp();
   useManualClock();
-  ZEVO_API::resetService();
-  resetManager(true);
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(true);
   ASSERT_TRUE(server && server->running());
-  server->faults().clear();
-  server->journal().clear();
-  ZEVO_API::setTestDomain(server->baseUrl());
-  ZEVO_API::initAPI(kAppId, "play-device", kSecret, "4", "1", "ch-1", "4", "token-1");
-  fnd::UserDefaults::standard().setString("ZEVO4G", server->baseUrl() + "/cpms");
+  zt::signInto(*server, kClient);
 }
 
 void PlayModelFixture::TearDown() {
-  resetManager(false);
-  ZEVO_API::resetService();
-  DataCenter::resetSharedDataCenter();
+  zt::resetServiceClient(false);
   zt::UiTest::TearDown();
 }
 
@@ -63,9 +41,7 @@ std::shared_ptr<VCAirPortTicket> PlayModelFixture::ticket(std::optional<std::str
 }
 
 void PlayModelFixture::waitUntilIdle() {
-  auto& manager = ZEVO_DataManager::sharedDataManager();
-  EXPECT_TRUE(
-      runUntil([&] { return manager.requestColection().empty() && manager.cacheRequests().empty(); }));
+  EXPECT_TRUE(runUntil(zt::requestsAnswered));
   settle();
 }
 

@@ -10,8 +10,7 @@
 #include "src/model/VideoInfo.hpp"
 #include "src/model/VideoPageInfo.hpp"
 #include "src/player/VideoPlayModel.hpp"
-#include "tests/support/ui/UiTest.hpp"
-#include "tools/standin/StandinServer.hpp"
+#include "tests/support/standin/StandinPeer.hpp"
 
 namespace playt {
 
