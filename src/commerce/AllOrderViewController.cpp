@@ -39,22 +39,28 @@ void AllOrderViewController::viewWillAppear(bool animated) {
 void AllOrderViewController::requestMyOrderList() {
   ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), 0);
   isaBool_ = true;
+  // A pull-up may go out while the appearance's request is still under way. Every answer
+  // brings its rows, but only the answer of the last request ends the loading state: the
+  // page says "暂无订单" only when nothing more is coming.
+  const unsigned serial = ++lastRequest_;
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   orderManager_->requestData(
-      [weak](const std::any& result) {
+      [weak, serial](const std::any& result) {
         auto self = std::dynamic_pointer_cast<AllOrderViewController>(weak.lock());
         if (!self) return;
-        self->isaBool_ = false;
+        const bool last = serial == self->lastRequest_;
+        if (last) self->isaBool_ = false;
         // A reply without orders empties the page: an order paid meanwhile leaves its tab.
         const auto* orders = std::any_cast<MyOrderManager::OrderList>(&result);
         self->orderModels_ = orders ? *orders : MyOrderManager::OrderList{};
         self->myTableView_->reloadData();
+        if (!last) return;
         self->myTableView_->stopPullTableViewRefresh();
         self->endLoading();
       },
-      [weak](const std::optional<ServiceError>&) {
+      [weak, serial](const std::optional<ServiceError>&) {
         auto self = std::dynamic_pointer_cast<AllOrderViewController>(weak.lock());
-        if (!self) return;
+        if (!self || serial != self->lastRequest_) return;
         self->isaBool_ = false;
         // The footer leaves its loading state too, so that the next pull-up asks again.
         self->myTableView_->stopPullTableViewRefresh();

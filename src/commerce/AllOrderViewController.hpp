@@ -62,5 +62,6 @@ class AllOrderViewController : public ui::ViewController,
   std::shared_ptr<MyOrderManager> orderManager_;
   std::vector<std::shared_ptr<NewOrderModel>> orderModels_;
   bool isaBool_ = false;
+  unsigned lastRequest_ = 0;  // the serial of the newest list request
   std::shared_ptr<BPEmptyAlertLabel> emptyLabel_;
 };

@@ -1,6 +1,7 @@
 #include "src/commerce/WuLiuInfoViewController.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/commerce/CommerceRequest.hpp"
 #include "src/commerce/OrderInfoCells.hpp"
 #include "src/commerce/OrderScreenRows.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
@@ -60,13 +61,10 @@ ui::ViewRef WuLiuInfoViewController::viewForHeaderInSection(ui::TableView& table
   toplabel = h.top;
   centerLabel = h.centre;
   bottomLabel = h.bottom;
-  const auto& waybill = model_->wayBillInfo;
-  const bool hasWaybill = waybill.is_object();
-  const auto company = hasWaybill ? waybill.find("company") : waybill.end();
-  const auto number = hasWaybill ? waybill.find("wayBillNo") : waybill.end();
-  toplabel->setText(company != waybill.end() && company->is_string() ? company->get<std::string>() : "快递");
-  centerLabel->setText("运单编号 : " +
-                       (number != waybill.end() && number->is_string() ? number->get<std::string>() : std::string()));
+  // The waybill's company and number as text, whether the service sends them as text or as numbers.
+  const std::string company = commerce_request::text(model_->wayBillInfo, "company");
+  toplabel->setText(company.empty() ? "快递" : company);
+  centerLabel->setText("运单编号 : " + commerce_request::text(model_->wayBillInfo, "wayBillNo"));
   bottomLabel->setText("物流状态 : " + NewOrderModel::stateText(model_->status));
   return h.view;
 }

@@ -230,6 +230,23 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   page()->pullTableViewDidStartPullUpLoadMore(*table);
   waitUntilIdle();
   EXPECT_EQ(calls(MyOrderManager::kListFunction).size(), 2u);
+
+  // A pull-up while the appearance's request is out: the first answer is empty, the second is
+  // held back. The page stays loading and says nothing of "暂无订单" until the last answer.
+  answer(MyOrderManager::kListFunction, R"({"code": 0, "info": {"result": []}})");
+  server->faults().add({.f = MyOrderManager::kListFunction, .stallAfterBytes = 0, .stallSeconds = 60});
+  page()->requestMyOrderList();
+  page()->pullTableViewDidStartPullUpLoadMore(*table);
+  ASSERT_TRUE(runUntil([&] { return page()->orderModels().empty(); }));
+  settle();
+  EXPECT_TRUE(page()->isaBool());
+  EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
+  EXPECT_FALSE(ui::ProgressHUD::allHUDsForView(page()->view()).empty()) << "the loading HUD stays";
+  server->releaseStalls();
+  waitUntilIdle();
+  EXPECT_FALSE(page()->isaBool());
+  EXPECT_EQ(page()->orderModels().size(), 10u);
+  EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(page()->view()).empty());
 }
 
 class OrderDetailTest : public OrderScreenFixture {
@@ -342,6 +359,26 @@ TEST_F(OrderDetailTest, TheLogisticsTimeline) {
   EXPECT_EQ(second->labelImageConstant, -25);
   EXPECT_EQ(second->addressLabel->text(), "快件到达北京转运中心");
   snapshot("order-logistics.png");
+
+  // The header reads the waybill whatever kind of value carries its number.
+  struct Waybill {
+    fnd::Json info;
+    const char* company;
+    const char* number;
+  } waybills[] = {
+      {{{"wayBillNo", 773012345678LL}, {"company", "中通快递"}}, "中通快递", "运单编号 : 773012345678"},
+      {{{"wayBillNo", nullptr}}, "快递", "运单编号 : "},
+      {"SF1020304050", "快递", "运单编号 : "},
+      {nullptr, "快递", "运单编号 : "},
+  };
+  for (const auto& w : waybills) {
+    SCOPED_TRACE(w.info.dump());
+    order->wayBillInfo = w.info;
+    table->reloadData();
+    screen->viewForHeaderInSection(*table, 0);
+    EXPECT_EQ(screen->toplabel->text(), w.company);
+    EXPECT_EQ(screen->centerLabel->text(), w.number);
+  }
 }
 
 }  // namespace
