@@ -121,6 +121,23 @@ def button(name, fill, border=None, width=200, height=88, radius=10):
     write_png(name, width, height, layered(width, height, layers))
 
 
+def wechat_button(name="login_weixin@2x.png", size=100):
+    """The log-in form's WeChat button: a white talk bubble on a green disc."""
+    c = size / 2.0
+
+    def ellipse(cx, cy, rx, ry):
+        return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+    green = (46, 170, 90, 255)
+    white = (255, 255, 255, 255)
+    write_png(name, size, size, layered(size, size, [
+        (circle(c, c, c - 1), green),
+        (ellipse(50, 46, 28, 21), white),
+        (lambda x, y: 30 <= x <= 44 and 58 <= y <= 76 and (x - 30) * 1.3 <= 76 - y, white),
+        (lambda x, y: abs(y - 46) < 2.5 and 34 <= x <= 66, green),
+    ]))
+
+
 def main():
     avatars = [
         ((250, 214, 165), (255, 224, 189), (90, 60, 40), (220, 80, 70)),
@@ -166,6 +183,7 @@ def main():
             (cross(1), (255, 255, 255, 255)),
             (cross(-1), (255, 255, 255, 255)),
         ]))
+    wechat_button()
 
 
 if __name__ == "__main__":

@@ -78,6 +78,16 @@ void OutsideApp::setNumber(const std::string& key, long long value) {
   saveState(s);
 }
 
+std::string OutsideApp::text(const std::string& key) const {
+  return fnd::json::string(state(), key).value_or("");
+}
+
+void OutsideApp::setText(const std::string& key, const std::string& value) {
+  auto s = state();
+  s[key] = value;
+  saveState(s);
+}
+
 bool OutsideApp::record(const Record& request) {
   const auto sent = folder() / "sent";
   std::error_code ec;

@@ -26,6 +26,8 @@ class OutsideApp {
   void setFlag(const std::string& key, bool value);
   long long number(const std::string& key, long long fallback) const;
   void setNumber(const std::string& key, long long value);
+  std::string text(const std::string& key) const;
+  void setText(const std::string& key, const std::string& value);
 
   // A request as received: its fields, and byte parts (pictures) kept as files beside it.
   struct Record {

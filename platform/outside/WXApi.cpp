@@ -1,6 +1,8 @@
 #include "platform/outside/WXApi.hpp"
 
 #include <array>
+#include <cctype>
+#include <random>
 #include <utility>
 
 #include "platform/outside/OutsideApp.hpp"
@@ -23,6 +25,32 @@ constexpr std::array<std::pair<WXResp::Kind, const char*>, 4> kKinds{{
 }};
 
 const char* const kObjects[] = {"none", "webpage", "image"};
+constexpr const char* kAuthRecord = "auth";
+
+// Every byte but ASCII letters, digits and "-._~" as %XX: the answer's values may hold "&" or "=".
+std::string wxQueryEscaped(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 0x0f];
+    }
+  }
+  return out;
+}
+
+// A new authorisation code, as the app makes one for each confirmation.
+std::string newAuthCode() {
+  static const char* alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::random_device device;
+  std::string code;
+  for (int i = 0; i < 32; ++i) code += alphabet[device() % 62];
+  return code;
+}
 
 }  // namespace
 
@@ -50,6 +78,12 @@ void WXApi::setSupportsApi(bool supports) {
 void WXApi::setShareAnswer(int errCode) {
   wechatApp().setNumber("shareAnswer", errCode);
 }
+void WXApi::setAuthAnswer(int errCode) {
+  wechatApp().setNumber("authAnswer", errCode);
+}
+void WXApi::setAuthCode(const std::string& code) {
+  wechatApp().setText("authCode", code);
+}
 void WXApi::reset() {
   g_appId.clear();
 }
@@ -73,9 +107,34 @@ bool WXApi::sendReq(const SendMessageToWXReq& request) {
   return true;
 }
 
+bool WXApi::sendReq(const SendAuthReq& request) {
+  if (g_appId.empty() || !isWXAppSupportApi()) return false;
+  OutsideApp::Record record{
+      {{"appId", g_appId}, {"kind", kAuthRecord}, {"scope", request.scope}, {"state", request.state}}, {}};
+  if (!wechatApp().record(record)) return false;
+  const int errCode = static_cast<int>(wechatApp().number("authAnswer", 0));
+  std::string code;
+  if (errCode == 0) {
+    code = wechatApp().text("authCode");
+    if (code.empty()) code = newAuthCode();
+  }
+  wechatApp().answer(answerURL(WXResp::Kind::Auth, errCode, code, request.state));
+  return true;
+}
+
+std::vector<SendAuthReq> WXApi::authRequests() {
+  std::vector<SendAuthReq> out;
+  for (const auto& r : wechatApp().records())
+    if (fnd::json::string(r.fields, "kind").value_or("") == kAuthRecord)
+      out.push_back({fnd::json::string(r.fields, "scope").value_or(""),
+                     fnd::json::string(r.fields, "state").value_or("")});
+  return out;
+}
+
 std::vector<SendMessageToWXReq> WXApi::sentRequests() {
   std::vector<SendMessageToWXReq> out;
   for (const auto& r : wechatApp().records()) {
+    if (fnd::json::string(r.fields, "kind").value_or("") == kAuthRecord) continue;
     SendMessageToWXReq q;
     q.text = fnd::json::string(r.fields, "text").value_or("");
     q.bText = fnd::json::boolean(r.fields, "bText").value_or(false);
@@ -93,12 +152,14 @@ std::vector<SendMessageToWXReq> WXApi::sentRequests() {
   return out;
 }
 
-std::string WXApi::answerURL(WXResp::Kind kind, int errCode, const std::string& code) {
+std::string WXApi::answerURL(WXResp::Kind kind, int errCode, const std::string& code,
+                             const std::string& state) {
   std::string name;
   for (const auto& [k, text] : kKinds)
     if (k == kind) name = text;
   std::string url = g_appId + "://" + name + "?errCode=" + std::to_string(errCode);
-  if (!code.empty()) url += "&code=" + code;
+  if (!code.empty()) url += "&code=" + wxQueryEscaped(code);
+  if (!state.empty()) url += "&state=" + wxQueryEscaped(state);
   return url;
 }
 
@@ -113,8 +174,11 @@ bool WXApi::handleOpenURL(const std::string& url, WXApiDelegate* delegate) {
   if (!errCode) return false;
   for (const auto& [kind, text] : kKinds) {
     if (answer->kind != text) continue;
-    WXResp resp{kind, *errCode, {}};
-    if (kind == WXResp::Kind::Auth) resp.code = answer->query["code"];
+    WXResp resp{kind, *errCode, {}, {}};
+    if (kind == WXResp::Kind::Auth) {
+      resp.code = answer->query["code"];
+      resp.state = answer->query["state"];
+    }
     if (delegate) delegate->onResp(resp);
     return true;
   }

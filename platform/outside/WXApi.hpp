@@ -8,7 +8,8 @@ namespace outside {
 // The WeChat client library as the client uses it: registration under the application
 // identifier, whether the app is there, sending a message, and reading the app's answers.
 // The app itself is a stand-in (see OutsideApp): it records each message and answers through
-// the client's incoming URL "<app id>://<kind>?errCode=<n>[&code=<authorisation code>]".
+// the client's incoming URL "<app id>://<kind>?errCode=<n>[&code=<code>&state=<state>]", the
+// code and the state percent-encoded.
 
 struct WXMediaMessage {
   enum class Object { None, WebPage, Image };
@@ -27,12 +28,19 @@ struct SendMessageToWXReq {
   int scene = 0;  // 0 a chat, 1 Moments
 };
 
+// Asks the app to let the user authorise the client; the answer carries `state` back.
+struct SendAuthReq {
+  std::string scope;
+  std::string state;
+};
+
 // An answer of the app to something the client sent.
 struct WXResp {
   enum class Kind { SendMessage, Pay, Auth, Other };
   Kind kind = Kind::Other;
   int errCode = 0;
-  std::string code;  // Auth: the authorisation code
+  std::string code;   // Auth: the authorisation code
+  std::string state;  // Auth: the state of the request it answers
 };
 // Something the app asks of the client.
 struct WXReq {
@@ -53,6 +61,8 @@ class WXApi {
   static bool isWXAppSupportApi();
   // Hands the message to the app; false when the library is not registered or the app missing.
   static bool sendReq(const SendMessageToWXReq& request);
+  // Asks for an authorisation; false when the library is not registered or the app missing.
+  static bool sendReq(const SendAuthReq& request);
   // Takes an answer URL of the registered identifier and calls the delegate; false for any
   // other URL.
   static bool handleOpenURL(const std::string& url, WXApiDelegate* delegate);
@@ -62,9 +72,16 @@ class WXApi {
   static void setInstalled(bool installed);
   static void setSupportsApi(bool supports);
   static void setShareAnswer(int errCode);
+  // An authorisation is confirmed (0) unless set otherwise (-2 cancelled, -4 refused); a
+  // confirmed one carries a new random code each time, or the code set here (for as long as it
+  // is set; empty goes back to random ones).
+  static void setAuthAnswer(int errCode);
+  static void setAuthCode(const std::string& code);
   static std::vector<SendMessageToWXReq> sentRequests();
+  static std::vector<SendAuthReq> authRequests();
   // The URL with which the app answers the registered client.
-  static std::string answerURL(WXResp::Kind kind, int errCode, const std::string& code = "");
+  static std::string answerURL(WXResp::Kind kind, int errCode, const std::string& code = "",
+                               const std::string& state = "");
   static const char* const kSourceApplication;
   // Tests: forget the registration.
   static void reset();

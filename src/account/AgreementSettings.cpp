@@ -4,17 +4,12 @@
 
 #include "platform/foundation/AppHome.hpp"
 #include "platform/foundation/PropertyList.hpp"
-#include "platform/foundation/UrlParts.hpp"
+#include "src/account/ServiceBase.hpp"
 
 namespace {
 
 AgreementSettings g_settings;
 std::uint64_t g_generation = UINT64_MAX;
-
-bool isLoopback(const std::string& host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  return host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
-}
 
 }  // namespace
 
@@ -38,13 +33,6 @@ void AgreementSettings::setCurrent(const AgreementSettings& settings) {
 }
 
 std::string AgreementSettings::pageAddress() const {
-  std::string trimmed = base;
-  while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
-  auto parts = fnd::UrlParts::parse(trimmed);
-  if (!parts || parts->hasUserInfo) return {};
-  // The base names a host, nothing more: a path, query or fragment would move the page.
-  auto authority = fnd::UrlParts::rawAuthority(trimmed);
-  if (!authority || trimmed.size() != parts->scheme.size() + 3 + authority->size()) return {};
-  if (parts->scheme != "https" && !(parts->scheme == "http" && isLoopback(parts->host))) return {};
-  return trimmed + kPath;
+  const std::string checked = ServiceBase::checked(base);
+  return checked.empty() ? checked : checked + kPath;
 }

@@ -73,8 +73,15 @@ void LoginView::setUp() {
   bt_forgot_->titleLabel()->setFont(ui::Font::system(14));
   bt_forgot_->setTitleColor(ui::Color::gray());
   weiXinBtn_ = std::make_shared<ui::Button>(ui::Rect{(width - 50) / 2, 400, 50, 50});
-  // Signing in with WeChat comes with its own work; until then the button stays hidden.
-  weiXinBtn_->setHidden(true);
+  weiXinBtn_->setImage(ui::Image::named(kWechatButtonImage));
+  auto wechatCaption = std::make_shared<ui::Label>(ui::Rect{(width - 120) / 2, 454, 120, 18});
+  wechatCaption->setText(kWechatCaption);
+  wechatCaption->setFont(ui::Font::system(12));
+  wechatCaption->setTextColor(ui::Color::gray());
+  wechatCaption->setTextAlignment(ui::TextAlignment::Center);
+  wechatCaption->setBackgroundColor(ui::Color::clear());
+  wechatCaption->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin | ui::Autoresize::FlexibleRightMargin);
+  addSubview(wechatCaption);
   bt_login_->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
   bt_register_->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
   bt_forgot_->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin);
@@ -142,6 +149,7 @@ void LoginView::initLoginView() {
   bt_register_->setBackgroundColor(ui::Color::clear());
   bt_register_->setBackgroundImage(ProfileForm::buttonImage("register_btn"));
   onTap(bt_register_, weak, [](LoginView& self) { self.registerToServer(); });
+  onTap(weiXinBtn_, weak, [](LoginView& self) { self.weiXiDengLu(); });
 }
 
 void LoginView::setRememberImage() {

@@ -7,6 +7,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "src/account/AccountFailure.hpp"
+#include "src/account/WechatLogin.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
@@ -45,6 +46,9 @@ void LoginViewController::viewDidLoad() {
   auto self = [weak] { return std::static_pointer_cast<LoginViewController>(weak.lock()); };
   loginView_->loginBlock = [self](const fnd::Json& credentials) {
     if (auto screen = self()) screen->loginWith(credentials);
+  };
+  loginView_->weChatLoginBlock = [self](const fnd::Json& params) {
+    if (auto screen = self()) screen->wechatLoginWith(params);
   };
   loginView_->registerBlock = [self](const fnd::Json&) {
     if (auto screen = self()) screen->pushScreenNamed(kRegisterScreenClass);
@@ -122,6 +126,28 @@ void LoginViewController::loginFailed(const std::optional<ServiceError>& error) 
   loggingIn_ = false;
   ZEVOAlertView::hideAllHudViewInview(view(), false);
   showAccountFailure(error);
+}
+
+void LoginViewController::wechatLoginWith(const fnd::Json& params) {
+  if (loggingIn_) return;
+  loggingIn_ = true;
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  WechatLogin().requestDict(
+      params,
+      [weak](const fnd::Json&) {
+        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->wechatLoggedIn();
+      },
+      [weak](const std::optional<ServiceError>&) {
+        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->loggingIn_ = false;
+      });
+}
+
+void LoginViewController::wechatLoggedIn() {
+  loggingIn_ = false;
+  ZEVOAlertView::showZVHudWithBody(kLoggedInText, 5, 1.0);
+  post(kLoginSucceedNotification);
+  // Unlike the password log-in, the screen only goes away: no side menu, no pop.
+  dismissAndTell();
 }
 
 void LoginViewController::dismissAndTell() {

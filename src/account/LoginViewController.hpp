@@ -10,7 +10,8 @@
 #include "src/service/ServiceError.hpp"
 #include "src/shell/UserCenterRootViewController.hpp"
 
-// The password log-in screen: the form in a scroll area, the log-in through the data centre,
+// The log-in screen: the form in a scroll area, the log-in through the data centre (with a
+// password, or for the WeChat user the form has read),
 // and the two notifications other screens listen to. Opened presented in a container of its
 // own (router tag 6) or pushed onto a stack; it goes away after a successful log-in and
 // when a user is logged in already.
@@ -41,6 +42,9 @@ class LoginViewController : public UserCenterRootViewController {
   void loginWith(const fnd::Json& credentials);
   void loggedIn();
   void loginFailed(const std::optional<ServiceError>& error);
+  // The service's log-in for the WeChat user the form has read; a refusal shows nothing here.
+  void wechatLoginWith(const fnd::Json& params);
+  void wechatLoggedIn();
   void pushScreenNamed(const char* className);
   // Dismisses the container the screen was presented in, then posts loginVCDisMiss.
   void dismissAndTell();

@@ -8,7 +8,8 @@ inline constexpr const char* kShareFailedNotification = "cn.wopral.share.failed.
 // A WeChat payment answer; user info {"result": "1" paid, "0" not}. Only a hint: the checkout
 // confirms the order with the service.
 inline constexpr const char* kWechatPayValidation = "kWechatPayValidation";
-// A WeChat authorisation answer; the object is the authorisation code (text).
+// A WeChat authorisation answer; the object is the authorisation code (text), the user info
+// {"state": the state of the request it answers}.
 inline constexpr const char* houQuCode = "houQuCode";
 
 // The tag of the alerts that offer to install a missing app.

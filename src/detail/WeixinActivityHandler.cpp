@@ -40,8 +40,10 @@ void WeixinActivityHandler::onResp(const outside::WXResp& resp) {
       center.post(kWechatPayValidation, this, fnd::Json{{"result", resp.errCode == 0 ? "1" : "0"}});
       return;
     case Kind::Auth:
-      // The code is the user's: handed on, never written anywhere.
-      if (resp.errCode == 0) center.post(houQuCode, resp.code);
+      // The code is the user's: handed on, never written anywhere. A confirmation without a
+      // code has nothing to trade. The state goes beside it, for the form that asked.
+      if (resp.errCode == 0 && !resp.code.empty())
+        center.post(houQuCode, resp.code, fnd::Json{{"state", resp.state}});
       return;
     case Kind::Other:
       ShareAlerts::showAnswer("微信", resp.errCode, errorDescWithCode(resp.errCode));

@@ -34,6 +34,7 @@
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tools/standin/StandinServer.hpp"
+#include "tools/standin/handlers/WechatUsers.hpp"
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
       {{"usernameNew", "13700001234"}, {"userPassword", "zevo456"}},
       [&](const std::shared_ptr<UserInfo>&) { accepted = true; }, nullptr);
   EXPECT_TRUE(runUntil([&] { return accepted; }, 10));
+}
+
+// A new user signs in with WeChat from the log-in screen the "我的" tab opens: the WeChat app
+// stand-in confirms, the open platform and the service stand-ins answer, and the tab shows the
+// WeChat user's nickname; the next start of the program is logged out.
+TEST_F(AccountHostTest, ANewUserSignsInWithWechatFromTheMineTab) {
+  tapText("我的");
+  auto mine = waitForTop<ZEVOUserCenterViewController>();
+  ASSERT_TRUE(mine);
+  tapText(ZEVOUserCenterViewController::kLoginTitle);
+  auto login = waitForTop<LoginViewController>();
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(zt::isShown(*login->loginView()->weiXinBtn()));
+  ASSERT_TRUE(tapView(login->loginView()->weiXinBtn()));
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+  ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewInfo()); }, 10));
+  EXPECT_EQ(mine->labelName()->text(), standin::wechat::nickNameFor(standin::wechat::kUnionId));
+  EXPECT_TRUE(DataCenter::sharedDataCenter().isLogin());
+
+  reset();
+  EXPECT_FALSE(DataCenter::sharedDataCenter().isLogin());
 }
 
 // A new user registers by e-mail from the log-in screen, reads the agreement on the way, lands

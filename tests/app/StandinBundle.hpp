@@ -29,6 +29,7 @@ inline std::filesystem::path startStandinWithBundle(std::unique_ptr<standin::Sta
   if (!config.ok()) return {};
   (*config)["netserver"] = server->baseUrl();
   (*config)["agreementbase"] = server->baseUrl();
+  (*config)["wechatapihost"] = server->baseUrl();
   config->update(standinBundleSettings());
   EXPECT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
   return bundle;

@@ -18,7 +18,8 @@ void StandinFixture::SetUp() {
             R"({"areaName":"测试首页","data":[{"index":0,"path":"/pages/a.json"}]})");
   writeText(data_ / "images/digits.bin", "0123456789");
   writeText(data_ / "secret.json", R"({"secret":true})");
-  server_ = std::make_unique<standin::StandinServer>(standin::Settings{kAppId, kSecret, "|"}, data_);
+  server_ = std::make_unique<standin::StandinServer>(standin::Settings{kAppId, kSecret, "|", kWechatAppId, kWechatSecret,
+                                                                          kWechatPartnerId}, data_);
   auto started = server_->start(0);
   ASSERT_TRUE(started) << started.error().message;
   client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());

@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 inline constexpr const char* kAppId = "test-app";
 inline constexpr const char* kSecret = "t0p-s3cret";
 inline constexpr const char* kTime = "20240102030405";
+inline constexpr const char* kWechatAppId = "wx1234567890abcdef";
+inline constexpr const char* kWechatSecret = "00112233445566778899aabbccddeeff";
+inline constexpr const char* kWechatPartnerId = "ffeeddccbbaa99887766554433221100";
 
 std::string md5(const std::string& text);
 // Writes the file, making its folders.

@@ -15,6 +15,7 @@ using Key = std::tuple<std::string, std::string, std::string>;
 struct Table {
   std::mutex mutex;
   std::map<Key, Handler> handlers;
+  std::map<std::string, Handler> openPaths;
 };
 
 // Built on first use: handler files register during static initialisation, in any order.
@@ -52,6 +53,22 @@ bool HandlerRegistry::isServiceGroup(const std::string& group) {
     if (std::get<0>(key) == group) return true;
   }
   return false;
+}
+
+void HandlerRegistry::addOpenPath(const std::string& path, Handler handler) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  if (!t.openPaths.emplace(path, std::move(handler)).second) {
+    std::fprintf(stderr, "standin: %s has two handlers\n", path.c_str());
+    std::abort();
+  }
+}
+
+Handler HandlerRegistry::findOpenPath(const std::string& path) {
+  Table& t = table();
+  std::lock_guard lock(t.mutex);
+  auto it = t.openPaths.find(path);
+  return it == t.openPaths.end() ? Handler{} : it->second;
 }
 
 }  // namespace standin

@@ -24,6 +24,17 @@ class HandlerRegistry {
   static Handler find(const std::string& group, const std::string& ac, const std::string& f);
   // Whether the group path ("/Internet", "/Live", ...) is one of the service's.
   static bool isServiceGroup(const std::string& group);
+
+  // Another peer's function at a whole URL path, called unsigned and answered with the
+  // handler's object as it stands (no service envelope). One handler per path.
+  static void addOpenPath(const std::string& path, Handler handler);
+  static Handler findOpenPath(const std::string& path);
+};
+
+struct OpenPathRegistration {
+  OpenPathRegistration(const std::string& path, Handler handler) {
+    HandlerRegistry::addOpenPath(path, std::move(handler));
+  }
 };
 
 // A handler file registers itself with one of these at namespace scope:

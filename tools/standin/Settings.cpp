@@ -19,6 +19,9 @@ fnd::Result<Settings> Settings::load(const std::filesystem::path& configPlist) {
                             {"loginkeyseparator", &s.loginKeySeparator}}) {
     if (value->empty()) return fnd::failure(1, configPlist.string() + ": no text under " + key);
   }
+  s.wechatAppId = text("wechatappid");
+  s.wechatSecret = text("wechatappsecret");
+  s.wechatPartnerId = text("wechatpartnerid");
   return s;
 }
 

@@ -14,6 +14,11 @@ struct Settings {
   std::string appId;
   std::string appSecret;
   std::string loginKeySeparator;
+  // The WeChat side, when the configuration has it: the application's identifier and secret
+  // at the open platform, and the partner identifier of the log-in for outside accounts.
+  std::string wechatAppId{};
+  std::string wechatSecret{};
+  std::string wechatPartnerId{};
 
   static fnd::Result<Settings> load(const std::filesystem::path& configPlist);
 };

@@ -249,7 +249,9 @@ void StandinServer::handle(const httplib::Request& req, httplib::Response& res) 
     tWrittenDown = true;
   }
   std::string group = groupOf(req.path);
-  if (HandlerRegistry::isServiceGroup(group)) {
+  if (Handler open = HandlerRegistry::findOpenPath(req.path)) {
+    serveOpenPath(req, query, open, res);
+  } else if (HandlerRegistry::isServiceGroup(group)) {
     serveCall(req, query, group, res);
   } else {
     serveFile(req, query, res);
@@ -324,6 +326,33 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
     res.set_content(dumpReply(reply), kJsonType);
     log(what + " code " + (reply.contains("code") ? reply["code"].dump() : std::string("none")));
   }
+  if (fault && fault->status) res.status = *fault->status;
+  if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+}
+
+void StandinServer::serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,
+                                  httplib::Response& res) {
+  ServiceCall call;
+  call.method = req.method;
+  call.path = req.path;
+  call.group = req.path;
+  for (const auto& item : parseQuery(query, false)) call.params.emplace(item.key, item.value);
+  journal_.record({call.method, call.path, call.group, "", "", call.params, 0, ""});
+  // A fault for this path is named by its `file`.
+  std::optional<Fault> fault = faults_.takeForFile(req.path);
+  if (fault) pause(fault->delaySeconds);
+  if (fault && fault->body) {
+    res.set_content(*fault->body, kJsonType);
+  } else {
+    fnd::Json reply;
+    try {
+      reply = fault && fault->handler ? fault->handler(call, state_) : handler(call, state_);
+    } catch (const std::exception& e) {
+      reply = {{"errcode", -1}, {"errmsg", e.what()}};
+    }
+    res.set_content(dumpReply(reply), kJsonType);
+  }
+  log(req.method + " " + req.path + (fault ? " answered by a fault" : " answered"));
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
 }

@@ -29,6 +29,7 @@ namespace standin {
 // The loopback stand-in of the service. Listens on 127.0.0.1 and serves on threads of its own:
 // service calls (any URL whose last path segment is a service group such as "Internet" or
 // "Live") have their signature checked and go to the registered handler of their `ac` and `f`;
+// a few whole paths are another peer's functions, unsigned (see HandlerRegistry::addOpenPath);
 // every other GET is a file of the data folder (or a generated one), with byte ranges.
 // When ZEVO_STANDIN_JOURNAL names a file, every request is appended to it as it arrives (see
 // RequestJournal).
@@ -71,6 +72,9 @@ class StandinServer {
   void serveCall(const httplib::Request& req, const std::string& query, const std::string& group,
                  httplib::Response& res);
   void serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res);
+  // Another peer's function at its own path: unsigned, answered as the handler's object is.
+  void serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,
+                     httplib::Response& res);
   // Waits, unless the server stops first.
   void pause(double seconds);
   bool stopping();

@@ -145,6 +145,47 @@ TEST_F(OutsideAppsTest, TheAppsRecordWhatTheyWereSentAndAnswerThroughTheApplicat
   EXPECT_TRUE(std::filesystem::exists(home() / "Library/Outside/WeChat/sent/1-thumb.jpg"));
 }
 
+TEST_F(OutsideAppsTest, AnAuthorisationIsRecordedAndAnsweredWithItsStateAndACode) {
+  class AuthRecorder : public outside::WXApiDelegate {
+   public:
+    std::vector<WXResp> answers;
+    void onResp(const WXResp& resp) override { answers.push_back(resp); }
+  };
+  struct Case {
+    int answer;
+    std::string code;  // set in the app; empty: a new random one
+    std::string state;
+  };
+  const Case cases[] = {{0, "a&b=c%d", "s=1&t"}, {0, "", "0744"}, {-2, "", "s2"}, {-4, "x", "s3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    delegate->urls.clear();
+    WXApi::setAuthAnswer(c.answer);
+    WXApi::setAuthCode(c.code);
+    ASSERT_TRUE(WXApi::sendReq(outside::SendAuthReq{"snsapi_userinfo,snsapi_base", c.state}));
+    settle();
+    ASSERT_EQ(delegate->urls.size(), 1u);
+    const std::string url = delegate->urls[0].substr(delegate->urls[0].find(' ') + 1);
+    AuthRecorder recorder;
+    ASSERT_TRUE(WXApi::handleOpenURL(url, &recorder)) << url;
+    ASSERT_EQ(recorder.answers.size(), 1u);
+    const WXResp& resp = recorder.answers[0];
+    EXPECT_EQ(resp.kind, WXResp::Kind::Auth);
+    EXPECT_EQ(resp.errCode, c.answer);
+    EXPECT_EQ(resp.state, c.state);
+    if (c.answer != 0)
+      EXPECT_EQ(resp.code, "");
+    else if (!c.code.empty())
+      EXPECT_EQ(resp.code, c.code);
+    else
+      EXPECT_EQ(resp.code.size(), 32u);
+    EXPECT_EQ(WXApi::authRequests().back().state, c.state);
+    EXPECT_EQ(WXApi::authRequests().back().scope, "snsapi_userinfo,snsapi_base");
+  }
+  EXPECT_EQ(WXApi::authRequests().size(), 4u);
+  EXPECT_TRUE(WXApi::sentRequests().empty()) << "an authorisation is no share";
+}
+
 TEST_F(OutsideAppsTest, AMissingOrUnregisteredAppTakesNothing) {
   EXPECT_TRUE(WXApi::isWXAppInstalled());
   EXPECT_TRUE(WeiboSDK::isCanShareInWeiboAPP());
@@ -152,14 +193,17 @@ TEST_F(OutsideAppsTest, AMissingOrUnregisteredAppTakesNothing) {
   WeiboSDK::setCanShare(false);
   EXPECT_FALSE(WXApi::isWXAppSupportApi());
   EXPECT_TRUE(WeiboSDK::isWeiboAppInstalled());
-  EXPECT_FALSE(WXApi::sendReq({}));
+  EXPECT_FALSE(WXApi::sendReq(outside::SendMessageToWXReq{}));
+  EXPECT_FALSE(WXApi::sendReq(outside::SendAuthReq{"snsapi_userinfo", "s1"}));
   EXPECT_FALSE(WeiboSDK::sendRequest({}));
   WXApi::setInstalled(true);
   WXApi::reset();
-  EXPECT_FALSE(WXApi::sendReq({}));
+  EXPECT_FALSE(WXApi::sendReq(outside::SendMessageToWXReq{}));
+  EXPECT_FALSE(WXApi::sendReq(outside::SendAuthReq{"snsapi_userinfo", "s1"}));
   settle();
   EXPECT_TRUE(delegate->urls.empty());
   EXPECT_TRUE(WXApi::sentRequests().empty());
+  EXPECT_TRUE(WXApi::authRequests().empty());
   EXPECT_TRUE(WeiboSDK::sentRequests().empty());
 }
 

@@ -18,7 +18,12 @@ namespace at {
 
 namespace {
 
-const zt::StandinClient kAccountClient{.appId = "account-app", .secret = "account-secret", .device = "account-device"};
+const zt::StandinClient kAccountClient{.appId = "account-app",
+                                       .secret = "account-secret",
+                                       .device = "account-device",
+                                       .wechatAppId = kWechatAppId,
+                                       .wechatSecret = kWechatSecret,
+                                       .wechatPartnerId = kWechatPartnerId};
 
 }  // namespace
 

@@ -13,6 +13,10 @@ namespace at {
 inline constexpr const char* kDemoAccount = "13700001234";
 inline constexpr const char* kDemoPassword = "zevo123";
 inline constexpr const char* kDemoNickName = "小鹿看世界";
+// The WeChat application both stand-ins know, and the partner identifier of the service.
+inline constexpr const char* kWechatAppId = "wx0a1b2c3d4e5f6a7b";
+inline constexpr const char* kWechatSecret = "3c5e7a9b1d2f4a6c8e0b2d4f6a8c0e2b";
+inline constexpr const char* kWechatPartnerId = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
 // The loopback stand-in with its demo account (one per suite), a fresh data centre and service
 // client pointing at it, and the account screens registered over the router's placeholders.

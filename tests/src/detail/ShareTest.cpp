@@ -70,6 +70,7 @@ class ShareTest : public zt::UiTest {
     std::string line = n.name;
     if (auto result = fnd::json::string(n.userInfo, "result")) line += " result=" + *result;
     if (auto text = std::any_cast<std::string>(&n.object)) line += " " + *text;
+    if (auto state = fnd::json::string(n.userInfo, "state")) line += " state=" + *state;
     return line;
   }
 
@@ -266,7 +267,12 @@ TEST_F(ShareTest, AnswersBecomeNotificationsAndAlerts) {
       {wx + "pay?errCode=0", {"kWechatPayValidation result=1"}, "", ""},
       {wx + "pay?errCode=-2", {"kWechatPayValidation result=0"}, "", ""},
       {wx + "pay?errCode=-1", {"kWechatPayValidation result=0"}, "", ""},
-      {wx + "oauth?errCode=0&code=0a1B2c", {"houQuCode 0a1B2c"}, "", ""},
+      {wx + "oauth?errCode=0&code=0a1B2c", {"houQuCode 0a1B2c state="}, "", ""},
+      {wx + "oauth?errCode=0&code=0a1B2c&state=9f3e", {"houQuCode 0a1B2c state=9f3e"}, "", ""},
+      {WXApi::answerURL(WXResp::Kind::Auth, 0, "a&b=c", "s=1&t"), {"houQuCode a&b=c state=s=1&t"}, "", ""},
+      {wx + "oauth?errCode=0", {}, "", ""},
+      {wx + "oauth?errCode=0&code=&state=9f3e", {}, "", ""},
+      {wx + "oauth?errCode=-2&state=9f3e", {}, "", ""},
       {wx + "oauth?errCode=-4&code=0a1B2c", {}, "", ""},
       {wx + "launch?errCode=-2", {failed}, "微信", "[-2]已取消"},
       {wx + "launch?errCode=-3", {failed}, "微信", "[-3]发送失败"},

@@ -10,7 +10,8 @@
 namespace zt {
 
 std::unique_ptr<standin::StandinServer> startStandin(const StandinClient& client) {
-  auto server = std::make_unique<standin::StandinServer>(standin::Settings{client.appId, client.secret, "|"},
+  auto server = std::make_unique<standin::StandinServer>(standin::Settings{client.appId, client.secret, "|", client.wechatAppId,
+                                                                           client.wechatSecret, client.wechatPartnerId},
                                                          std::filesystem::path(ZEVO_SOURCE_DIR) / "tools/standin/data");
   const bool started = server->start(0).ok();
   EXPECT_TRUE(started) << "the stand-in did not start";

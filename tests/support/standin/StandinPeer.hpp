@@ -20,6 +20,11 @@ struct StandinClient {
   std::string token = "token-1";
   // Whether the image base is set beside the service base, as the device log-in sets both.
   bool imageBase = true;
+  // The WeChat application and the service's partner identifier the stand-in knows (none
+  // unless given).
+  std::string wechatAppId{};
+  std::string wechatSecret{};
+  std::string wechatPartnerId{};
 };
 
 // A stand-in on a free loopback port serving tools/standin/data, checking the client's

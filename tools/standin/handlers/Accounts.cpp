@@ -1,4 +1,5 @@
-// The account calls of the service client: user log-in and log-out, registration with an SMS
+// The account calls of the service client: user log-in and log-out, the log-in of a WeChat
+// user (its digests checked against the configured partner identifier), registration with an SMS
 // check code, the heartbeat, the check code itself, and the password reset and change.
 // Accounts live in the server's store under "accounts" (by account name: password, uid,
 // nickName), starting with the demo accounts of DATA/account/accounts.json; the account logged
@@ -6,12 +7,16 @@
 // then by purpose), where tests read them. A user function that needs the logged-in account
 // answers 917 (log in again) when the call's token has no session, as after a log-out or when a
 // test drops the session.
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "platform/foundation/Files.hpp"
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
+#include "tools/standin/Signature.hpp"
+#include "tools/standin/handlers/WechatUsers.hpp"
 
 namespace standin {
 namespace {
@@ -72,6 +77,32 @@ fnd::Json userLogin(const ServiceCall& call, ServerState& state) {
     if (!accounts.contains(name) || accounts[name].value("password", "") != call.param("upass"))
       return errorReply(kBadCredentials, "用户名或密码错误");
     // The reply first: adding "sessions" to the store moves the accounts it refers to.
+    fnd::Json reply = okReply(userInfo(accounts[name], name));
+    if (!call.param("token").empty()) store["sessions"][call.param("token")] = name;
+    return reply;
+  });
+}
+
+// The log-in of an outside (WeChat) user: the digests are MD5, in upper-case hexadecimal, of
+// the partner identifier, "_key_" or "_secret_", and the user's identifier. The user gets an
+// account "wechat:<userid>" of its own, and the token a session for it.
+fnd::Json otherUserLogin(const ServiceCall& call, ServerState& state) {
+  const std::string partner = state.settings().wechatPartnerId;
+  const std::string userid = call.param("userid");
+  if (userid.empty()) return errorReply(code::kMissingParameter, "缺少参数：userid");
+  auto digest = [&](const char* middle) {
+    std::string hex = md5Hex(partner + middle + userid);
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::toupper(c); });
+    return hex;
+  };
+  if (partner.empty() || call.param("appnId") != partner || call.param("roamSystemKey") != digest("_key_") ||
+      call.param("roamSystemSecret") != digest("_secret_"))
+    return errorReply(kBadCredentials, "第三方登录校验失败");
+  const std::string name = "wechat:" + userid;
+  return state.with([&](fnd::Json& store) -> fnd::Json {
+    fnd::Json& accounts = accountsIn(store, state);
+    if (!accounts.contains(name))
+      accounts[name] = {{"uid", "wx" + md5Hex(userid).substr(0, 10)}, {"nickName", wechat::nickNameFor(userid)}};
     fnd::Json reply = okReply(userInfo(accounts[name], name));
     if (!call.param("token").empty()) store["sessions"][call.param("token")] = name;
     return reply;
@@ -175,6 +206,7 @@ fnd::Json modifyNickName(const ServiceCall& call, ServerState& state) {
 }
 
 const HandlerRegistration kUserLogin{"/Internet", "login", "userlogin", userLogin};
+const HandlerRegistration kOtherUserLogin{"/Internet", "login", "otheruserlogin", otherUserLogin};
 const HandlerRegistration kUserLogout{"/Internet", "login", "userloginout", userLogout};
 const HandlerRegistration kHeartbeat{"/Internet", "heart", "sendheart", heartbeat};
 const HandlerRegistration kSendCheckCode{"/Internet", "sendMessage", "send", sendCheckCode};
