@@ -20,6 +20,7 @@
 #include "src/service/ZEVO_API_Log.hpp"
 #include "tests/src/account/AccountFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
+#include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/handlers/WechatUsers.hpp"
 
 namespace at {
@@ -327,6 +328,63 @@ TEST_F(WechatLoginTest, AStepThatFailsOrLacksAValueEndsTheSignInAndANewTapStarts
         10));
     EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
     form.reset();
+  }
+}
+
+TEST_F(WechatLoginTest, AnswersInFormsTheNextStepCanStillUseSignIn) {
+  // A renewal that names no new refresh token still gives the access token and openid the user
+  // information needs; a service that names its user by a number names it all the same.
+  struct Case {
+    const char* name;
+    bool renewalWithoutRefreshToken;
+    std::optional<std::string> serviceBody;
+    std::string uid, nickName;
+  };
+  const Case cases[] = {
+      {"renewal without refresh_token", true, {}, "", standin::wechat::nickNameFor(standin::wechat::kUnionId)},
+      {"numeric uid", false, R"({"code":0,"msg":"","info":{"uid":20077,"nickName":"数字用户"}})", "20077",
+       "数字用户"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataCenter::resetSharedDataCenter();
+    server->journal().clear();
+    posted.clear();
+    if (c.renewalWithoutRefreshToken) {
+      standin::Fault fault;
+      fault.file = kRefreshPath;
+      fault.handler = [](const standin::ServiceCall& call, standin::ServerState& state) {
+        fnd::Json reply = standin::HandlerRegistry::findOpenPath(kRefreshPath)(call, state);
+        reply.erase("refresh_token");
+        return reply;
+      };
+      server->faults().add(fault);
+    }
+    if (c.serviceBody) {
+      standin::Fault fault;
+      fault.group = "/Internet";
+      fault.ac = "login";
+      fault.f = "otheruserlogin";
+      fault.body = c.serviceBody;
+      server->faults().add(fault);
+    }
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(
+        ui::ClassRegistry::makeController(LoginViewController::kClassName));
+    showInStack(screen);
+    ASSERT_TRUE(press(screen->loginView()->weiXinBtn()));
+    EXPECT_TRUE(runUntil(
+        [&] {
+          settle();
+          return !posted.empty();
+        },
+        10));
+    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+    EXPECT_EQ(lastParam("otheruserlogin", "userid"), standin::wechat::kUnionId);
+    ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
+    const auto& user = *DataCenter::sharedDataCenter().userInfo();
+    if (!c.uid.empty()) EXPECT_EQ(user.uid().value_or(""), c.uid);
+    EXPECT_FALSE(user.uid().value_or("").empty());
+    EXPECT_EQ(user.nickName().value_or(""), c.nickName);
   }
 }
 
