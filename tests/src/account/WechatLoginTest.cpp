@@ -94,6 +94,17 @@ class WechatLoginTest : public AccountFixture {
       if (entry.path == path && entry.params.count(key)) value = entry.params.at(key);
     return value;
   }
+  // Presses the screen's WeChat button and waits for the whole sign-in over both stand-ins.
+  void signInWith(LoginViewController& screen) {
+    ASSERT_TRUE(press(screen.loginView()->weiXinBtn()));
+    EXPECT_TRUE(runUntil(
+        [&] {
+          settle();
+          return !posted.empty();
+        },
+        10));
+    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+  }
   void deliver(const std::string& code, const std::string& state) {
     EXPECT_TRUE(ui::Application::shared().deliverURL(WXApi::answerURL(WXResp::Kind::Auth, 0, code, state), "t"));
   }
@@ -319,14 +330,7 @@ TEST_F(WechatLoginTest, AStepThatFailsOrLacksAValueEndsTheSignInAndANewTapStarts
 
     // The form is as it was: the next tap signs in.
     server->journal().clear();
-    ASSERT_TRUE(press(screen->loginView()->weiXinBtn()));
-    EXPECT_TRUE(runUntil(
-        [&] {
-          settle();
-          return !posted.empty();
-        },
-        10));
-    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+    signInWith(*screen);
     form.reset();
   }
 }
@@ -371,14 +375,7 @@ TEST_F(WechatLoginTest, AnswersInFormsTheNextStepCanStillUseSignIn) {
     auto screen = std::dynamic_pointer_cast<LoginViewController>(
         ui::ClassRegistry::makeController(LoginViewController::kClassName));
     showInStack(screen);
-    ASSERT_TRUE(press(screen->loginView()->weiXinBtn()));
-    EXPECT_TRUE(runUntil(
-        [&] {
-          settle();
-          return !posted.empty();
-        },
-        10));
-    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+    signInWith(*screen);
     EXPECT_EQ(lastParam("otheruserlogin", "userid"), standin::wechat::kUnionId);
     ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
     const auto& user = *DataCenter::sharedDataCenter().userInfo();
