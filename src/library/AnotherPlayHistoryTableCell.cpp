@@ -8,6 +8,9 @@
 
 std::string AnotherPlayHistoryTableCell::descriptionOf(const MediaInfo& record) {
   if (record.ptype() != 0) return kWatchedToFormat + ZEVO_Logic::timeBaseLineLableSC(record.playedTime());
+  // A time the clock cannot hold (a garbled reply) shows no date.
+  constexpr auto kLatest = std::chrono::duration_cast<std::chrono::seconds>(fnd::TimePoint::max().time_since_epoch());
+  if (record.time() > kLatest.count() || record.time() < -kLatest.count()) return kLastWatchedText;
   const fnd::TimePoint watched{std::chrono::seconds(record.time())};
   return kLastWatchedText + fnd::DateFormat::format(watched, kTimePattern);
 }

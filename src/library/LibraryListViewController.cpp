@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/kit/TWCell.hpp"
 #include "src/library/ClearAllBar.hpp"
 #include "src/library/LibraryRowCell.hpp"
 
@@ -18,9 +19,28 @@ const ui::Color kEditTint = ui::Color::rgba(0.929, 0, 0, 1);
 LibraryListViewController::LibraryListViewController(std::string emptyText, std::string clearAllMessage)
     : emptyText_(std::move(emptyText)), clearAllMessage_(std::move(clearAllMessage)) {}
 
+void LibraryListViewController::configureRow(const std::shared_ptr<ui::TableViewCell>& cell, const std::any& item) {
+  if (auto row = std::dynamic_pointer_cast<TWCell>(cell)) row->configureCellWithCellDatas(item);
+}
+
 void LibraryListViewController::setUpList(std::shared_ptr<LibraryListDataSource> source,
-                                          ui::TableView::CellFactory cellClass) {
+                                          ui::TableView::CellFactory cellClass, DeleteEntry deleteEntry,
+                                          OpenEntry open) {
   listDataSource_ = std::move(source);
+  auto weak = weakSelf<LibraryListViewController>();
+  listDataSource_->deleItem = [weak, deleteEntry = std::move(deleteEntry)](LibraryListDataSource::Completion completion,
+                                                                           const std::any& item) {
+    if (!deleteEntry || !weak.lock()) return;
+    deleteEntry(item, [weak, completion, item] {
+      auto self = weak.lock();
+      if (!self) return;
+      completion();
+      self->itemDeleted(item);
+    });
+  };
+  tableDelegate()->selectCell = [open = std::move(open)](const ui::IndexPath&, const std::any& item) {
+    if (open) open(item);
+  };
   const auto& table = refreshTableView();
   table->setBackgroundColor(LibraryRowCell::groundColor());
   table->separatorStyle = ui::TableViewCellSeparatorStyle::None;
@@ -83,8 +103,28 @@ void LibraryListViewController::itemDeleted(const std::any& item) {
   }
 }
 
-void LibraryListViewController::askClearAll(std::function<void()> clear) {
-  ClearAllBar::ask(clearAllMessage_, std::move(clear));
+void LibraryListViewController::loadFailed() {
+  hideHuds();
+  loading_ = false;
+  // What went while this load was out matters only to its answer.
+  deletedWhileLoading_.clear();
+  // A next page that did not come keeps the rows, and the next pull asks for it again.
+  if (nextloading()) {
+    refreshView();
+    return;
+  }
+  uploadPageInit();
+  doneLoadingTableViewData();
+}
+
+void LibraryListViewController::askClearAll(std::function<void(Done cleared)> clear) {
+  auto weak = weakSelf<LibraryListViewController>();
+  ClearAllBar::ask(clearAllMessage_, [weak, clear = std::move(clear)] {
+    if (!clear || !weak.lock()) return;
+    clear([weak] {
+      if (auto self = weak.lock()) self->clearedAll();
+    });
+  });
 }
 
 void LibraryListViewController::clearedAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,19 +36,34 @@ class LibraryListViewController : public ZEVO_RefreshViewController {
  protected:
   LibraryListViewController(std::string emptyText, std::string clearAllMessage);
 
+  // Run once the service has deleted (or cleared) what was asked.
+  using Done = std::function<void()>;
+  // Asks the service to delete the entry of a row's item.
+  using DeleteEntry = std::function<void(const std::any& item, Done deleted)>;
+  using OpenEntry = std::function<void(const std::any& item)>;
+
+  // The data source of a screen: rows of Source::kCellIdentifier, each cell shown through
+  // TWCell::configureCellWithCellDatas with its row's item.
+  template <typename Source>
+  static std::shared_ptr<Source> makeListSource() {
+    return std::make_shared<Source>(Source::kCellIdentifier, TableDataSource::cellClassNamed("TWCell"),
+                                    &configureRow);
+  }
   // After the base set-up: the list's ground, the data source `source` (registered for its
-  // identifier with the cell class), the rows' height and the clear-all bar.
-  void setUpList(std::shared_ptr<LibraryListDataSource> source, ui::TableView::CellFactory cellClass);
+  // identifier with the cell class), the rows' height and the clear-all bar. A delete goes to
+  // `deleteEntry` and takes the row away once the service deleted the entry; a tap hands the
+  // row's item to `open`.
+  void setUpList(std::shared_ptr<LibraryListDataSource> source, ui::TableView::CellFactory cellClass,
+                 DeleteEntry deleteEntry, OpenEntry open);
   void setLoading(bool flag) { loading_ = flag; }
-  // Both lists become the current items followed by `items`.
+  // The answer of the load that was out: both lists become the current items followed by
+  // `items`, less what was deleted while it was out.
   void appendItems(const std::vector<std::any>& items);
-  // A deleted row's item leaves the delegate's list (the data source's completion took it
-  // from its own); with no rows left the edit button goes.
-  void itemDeleted(const std::any& item);
-  // Asks before clearing; "确定" runs `clear`.
-  void askClearAll(std::function<void()> clear);
-  // After the service cleared everything: no rows, no edit button, the empty note.
-  void clearedAll();
+  // The load that was out failed: HUDs hidden, no load flag. A next page that did not come
+  // keeps the rows (the next pull asks for it again); a reload leaves the empty note.
+  void loadFailed();
+  // Asks before clearing; "确定" runs `clear`, which asks the service to clear everything.
+  void askClearAll(std::function<void(Done cleared)> clear);
   void showClearBar(bool show);
   void hideHuds();
   int rowCount() const { return static_cast<int>(listDataSource_ ? listDataSource_->tableItems.size() : 0); }
@@ -58,6 +74,13 @@ class LibraryListViewController : public ZEVO_RefreshViewController {
   }
 
  private:
+  static void configureRow(const std::shared_ptr<ui::TableViewCell>& cell, const std::any& item);
+  // A deleted row's item leaves the delegate's list (the data source's completion took it
+  // from its own); with no rows left the edit button goes.
+  void itemDeleted(const std::any& item);
+  // After the service cleared everything: no rows, no edit button, the empty note.
+  void clearedAll();
+
   std::string emptyText_;
   std::string clearAllMessage_;
   std::shared_ptr<LibraryListDataSource> listDataSource_;

@@ -58,16 +58,16 @@ void MyDownloadViewController::viewDidLoad() {
   tableDatasource_->deleItem = [weak](MyDownloadTableDataSource::Completion completion, const std::any& item) {
     auto record = downloadRecordOf(item);
     if (!record) return;
-    DownLoadManager::sharedInstance()->deleteDownLoadItem(
-        record,
-        [weak, completion] {
-          auto self = weak.lock();
-          if (!self) return;
-          self->takeRecords();
-          completion();
-          if (self->tableDatasource_->tableItems.empty()) self->showEmptyState(true);
-        },
-        [](const ServiceError&) {});
+    // Done or not, the rows show the records as the manager has them now: a store that fails
+    // after the manager let the record go must not leave a row that acts on another record.
+    auto shown = [weak, completion] {
+      auto self = weak.lock();
+      if (!self) return;
+      self->takeRecords();
+      completion();
+      if (self->tableDatasource_->tableItems.empty()) self->showEmptyState(true);
+    };
+    DownLoadManager::sharedInstance()->deleteDownLoadItem(record, shown, [shown](const ServiceError&) { shown(); });
   };
   listView_->setDelegate(tableDelegate_);
   listView_->setDataSource(tableDatasource_);
@@ -117,12 +117,13 @@ void MyDownloadViewController::showEmptyState(bool empty) {
 }
 
 void MyDownloadViewController::updateCells() {
-  const auto& records = DownLoadManager::sharedInstance()->downloadList();
+  // The records the rows stand for, which a tap or a swipe acts on.
+  const auto& records = tableDatasource_->tableItems;
   for (const auto& cell : listView_->visibleCells()) {
     auto path = listView_->indexPathForCell(*cell);
     auto row = std::dynamic_pointer_cast<MyDownloadTableCell>(cell);
     if (!path || !row || path->row >= static_cast<int>(records.size())) continue;
-    row->configureCellWithCellDatas(std::any(records[static_cast<std::size_t>(path->row)]));
+    row->configureCellWithCellDatas(records[static_cast<std::size_t>(path->row)]);
   }
 }
 

@@ -1,8 +1,16 @@
 #include "src/library/MyFavoriteViewController.hpp"
 
-#include "src/kit/TWCell.hpp"
 #include "src/library/AnotherMyFavoriteTableCell.hpp"
 #include "src/model/MediaItem.hpp"
+
+namespace {
+
+std::shared_ptr<MediaItem> favouriteOf(const std::any& item) {
+  const auto* media = std::any_cast<std::shared_ptr<MediaItem>>(&item);
+  return media ? *media : nullptr;
+}
+
+}  // namespace
 
 MyFavoriteViewController::MyFavoriteViewController() : LibraryListViewController(kEmptyText, kClearAllMessage) {}
 
@@ -11,37 +19,23 @@ void MyFavoriteViewController::viewDidLoad() {
   // The first page is on its way from here on: no empty note until it is in.
   setLoading(true);
   favorateModel_ = std::make_shared<FavoriteModel>();
-  ftableDatasource_ = std::make_shared<MyFavoriteTableDataSource>(
-      MyFavoriteTableDataSource::kCellIdentifier, TableDataSource::cellClassNamed("TWCell"),
-      [](const std::shared_ptr<ui::TableViewCell>& cell, const std::any& item) {
-        if (auto row = std::dynamic_pointer_cast<TWCell>(cell)) row->configureCellWithCellDatas(item);
-      });
+  ftableDatasource_ = makeListSource<MyFavoriteTableDataSource>();
   auto weak = weakSelf<MyFavoriteViewController>();
-  ftableDatasource_->deleItem = [weak](LibraryListDataSource::Completion completion, const std::any& item) {
-    const auto* media = std::any_cast<std::shared_ptr<MediaItem>>(&item);
-    auto self = weak.lock();
-    if (!self || !media || !*media) return;
-    self->favorateModel_->deleSingleFaoriteItemWithContentId(
-        (*media)->contentId(), 1,
-        [weak, completion, item] {
-          auto screen = weak.lock();
-          if (!screen) return;
-          completion();
-          screen->itemDeleted(item);
-        },
-        nullptr);
-  };
-  tableDelegate()->selectCell = [weak](const ui::IndexPath&, const std::any& item) {
-    auto self = weak.lock();
-    const auto* media = std::any_cast<std::shared_ptr<MediaItem>>(&item);
-    if (self && media && *media) (*media)->makeFlyFrom(self);
-  };
   observers_.add(kReloadNotification, [weak](const fnd::Notification&) {
     if (auto self = weak.lock()) self->F5();
   });
-  setUpList(ftableDatasource_, [](const std::string& id) {
-    return ui::make<AnotherMyFavoriteTableCell>(ui::TableViewCellStyle::Default, id);
-  });
+  setUpList(
+      ftableDatasource_,
+      [](const std::string& id) { return ui::make<AnotherMyFavoriteTableCell>(ui::TableViewCellStyle::Default, id); },
+      [weak](const std::any& item, Done deleted) {
+        auto self = weak.lock();
+        if (auto media = favouriteOf(item); self && media)
+          self->favorateModel_->deleSingleFaoriteItemWithContentId(media->contentId(), 1, std::move(deleted), nullptr);
+      },
+      [weak](const std::any& item) {
+        auto self = weak.lock();
+        if (auto media = favouriteOf(item); self && media) media->makeFlyFrom(self);
+      });
   reloadTableViewDataSource();
 }
 
@@ -70,17 +64,7 @@ void MyFavoriteViewController::loadData() {
         self->doneLoadingTableViewData();
       },
       [weak](const std::optional<ServiceError>&) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->hideHuds();
-        self->setLoading(false);
-        // A next page that did not come keeps the rows, and the next pull asks for it again.
-        if (self->nextloading()) {
-          self->refreshView();
-          return;
-        }
-        self->uploadPageInit();
-        self->doneLoadingTableViewData();
+        if (auto self = weak.lock()) self->loadFailed();
       });
 }
 
@@ -93,13 +77,7 @@ void MyFavoriteViewController::F5() {
 
 void MyFavoriteViewController::clearAllItems() {
   auto weak = weakSelf<MyFavoriteViewController>();
-  askClearAll([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->favorateModel_->deleAllFaoriteItems(
-        [weak] {
-          if (auto screen = weak.lock()) screen->clearedAll();
-        },
-        nullptr);
+  askClearAll([weak](Done cleared) {
+    if (auto self = weak.lock()) self->favorateModel_->deleAllFaoriteItems(std::move(cleared), nullptr);
   });
 }

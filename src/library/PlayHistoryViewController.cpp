@@ -2,7 +2,6 @@
 
 #include "platform/ui/AlertView.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
-#include "src/kit/TWCell.hpp"
 #include "src/library/AnotherPlayHistoryTableCell.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/shell/VCAirPort.hpp"
@@ -25,35 +24,22 @@ void PlayHistoryViewController::viewDidLoad() {
   setLoading(true);
   setCurrentPage(1);
   historyModel_ = std::make_shared<HistoryModel>();
-  ctableDatasource_ = std::make_shared<PlayHistoryTableDataSource>(
-      PlayHistoryTableDataSource::kCellIdentifier, TableDataSource::cellClassNamed("TWCell"),
-      [](const std::shared_ptr<ui::TableViewCell>& cell, const std::any& item) {
-        if (auto row = std::dynamic_pointer_cast<TWCell>(cell)) row->configureCellWithCellDatas(item);
-      });
+  ctableDatasource_ = makeListSource<PlayHistoryTableDataSource>();
   auto weak = weakSelf<PlayHistoryViewController>();
-  ctableDatasource_->deleItem = [weak](LibraryListDataSource::Completion completion, const std::any& item) {
-    auto self = weak.lock();
-    auto record = historyRecordOf(item);
-    if (!self || !record) return;
-    const auto id = record->ptype() == 0 ? record->liveId() : record->contentID();
-    self->historyModel_->deleSingleHistoryItemWithContentId(
-        id,
-        [weak, completion, item] {
-          auto screen = weak.lock();
-          if (!screen) return;
-          completion();
-          screen->itemDeleted(item);
-        },
-        nullptr);
-  };
-  tableDelegate()->selectCell = [weak](const ui::IndexPath&, const std::any& item) {
-    auto self = weak.lock();
-    auto record = historyRecordOf(item);
-    if (self && record) self->open(record);
-  };
-  setUpList(ctableDatasource_, [](const std::string& id) {
-    return ui::make<AnotherPlayHistoryTableCell>(ui::TableViewCellStyle::Default, id);
-  });
+  setUpList(
+      ctableDatasource_,
+      [](const std::string& id) { return ui::make<AnotherPlayHistoryTableCell>(ui::TableViewCellStyle::Default, id); },
+      [weak](const std::any& item, Done deleted) {
+        auto self = weak.lock();
+        auto record = historyRecordOf(item);
+        if (!self || !record) return;
+        const auto id = record->ptype() == 0 ? record->liveId() : record->contentID();
+        self->historyModel_->deleSingleHistoryItemWithContentId(id, std::move(deleted), nullptr);
+      },
+      [weak](const std::any& item) {
+        auto self = weak.lock();
+        if (auto record = historyRecordOf(item); self && record) self->open(record);
+      });
   if (const auto& footer = refreshTableView()->footerView()) footer->setHidden(true);
   ZEVOAlertView::showZVHudWithBody(kOpeningText, view(), 0);
 }
@@ -100,10 +86,7 @@ void PlayHistoryViewController::loadData() {
       [weak](const std::optional<ServiceError>&) {
         auto self = weak.lock();
         if (!self) return;
-        self->setLoading(false);
-        self->hideHuds();
-        self->uploadPageInit();
-        self->doneLoadingTableViewData();
+        self->loadFailed();
         self->endLoading();
       });
 }
@@ -135,14 +118,8 @@ void PlayHistoryViewController::open(const std::shared_ptr<MediaInfo>& record) {
 
 void PlayHistoryViewController::clearAllItems() {
   auto weak = weakSelf<PlayHistoryViewController>();
-  askClearAll([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->historyModel_->deleAllHistoryItemsfinish(
-        [weak] {
-          if (auto screen = weak.lock()) screen->clearedAll();
-        },
-        nullptr);
+  askClearAll([weak](Done cleared) {
+    if (auto self = weak.lock()) self->historyModel_->deleAllHistoryItemsfinish(std::move(cleared), nullptr);
   });
 }
 

@@ -2,6 +2,7 @@
 // clock: the empty state and the refresh timer, pausing and resuming by the cover, what a row
 // tap hands the router, the size texts, the covers it may read, deletes and clear all; with a
 // snapshot.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/foundation/Files.hpp"
 #include "platform/ui/Image.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/DataCenterLocalStorage.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/library/MyDownloadTableCell.hpp"
 #include "src/library/MyDownloadViewController.hpp"
@@ -305,6 +307,36 @@ TEST_F(DownloadsScreenTest, DeletesAndClearAll) {
   DownLoadManager::resetSharedInstance();
   DataCenter::resetSharedDataCenter();
   EXPECT_TRUE(manager()->downloadList().empty()) << "the store was cleared too";
+}
+
+// A delete that the store refuses once the manager has let the record and its file go: the
+// rows show the list as the manager left it, and each row still opens the record it shows.
+TEST_F(DownloadsScreenTest, ADeleteTheStoreRefusesLeavesTheRowsAsTheManagerHasThem) {
+  listed("d1", DownLoadInfo::kStatusFinished);
+  auto second = listed("d2", DownLoadInfo::kStatusFinished);
+  listed("d3", DownLoadInfo::kStatusPaused);
+  auto screen = openDownloads();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(screen->updaterTimer());
+  {
+    SQLite::Database db(DataCenterLocalStorage::databasePath(), SQLite::OPEN_READWRITE);
+    db.exec("CREATE TRIGGER refuse BEFORE DELETE ON DownLoadMedia BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  }
+  ASSERT_TRUE(swipeDelete(screen->listView(), 0));
+  settle();
+  ASSERT_EQ(manager()->downloadList().size(), 2u) << "the manager let the record go";
+  advance(MyDownloadViewController::kRefreshInterval);
+  settle();
+  ASSERT_EQ(screen->listView()->numberOfRowsInSection(0), 2);
+  for (int n = 0; n < 2; ++n) {
+    auto cell = row(*screen, n);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->downloadInfo(), manager()->downloadList()[static_cast<std::size_t>(n)]) << n;
+  }
+  ASSERT_TRUE(tapRowText(*screen, 0));
+  auto ticket = openedTicket();
+  ASSERT_TRUE(ticket);
+  EXPECT_EQ(ticket->url(), second->filePath()) << "the row showing d2 opens d2";
 }
 
 TEST_F(DownloadsScreenTest, Snapshot) {

@@ -3,6 +3,8 @@
 // snapshot.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/foundation/Dates.hpp"
 #include "platform/ui/NavigationItem.hpp"
 #include "src/library/AnotherPlayHistoryTableCell.hpp"
@@ -50,6 +52,9 @@ TEST_F(HistoryScreenTest, RowDescriptions) {
       {0, 0, 1419854400, "上次观看时间:2014-12-29 12:00:00"},
       {0, 0, 1420070399, "上次观看时间:2014-12-31 23:59:59"},
       {0, 0, 1420070400, "上次观看时间:2015-01-01 00:00:00"},
+      // Times no date can hold (a garbled reply) show no date.
+      {0, 0, std::numeric_limits<long>::max(), "上次观看时间:"},
+      {0, 0, std::numeric_limits<long>::min(), "上次观看时间:"},
   };
   for (const auto& c : cases) {
     MediaInfo record;
@@ -191,7 +196,8 @@ TEST_F(HistoryScreenTest, DeletesUseTheRowsIdAndKeepARefusedRow) {
 }
 
 // A row deleted while a reload is out: the reload's answer, asked for before the delete, does
-// not bring the deleted entry back.
+// not bring the deleted entry back. When that reload fails instead, the entry watched again
+// shows in the next list.
 TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
   record("zv1001", 1, 10);
   record("zv1002", 1, 20);
@@ -206,6 +212,16 @@ TEST_F(HistoryScreenTest, ADeleteThatEndsAfterAReloadStillTakesTheRow) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rfind("山海之间", 0), 0u);
   EXPECT_EQ(screen->tableDelegate()->tableItems.size(), 1u);
+
+  server->faults().add({.f = HistoryModel::kListFunction, .times = 2, .body = R"({"code":3110,"msg":"忙"})"});
+  screen->ctableDatasource()->commitEditingStyle(*list, ui::TableViewCellEditingStyle::Delete, {0, 0});
+  screen->reloadTableViewDataSource();
+  waitUntilIdle();
+  EXPECT_EQ(list->numberOfRowsInSection(0), 0) << "the failed reload leaves the list empty";
+  record("zv1001", 1, 30);
+  screen->reloadTableViewDataSource();
+  waitUntilIdle();
+  EXPECT_EQ(list->numberOfRowsInSection(0), 1);
 }
 
 TEST_F(HistoryScreenTest, Snapshot) {
