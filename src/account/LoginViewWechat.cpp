@@ -106,10 +106,12 @@ void LoginView::arefresh_token() {
   fetchFromWechat("/sns/oauth2/refresh_token?appid=" + wechatEscaped(settings.appId) +
                       "&grant_type=refresh_token&refresh_token=" + wechatEscaped(refresh_token),
                   [](LoginView& self, const fnd::Json& reply) {
-                    if (self.takeWechatValues(reply, {{"access_token", &self.access_token},
-                                                      {"openid", &self.openid},
-                                                      {"refresh_token", &self.refresh_token}}))
-                      self.getUserInfo();
+                    // The user information needs the access token and openid; a renewal that
+                    // names no new refresh token leaves it empty and goes on.
+                    if (!self.takeWechatValues(reply, {{"access_token", &self.access_token}, {"openid", &self.openid}}))
+                      return;
+                    self.refresh_token = fnd::json::string(reply, "refresh_token").value_or("");
+                    self.getUserInfo();
                   });
 }
 

@@ -20,6 +20,7 @@
 #include "src/service/ZEVO_API_Log.hpp"
 #include "tests/src/account/AccountFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
+#include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/handlers/WechatUsers.hpp"
 
 namespace at {
@@ -92,6 +93,17 @@ class WechatLoginTest : public AccountFixture {
     for (const auto& entry : server->journal().entries())
       if (entry.path == path && entry.params.count(key)) value = entry.params.at(key);
     return value;
+  }
+  // Presses the screen's WeChat button and waits for the whole sign-in over both stand-ins.
+  void signInWith(LoginViewController& screen) {
+    ASSERT_TRUE(press(screen.loginView()->weiXinBtn()));
+    EXPECT_TRUE(runUntil(
+        [&] {
+          settle();
+          return !posted.empty();
+        },
+        10));
+    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
   }
   void deliver(const std::string& code, const std::string& state) {
     EXPECT_TRUE(ui::Application::shared().deliverURL(WXApi::answerURL(WXResp::Kind::Auth, 0, code, state), "t"));
@@ -318,15 +330,58 @@ TEST_F(WechatLoginTest, AStepThatFailsOrLacksAValueEndsTheSignInAndANewTapStarts
 
     // The form is as it was: the next tap signs in.
     server->journal().clear();
-    ASSERT_TRUE(press(screen->loginView()->weiXinBtn()));
-    EXPECT_TRUE(runUntil(
-        [&] {
-          settle();
-          return !posted.empty();
-        },
-        10));
-    EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+    signInWith(*screen);
     form.reset();
+  }
+}
+
+TEST_F(WechatLoginTest, AnswersInFormsTheNextStepCanStillUseSignIn) {
+  // A renewal that names no new refresh token still gives the access token and openid the user
+  // information needs; a service that names its user by a number names it all the same.
+  struct Case {
+    const char* name;
+    bool renewalWithoutRefreshToken;
+    std::optional<std::string> serviceBody;
+    std::string uid, nickName;
+  };
+  const Case cases[] = {
+      {"renewal without refresh_token", true, {}, "", standin::wechat::nickNameFor(standin::wechat::kUnionId)},
+      {"numeric uid", false, R"({"code":0,"msg":"","info":{"uid":20077,"nickName":"数字用户"}})", "20077",
+       "数字用户"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataCenter::resetSharedDataCenter();
+    server->journal().clear();
+    posted.clear();
+    if (c.renewalWithoutRefreshToken) {
+      standin::Fault fault;
+      fault.file = kRefreshPath;
+      fault.handler = [](const standin::ServiceCall& call, standin::ServerState& state) {
+        fnd::Json reply = standin::HandlerRegistry::findOpenPath(kRefreshPath)(call, state);
+        reply.erase("refresh_token");
+        return reply;
+      };
+      server->faults().add(fault);
+    }
+    if (c.serviceBody) {
+      standin::Fault fault;
+      fault.group = "/Internet";
+      fault.ac = "login";
+      fault.f = "otheruserlogin";
+      fault.body = c.serviceBody;
+      server->faults().add(fault);
+    }
+    auto screen = std::dynamic_pointer_cast<LoginViewController>(
+        ui::ClassRegistry::makeController(LoginViewController::kClassName));
+    showInStack(screen);
+    signInWith(*screen);
+    EXPECT_EQ(lastParam("otheruserlogin", "userid"), standin::wechat::kUnionId);
+    ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
+    const auto& user = *DataCenter::sharedDataCenter().userInfo();
+    if (!c.uid.empty()) EXPECT_EQ(user.uid().value_or(""), c.uid);
+    EXPECT_FALSE(user.uid().value_or("").empty());
+    EXPECT_EQ(user.nickName().value_or(""), c.nickName);
   }
 }
 
