@@ -691,13 +691,23 @@ TEST_F(CategoryScreensTest, FailedFilterGroupsAreRetriedThreeTimesThenGivenUp) {
     return n;
   };
   EXPECT_EQ(groupRequests(), 1);
-  for (double delay : {2.0, 4.0, 8.0}) {
-    SCOPED_TRACE(delay);
-    pass(delay - 0.5);
-    const int before = groupRequests();
-    pass(0.5);
-    EXPECT_EQ(groupRequests(), before + 1);
+  // The clock's time of each retry, counted from the end of the opening. The first failure may be
+  // answered at either end of the opening's second, so the first retry comes 1 or 2 s later; the
+  // gaps between retries are exact.
+  std::vector<double> retries;
+  int seen = groupRequests();
+  for (double elapsed = 0.25; elapsed <= 30 && retries.size() < 3; elapsed += 0.25) {
+    pass(0.25);
+    if (groupRequests() == seen) continue;
+    EXPECT_EQ(groupRequests(), seen + 1) << "one retry at a time";
+    seen = groupRequests();
+    retries.push_back(elapsed);
   }
+  ASSERT_EQ(retries.size(), 3u);
+  EXPECT_GE(retries[0], 1.0);
+  EXPECT_LE(retries[0], 2.0);
+  EXPECT_DOUBLE_EQ(retries[1] - retries[0], 4.0);
+  EXPECT_DOUBLE_EQ(retries[2] - retries[1], 8.0);
   pass(60);
   EXPECT_EQ(groupRequests(), 4);
   EXPECT_FALSE(films->shouldShowShaiXuanMenu());
