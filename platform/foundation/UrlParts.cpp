@@ -54,4 +54,19 @@ std::optional<std::string_view> UrlParts::rawAuthority(std::string_view address)
   return rest.substr(0, rest.find_first_of("/?#"));
 }
 
+std::string percentEncoded(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 0x0f];
+    }
+  }
+  return out;
+}
+
 }  // namespace fnd

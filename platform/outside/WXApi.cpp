@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/foundation/UrlParts.hpp"
 #include "platform/outside/OutsideApp.hpp"
 
 namespace outside {
@@ -26,22 +27,6 @@ constexpr std::array<std::pair<WXResp::Kind, const char*>, 4> kKinds{{
 
 const char* const kObjects[] = {"none", "webpage", "image"};
 constexpr const char* kAuthRecord = "auth";
-
-// Every byte but ASCII letters, digits and "-._~" as %XX: the answer's values may hold "&" or "=".
-std::string wxQueryEscaped(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 0x0f];
-    }
-  }
-  return out;
-}
 
 // A new authorisation code, as the app makes one for each confirmation.
 std::string newAuthCode() {
@@ -158,8 +143,8 @@ std::string WXApi::answerURL(WXResp::Kind kind, int errCode, const std::string& 
   for (const auto& [k, text] : kKinds)
     if (k == kind) name = text;
   std::string url = g_appId + "://" + name + "?errCode=" + std::to_string(errCode);
-  if (!code.empty()) url += "&code=" + wxQueryEscaped(code);
-  if (!state.empty()) url += "&state=" + wxQueryEscaped(state);
+  if (!code.empty()) url += "&code=" + fnd::percentEncoded(code);
+  if (!state.empty()) url += "&state=" + fnd::percentEncoded(state);
   return url;
 }
 

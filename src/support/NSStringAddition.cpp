@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/foundation/UrlParts.hpp"
+
 namespace {
 
 bool isUtf8(const std::string& bytes) {
@@ -82,18 +84,7 @@ unsigned long NSStringAddition::byteLengthWithEncoding(const std::string& text, 
 }
 
 std::string NSStringAddition::URLEncodedString(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 0xF];
-    }
-  }
-  return out;
+  return fnd::percentEncoded(text);
 }
 
 std::optional<std::string> NSStringAddition::URLDecodedString(const std::string& text) {
