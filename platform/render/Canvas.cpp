@@ -48,8 +48,37 @@ void Canvas::pathRect(const ui::Rect& r, double radius) {
 void Canvas::fill(const ui::Rect& rect, const ui::Color& color, double radius) {
   if (rect.isEmpty() || color.a <= 0) return;
   pathRect(rect, radius);
+  if (color.pattern) {
+    fillWithPattern(color);
+    return;
+  }
   setColor(color);
   cairo_fill(cr_);
+}
+
+void Canvas::fillWithPattern(const ui::Color& color) {
+  const ui::ImageRef picture = color.patternPicture();
+  cairo_surface_t* surface = picture ? images_.surface(picture) : nullptr;
+  if (!surface || picture->scale() <= 0) {
+    cairo_new_path(cr_);
+    return;
+  }
+  // Tiles in points, from the origin of the view being painted.
+  cairo_pattern_t* tiles = cairo_pattern_create_for_surface(surface);
+  cairo_pattern_set_extend(tiles, CAIRO_EXTEND_REPEAT);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, picture->scale(), picture->scale());
+  cairo_pattern_set_matrix(tiles, &m);
+  cairo_set_source(cr_, tiles);
+  if (color.a < 1) {
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, color.a);
+    cairo_restore(cr_);
+  } else {
+    cairo_fill(cr_);
+  }
+  cairo_pattern_destroy(tiles);
 }
 
 void Canvas::strokeInside(const ui::Rect& rect, const ui::Color& color, double width, double radius) {

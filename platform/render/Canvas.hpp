@@ -44,6 +44,7 @@ class Canvas {
 
   void setColor(const ui::Color& color, double alpha = 1);
   void pathRect(const ui::Rect& rect, double radius = 0);
+  // A pattern colour tiles its picture from the current origin.
   void fill(const ui::Rect& rect, const ui::Color& color, double radius = 0);
   // A border of `width` inside the rectangle.
   void strokeInside(const ui::Rect& rect, const ui::Color& color, double width, double radius = 0);
@@ -89,6 +90,8 @@ class Canvas {
   void drawSlice(cairo_surface_t* surface, const ui::Rect& src, const ui::Rect& dest, double alpha);
 
   cairo_t* cr_ = nullptr;
+  void fillWithPattern(const ui::Color& color);
+
   ImageCache& images_;
   PangoContext* context_ = nullptr;
   PangoLayout* layout_ = nullptr;

@@ -78,7 +78,7 @@ bool paintsItsFrameOpaque(const ui::View& v) {
   auto shown = v.presentation();
   const ui::Transform& t = shown.transform;
   return !v.isHidden() && shown.alpha >= 1 && shown.backgroundColor && shown.backgroundColor->a >= 1 &&
-         v.layer().cornerRadius <= 0 && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
+         !shown.backgroundColor->pattern && v.layer().cornerRadius <= 0 && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
 }
 
 bool inPopupPanel(const ui::View& v) {

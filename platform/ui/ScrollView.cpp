@@ -242,6 +242,9 @@ void ScrollView::panChanged() {
   Point t = pan_->translationIn(up.get());
   switch (pan_->state()) {
     case GestureState::Began:
+      lockedAxis_ = Axis::None;
+      if (directionalLockEnabled && canScrollX() && canScrollY())
+        lockedAxis_ = std::abs(t.x) >= std::abs(t.y) ? Axis::X : Axis::Y;
       beginDrag();
       dragTo(t);
       break;
@@ -274,8 +277,8 @@ void ScrollView::beginDrag() {
 
 void ScrollView::dragTo(Point t) {
   if (!dragging_ || t == lastTranslation_) return;
-  double dx = canScrollX() ? t.x - lastTranslation_.x : 0;
-  double dy = canScrollY() ? t.y - lastTranslation_.y : 0;
+  double dx = canScrollX() && lockedAxis_ != Axis::Y ? t.x - lastTranslation_.x : 0;
+  double dy = canScrollY() && lockedAxis_ != Axis::X ? t.y - lastTranslation_.y : 0;
   lastTranslation_ = t;
   sampleTranslation_[0] = sampleTranslation_[1];
   sampleTime_[0] = sampleTime_[1];
@@ -297,6 +300,8 @@ void ScrollView::endDrag() {
     velocity = {-(sampleTranslation_[1].x - sampleTranslation_[0].x) / dt,
                 -(sampleTranslation_[1].y - sampleTranslation_[0].y) / dt};
   }
+  if (lockedAxis_ == Axis::X) velocity.y = 0;
+  if (lockedAxis_ == Axis::Y) velocity.x = 0;
   Point o = contentOffset();
   bool outside = clampOffset(o) != o;
   if (pagingEnabled) {

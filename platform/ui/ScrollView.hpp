@@ -57,6 +57,9 @@ class ScrollView : public View {
   bool alwaysBounceVertical = false;
   bool alwaysBounceHorizontal = false;
   bool pagingEnabled = false;
+  // A drag that starts more along one axis than the other moves the content along that axis
+  // only, to its release (when the content can move both ways).
+  bool directionalLockEnabled = false;
   bool scrollsToTop = true;
   bool showsHorizontalScrollIndicator = true;
   bool showsVerticalScrollIndicator = true;
@@ -116,8 +119,10 @@ class ScrollView : public View {
     Observed what;
     std::function<void()> callback;
   };
+  enum class Axis { None, X, Y };
   std::weak_ptr<ScrollViewDelegate> delegate_;
   std::shared_ptr<PanGestureRecognizer> pan_;
+  Axis lockedAxis_ = Axis::None;
   std::vector<Observer> observers_;
   int nextObserver_ = 1;
   fnd::ChangeObservers<Point> offsetChanges_;

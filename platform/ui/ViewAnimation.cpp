@@ -164,6 +164,7 @@ std::optional<Color> mix(const std::optional<Color>& a, const std::optional<Colo
   Color c =
       Color::rgba(mix(from.r, to.r, p), mix(from.g, to.g, p), mix(from.b, to.b, p), mix(from.a, to.a, p));
   c.grey = from.grey && to.grey;
+  c.pattern = p < 0.5 ? from.pattern : to.pattern;  // a picture cannot be blended: it changes halfway
   return c;
 }
 
