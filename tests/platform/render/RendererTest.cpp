@@ -259,3 +259,35 @@ TEST(RendererWithoutItsFont, DrawsTextInTheDefaultFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern colour tiles its picture from the view's top left at the picture's own scale, and
+// a view painted with one hides nothing behind it (the picture may let it through).
+TEST_F(RendererTest, APatternColourTilesItsPicture) {
+  // A 2 x 2 point picture at scale 2: red on its left half, green on its right.
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const bool left = x < 2;
+      rgba.insert(rgba.end(), {std::uint8_t(left ? 255 : 0), std::uint8_t(left ? 0 : 255), 0, 255});
+    }
+  auto picture = ui::Image::fromPixels(4, 4, rgba, 2);
+  const Color pattern = Color::patternImage(picture);
+  EXPECT_EQ(pattern.patternPicture(), picture);
+  EXPECT_EQ(Color::patternImage(picture), pattern);  // the same picture, the same colour
+  EXPECT_FALSE(Color::patternImage(nullptr).patternPicture());
+
+  auto root = box({0, 0, 20, 20}, Color::blue());
+  auto tiled = box({3, 3, 10, 10}, pattern);
+  root->addSubview(tiled);
+  render::Renderer renderer;
+  render::Bitmap shot = render::snapshotView(renderer, *root, 2);
+  EXPECT_EQ(renderer.stats().drawn, 2);
+  // In device pixels: the view starts at 6; each tile is 4 wide, red then green.
+  for (int x : {6, 7, 10, 11, 14}) EXPECT_TRUE(near(shot.pixel(x, 10), Color::red())) << x;
+  for (int x : {8, 9, 12, 13, 16}) EXPECT_TRUE(near(shot.pixel(x, 10), Color::green())) << x;
+  EXPECT_TRUE(near(shot.pixel(27, 10), Color::blue()));
+}
+
+}  // namespace

@@ -411,3 +411,35 @@ TEST_F(RingTest, ARefreshControlFiresOnceAPullAndHoldsTheListOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the directional lock a drag keeps to the axis it started along, and so does the fling
+// after it; without it the content follows the finger both ways.
+TEST_F(ScrollViewTest, TheDirectionalLockKeepsADragOnTheAxisItStartedOn) {
+  sv->setContentSize({2000, 2000});
+  struct Case {
+    bool lock;
+    Point to;
+    Point expected;
+  };
+  const Case cases[] = {
+      {true, {100, 250}, {60, 0}},   // mostly sideways
+      {true, {150, 150}, {0, 150}},  // mostly down
+      {false, {100, 250}, {60, 50}},
+  };
+  for (const Case& c : cases) {
+    sv->setContentOffset({0, 0});
+    sv->directionalLockEnabled = c.lock;
+    zt::dragAndRelease(sv, {160, 300}, c.to);
+    EXPECT_EQ(sv->contentOffset(), c.expected) << c.lock << " " << c.to.x << "," << c.to.y;
+  }
+  sv->setContentOffset({0, 0});
+  sv->directionalLockEnabled = true;
+  zt::fling(sv, {160, 300}, {60, 260});
+  ASSERT_TRUE(zt::settle(sv));
+  EXPECT_GT(sv->contentOffset().x, 100);
+  EXPECT_EQ(sv->contentOffset().y, 0);
+}
+
+}  // namespace
