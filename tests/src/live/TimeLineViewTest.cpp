@@ -148,6 +148,13 @@ TEST_F(TimeLineViewTest, YesterdayIsAllPastAndTomorrowAllFuture) {
     for (const auto& b : blocks(0)) EXPECT_EQ(b->tb_type(), type) << dayType;
     EXPECT_TRUE(view->iv_liveLine()->isHidden()) << dayType;
   }
+  // Just after midnight the day starts at the left edge: nothing shows before 00:00.
+  useManualClock(kNoonInBeijing - 11 * 3600 - 50 * 60);
+  view->updateDateLabel(1);
+  view->setData(day);
+  EXPECT_EQ(view->sv_line()->contentOffset().x, 0);
+  EXPECT_EQ(view->sv_list()->contentOffset().x, 0);
+  EXPECT_EQ(view->iv_liveLine()->frame().origin.x, 30 - 14);
 }
 
 TEST_F(TimeLineViewTest, RowsAreBuiltAPageAtATimeAsTheColumnScrolls) {
