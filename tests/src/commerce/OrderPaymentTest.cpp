@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include "platform/foundation/Files.hpp"
+#include "platform/foundation/RsaSha1.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/outside/PaymentService.hpp"
 #include "platform/ui/Application.hpp"
 #include "src/commerce/OrderPayment.hpp"
 #include "src/commerce/PaymentServiceOrder.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/service/ZEVO_API_Log.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "tests/src/commerce/ShopFixture.hpp"
 
@@ -242,5 +246,109 @@ const FlowCase kFlowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Flow, PaymentFlowTest, ::testing::ValuesIn(kFlowCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// With the debug log on, a whole payment logs none of the order text, the signed order, the
+// signatures, the result text or the keys.
+TEST_F(OrderPaymentTest, NothingOfThePaymentReachesTheLog) {
+  ZEVO_API_Log::showDebugInfo(true);
+  testing::internal::CaptureStderr();
+  tap();
+  const std::string log = testing::internal::GetCapturedStderr();
+  ZEVO_API_Log::showDebugInfo(false);
+  ASSERT_TRUE(payment->paid());
+  const std::string signedOrder = PaymentService::sentOrders().at(0).order;
+  const std::string signature = PaymentService::fields(signedOrder)["sign"];
+  const std::string merchantKey = zt::standinBundleSettings().value("alipayprivatekey", "");
+  for (const std::string& secret : {std::string("out_trade_no"), std::string("resultStatus"), std::string("sign="),
+                                    signature.substr(0, 24), handedField("out_trade_no"), merchantKey.substr(60, 24),
+                                    std::string("mobile.securitypay.pay"), std::string("BEGIN")})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// The stand-in service's side: the order update keeps the user's choices, the payment data
+// answers only the payable amount of an unpaid order, and only the gateway's signed notice for
+// a trade and its amount makes the order paid.
+TEST_F(OrderPaymentTest, ServiceKeepsChoicesChargesThePayableAmountAndTrustsOnlySignedNotices) {
+  model->shoopingModel->couponAmount = "500";
+  model->shoopingModel->couponCode = "DH0500C";
+  model->myAddress->addressNo = "A1002";
+  model->needFaPiao = true;
+  int updated = 0;
+  model->requestData([&](const fnd::Json&) { ++updated; }, nullptr, 1);
+  waitUntilIdle();
+  ASSERT_EQ(updated, 1);
+  auto kept = serviceOrder();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->couponAmount, "500");
+  EXPECT_EQ(kept->couponCode, "DH0500C");
+  EXPECT_EQ(kept->isNeedReceipt, 1);
+  ASSERT_TRUE(kept->addressModel);
+  EXPECT_EQ(kept->addressModel->addressNo, "A1002");
+  EXPECT_EQ(kept->addressModel->cityName, "深圳市");
+
+  auto paySign = [&](const std::string& amount, int payType) {
+    std::string trade = "refused";
+    MyOrderManager().getPaySignWithOrderNo(kOrderNo, amount, "熊猫毛绒公仔", [&](const fnd::Json& reply) {
+      trade = reply.value("out_trade_no", "");
+    }, nullptr, payType);
+    waitUntilIdle();
+    return trade;
+  };
+  EXPECT_EQ(paySign("6800", 1), "refused") << "the order's amount, not less its coupon";
+  EXPECT_EQ(paySign("6300", 2), "refused") << "another pay mode";
+  const std::string trade = paySign("6300", 1);
+  ASSERT_NE(trade, "refused");
+  EXPECT_NE(paySign("6300", 1), trade) << "each request a fresh trade";
+
+  const std::string gatewayKey = fixtureText("payment/payment_service_key.pem");
+  auto notice = [&](std::map<std::string, std::string> fields, const std::string& key) {
+    fields["sign_type"] = "RSA";
+    fields["sign"] = fnd::base64Encode(fnd::rsaSha1Sign(PaymentService::noticeContent(fields), key).value_or(""));
+    std::string body;
+    for (const auto& [name, value] : fields)
+      body += (body.empty() ? "" : "&") + name + "=" + PaymentService::escaped(value);
+    return body;
+  };
+  const std::map<std::string, std::string> good = {
+      {"out_trade_no", trade}, {"total_fee", "63.00"}, {"trade_status", "TRADE_SUCCESS"}};
+  auto with = [&](const char* key, const char* value) {
+    auto fields = good;
+    fields[key] = value;
+    return fields;
+  };
+  struct Notice {
+    const char* name;
+    std::string body;
+    const char* method = "POST";
+  };
+  const Notice refused[] = {
+      {"another amount", notice(with("total_fee", "0.01"), gatewayKey)},
+      {"another trade", notice(with("out_trade_no", "Z20261200013-00000000"), gatewayKey)},
+      {"not a success", notice(with("trade_status", "WAIT_BUYER_PAY"), gatewayKey)},
+      {"signed by another key", notice(good, fixtureText("payment/merchant_key.pem"))},
+      {"unsigned", "out_trade_no=" + trade + "&total_fee=63.00&trade_status=TRADE_SUCCESS"},
+      {"not a post", notice(good, gatewayKey), "GET"},
+  };
+  httplib::Client gateway(server->baseUrl());
+  const std::string path = PaymentServiceOrder::kNotifyPath;
+  auto send = [&](const Notice& n) {
+    auto reply = std::string(n.method) == "POST"
+                     ? gateway.Post(path, n.body, "application/x-www-form-urlencoded")
+                     : gateway.Get(path + "?" + n.body);
+    return reply ? reply->body : std::string();
+  };
+  for (const auto& n : refused) {
+    EXPECT_EQ(send(n), R"("fail")") << n.name;
+    EXPECT_EQ(serviceOrder()->status, 1) << n.name;
+  }
+  EXPECT_EQ(send({"genuine", notice(good, gatewayKey)}), R"("success")");
+  EXPECT_EQ(serviceOrder()->status, 2);
+  EXPECT_EQ(send({"again", notice(good, gatewayKey)}), R"("success")") << "a repeated notice is answered alike";
+  EXPECT_EQ(paySign("6300", 1), "refused") << "a paid order";
+}
 
 }  // namespace
