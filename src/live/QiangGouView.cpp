@@ -131,6 +131,7 @@ void QiangGouView::setUp() {
   winUserList_ = fnd::Json::array();
   tableView_->setTableHeaderView(nullptr);
 
+  requestOwner_ = DataCenter::newRequestOwner();
   auto weak = weakSelf();
   observers_.add(LoginViewController::kLoginSucceedNotification, [weak](const fnd::Notification&) {
     if (auto self = weak.lock()) self->autoGetQiangPaiQuan();
@@ -232,6 +233,7 @@ void QiangGouView::getActivityData() {
     showNoticeViewWithNoticeItem(nullptr);
     return;
   }
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   if (!detailModel_) detailModel_ = std::make_shared<LivePlayDetailModel>();
   auto weak = weakSelf();
   detailModel_->getActivityMessage(
@@ -339,6 +341,7 @@ void QiangGouView::disPlayCountDown(long seconds) {
 
 void QiangGouView::getBuyState() {
   if (!currentActivity_.get() || !DataCenter::sharedDataCenter().isLogin()) return;
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   auto model = std::make_shared<HuDongManageModel>();
   auto weak = weakSelf();
   model->requestData(
@@ -387,6 +390,7 @@ void QiangGouView::autoGetQiangPaiQuan() {
   if (isRequestingQiangPaiQuanInfo_ || !DataCenter::sharedDataCenter().isLogin() || qpqItem_ ||
       activityFlags_.hasSetupQiangPaiQuan)
     return;
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   isRequestingQiangPaiQuanInfo_ = true;
   auto weak = weakSelf();
   const std::string url = fnd::UserDefaults::standard().string("ZEVO4G").value_or("") + "/Internet?" + "ac=order&";
@@ -426,6 +430,7 @@ QiangGouView::QiangPaiQuanChoice QiangGouView::chooseQiangPaiQuan(const DHItemDo
 void QiangGouView::autoSetQiangPaiQuan() {
   if (isRequestingQiangPaiQuanInfo_) return;
   isRequestingQiangPaiQuanInfo_ = true;
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   auto model = std::make_shared<DHItemDownLoadModel>();
   model->typeStr = "1";
   auto weak = weakSelf();
@@ -552,6 +557,7 @@ void QiangGouView::alertViewClickedButtonAtIndex(ui::AlertView& alert, int butto
 void QiangGouView::sendAuction() {
   const auto commodity = commodityOf(auctionActivityInfo_);
   auto weak = weakSelf();
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   LivePlayDetailModel model;
   model.AddAuction(
       auctionActivityInfo_ ? auctionActivityInfo_->activityId() : std::nullopt,
@@ -588,6 +594,7 @@ void QiangGouView::autionFailed(const std::optional<ServiceError>& error) {
 
 void QiangGouView::queryWinningUserListFinished(std::function<void()> done) {
   if (isRequestingUserlist_) return;
+  DataCenter::RequestOwnerScope scope(requestOwner_);
   isRequestingUserlist_ = true;
   auto weak = weakSelf();
   auto model = std::make_shared<LivePlayDetailModel>();

@@ -233,4 +233,7 @@ class QiangGouView : public TWView, public ui::TableViewDataSource, public ui::T
   // The header row's refresh button that has the refresh action, and the action's id.
   std::weak_ptr<ui::Button> refreshTarget_;
   fnd::ObserverBag observers_;
+  // The view's requests are its own: a host that drops its requests (even one whose reply led
+  // to a request of the view) does not leave the view's running marks set.
+  std::uint64_t requestOwner_ = 0;
 };

@@ -558,13 +558,25 @@ TEST_F(QiangGouViewTest, Winners) {
   EXPECT_EQ(calls("queryWinningUser").size(), 3u);
   EXPECT_EQ(rows(), 4) << "an empty answer keeps the old list";
 
+  // A request sent while the host's reply is handled is the view's own: the host dropping its
+  // requests does not leave the mark set.
+  const auto hostRequests = DataCenter::newRequestOwner();
+  {
+    DataCenter::RequestOwnerScope fromHostsReply(hostRequests);
+    view->refreshWinningUsers();
+  }
+  DataCenter::sharedDataCenter().cancelRequestsOfOwner(hostRequests);
+  waitForReplies();
+  EXPECT_FALSE(view->isRequestingUserlist());
+  EXPECT_EQ(calls("queryWinningUser").size(), 4u);
+
   // A refresh while one runs is dropped, done block and all.
   view->queryWinningUserListFinished(nullptr);
   int done = 0;
   view->queryWinningUserListFinished([&] { ++done; });
   waitForReplies();
   EXPECT_EQ(done, 0);
-  EXPECT_EQ(calls("queryWinningUser").size(), 4u);
+  EXPECT_EQ(calls("queryWinningUser").size(), 5u);
 
   // No winners on a fresh view: no rows, not even the header row.
   auto fresh = ui::make<QiangGouView>(ui::Rect{0, 0, 320, 400});
