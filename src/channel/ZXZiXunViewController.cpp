@@ -163,9 +163,13 @@ void ZXZiXunViewController::tableViewDidLoadingMore(ZXCustomeTableview&, ui::Con
   cenModel->currentPage += 1;
   auto weak = weakSelf();
   if (loadMoreTimer_) loadMoreTimer_->invalidate();
-  loadMoreTimer_ = fnd::RunLoop::main().after(kLoadMoreDelay, [weak] {
-    if (auto self = weak.lock()) self->requestData();
-  });
+  // In the common modes, so that the page is asked for while the list still moves.
+  loadMoreTimer_ = fnd::RunLoop::main().after(
+      kLoadMoreDelay,
+      [weak] {
+        if (auto self = weak.lock()) self->requestData();
+      },
+      fnd::TimerMode::Common);
 }
 
 // ---- the list

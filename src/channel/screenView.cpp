@@ -21,8 +21,11 @@ std::shared_ptr<ui::Button> headerButton(const ui::Rect& frame, const char* titl
   return button;
 }
 
-// A text of the page, or the empty text for anything else.
+// A text of the page (a whole number, such as a year, as its decimal text), or the empty text
+// for anything else.
 std::string textAt(const fnd::Json& dictionary, const char* key) {
+  const fnd::Json& value = record::at(dictionary, key);
+  if (value.is_number_integer()) return std::to_string(value.get<long long>());
   return record::string(dictionary, key).value_or("");
 }
 

@@ -109,12 +109,18 @@ TEST_F(FilterPanelTest, ReloadForgetsPicksAndNoPickSendsEmptyTexts) {
   ASSERT_TRUE(zt::tap(panel->rightBar()));
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0], std::make_pair(std::string(), std::string()));
+  // A year sent as a number is shown as one; an option that is not a dictionary is a blank
+  // button that picks nothing but the empty piece.
+  panel->setData(fnd::Json{{"categorys", {{{"typeName", "年份"}, {"data", {{{"title", 2026}, {"clickParam", "year=2026"}}, 7}}}}}});
+  EXPECT_EQ(panel->optionButton(0, 0)->titleForState(ui::ControlState::Normal), "2026");
+  ASSERT_TRUE(tapOption(0, 1));
+  EXPECT_EQ(handed.back(), std::make_pair(std::string("&"), std::string("")));
   // A reply without rows: no row, 40 points of rows, and "确定" still hands on.
   panel->setData(fnd::Json::object());
   EXPECT_EQ(panel->totalHeight, 40);
   EXPECT_FALSE(panel->optionButton(0, 0));
   ASSERT_TRUE(zt::tap(panel->rightBar()));
-  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_EQ(handed.size(), 3u);
 }
 
 // A failed first load leaves only "返回"; a later load shows "确定" again, and a failure after

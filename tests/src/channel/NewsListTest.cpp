@@ -21,6 +21,7 @@
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 #include "tests/src/channel/ChannelFixture.hpp"
+#include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace {
@@ -93,6 +94,14 @@ TEST_F(NewsListTest, MorePagesWhileFewerRowsThanTheTotal) {
   EXPECT_FALSE(list->isLoading());
   EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"2", "3"}));
 
+  // A finger dragging past the end asks as the control does: nothing more after the last page.
+  const auto& table = list->AnotherTableView();
+  table->layoutIfNeeded();
+  table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().height())}, false);
+  zt::dragAndRelease(table, {100, 200}, {100, 50});
+  pass(0.2);
+  EXPECT_EQ(pagesAsked().size(), 2u);
+
   answerOnce("programSearch", {{"code", 0}, {"info", {{"data", {{{"title", "只一条"}}}}}}});
   list->reloadData();
   pass(0);
@@ -103,7 +112,11 @@ TEST_F(NewsListTest, MorePagesWhileFewerRowsThanTheTotal) {
 // While a load at the end runs, a pull-down is ignored, and the other way round.
 TEST_F(NewsListTest, PullAndLoadAtTheEndExcludeEachOther) {
   auto list = embed("categoryId=3", "");
-  loadMore(list);
+  // Dragged past its end by a finger.
+  const auto& table = list->AnotherTableView();
+  table->layoutIfNeeded();
+  table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().height())}, false);
+  zt::dragAndRelease(table, {100, 200}, {100, 50});
   EXPECT_TRUE(list->isLoading());
   pull(list);
   pass(0.2);
