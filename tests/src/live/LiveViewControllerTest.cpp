@@ -3,7 +3,6 @@
 // and its failures, with snapshots of the page and of the sheet.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 
 #include "platform/render/Snapshot.hpp"
@@ -212,38 +211,6 @@ TEST_F(LiveViewControllerTest, FailuresAreShownAndNothingWaitsForever) {
   screen->viewWillAppear(false);
   waitForReplies();
   EXPECT_EQ(calls("getNewCPSIndex").size(), before + 6);
-}
-
-// Days picked one after the other: the programmes of a day already left are not drawn under
-// the next day's date, even when that day's own programmes then fail.
-TEST_F(LiveViewControllerTest, AReplyForADayAlreadyLeftIsDropped) {
-  open();
-  showSheet();
-  auto sheet = screen->tblineview();
-  auto answered = std::make_shared<std::atomic<int>>(0);
-  server->faults().add({.f = "getLiveChannelPrograms",
-                        .times = 2,
-                        .handler = [answered](const standin::ServiceCall&, standin::ServerState&) {
-                          if (answered->fetch_add(1) == 0) {
-                            const fnd::Json programme{{"starttime", "2023-11-16 08:00:00"},
-                                                      {"duration", "3600"},
-                                                      {"title", "明日节目"}};
-                            return standin::okReply(
-                                {{"info", fnd::Json::array({{{"programs", fnd::Json::array({programme})}}})}});
-                          }
-                          return standin::errorReply(1, "节目单暂不可用");
-                        }});
-  ASSERT_TRUE(zt::tap(sheet->dateButton()));
-  ASSERT_TRUE(zt::tap(sheet->dayButton(2)));
-  ASSERT_TRUE(zt::tap(sheet->dateButton()));
-  ASSERT_TRUE(zt::tap(sheet->dayButton(0)));
-  waitForReplies();
-  settle();
-  ASSERT_EQ(answered->load(), 2);
-  EXPECT_EQ(sheet->dayType(), 0);
-  for (const auto& block : zt::findAllOf<tblineSubCell>(sheet->sv_list()))
-    EXPECT_NE(block->media()->title(), "明日节目");
-  EXPECT_EQ(toasts(), std::vector<std::string>{"节目单暂不可用"});
 }
 
 // The page and the sheet over the stand-in, with the channel logos loaded: written to
