@@ -221,6 +221,28 @@ TEST_F(CinemaListTest, FailedPageKeepsRowsAndIsAskedAgain) {
   EXPECT_TRUE(showsEmptyHeader(list));
 }
 
+// A page that fails after the list was reordered leaves the new order's paging alone: its next
+// page is "2", not the one after the failed page.
+TEST_F(CinemaListTest, LateFailedPageDoesNotMoveTheNewOrdersPaging) {
+  auto list = open("categoryId=3&");
+  scrollToEnd(list);
+  ASSERT_EQ(list->currentPage(), 2);
+  server->faults().add({.f = "programSearch", .delaySeconds = 0.3, .body = R"({"code":5,"msg":"服务忙"})"});
+  list->listView()->setContentOffset({0, list->listView()->contentSize().height}, false);
+  list->scrollViewDidScroll(*list->listView());
+  ASSERT_EQ(list->currentPage(), 3);
+  list->playcounts();
+  waitForReplies();
+  settle();
+  EXPECT_EQ(list->currentPage(), 0);
+  EXPECT_EQ(list->sections().size(), 20u);
+  scrollToEnd(list);
+  const auto sent = searches();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(at(sent.back(), "pno"), "2");
+  EXPECT_EQ(at(sent.back(), "orderby"), "playcount");
+}
+
 // A failed first page is asked for again by the next scroll, in place of what the list shows.
 TEST_F(CinemaListTest, FailedFirstPageIsAskedAgain) {
   server->faults().add({.f = "programSearch", .body = R"({"code":5,"msg":"服务忙"})"});
