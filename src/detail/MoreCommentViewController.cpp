@@ -13,6 +13,7 @@
 #include "src/detail/CommentView.hpp"
 #include "src/detail/UIViewAnimationOptionsForCurve.hpp"
 #include "src/live/LivePlayDetailModel.hpp"
+#include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaInfo.hpp"
 
@@ -44,6 +45,8 @@ void MoreCommentViewController::viewDidLoad() {
   livePlayModel_ = std::make_shared<LivePlayDetailModel>();
   if (!commentView_) {
     commentView_ = ui::make<CommentView>(ui::Rect{0, 0, keyWindowWidth(view()), view()->bounds().height()});
+    // The view takes its size under the bar once it is shown: the list follows it.
+    commentView_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
     view()->addSubview(commentView_);
     if (auto record = recordOf(videoTicket_); record && record->contentID())
       installOnDemandBlocks();
@@ -66,10 +69,17 @@ void MoreCommentViewController::viewDidLoad() {
 void MoreCommentViewController::setUpBar() {
   std::weak_ptr<MoreCommentViewController> weak =
       std::static_pointer_cast<MoreCommentViewController>(shared_from_this());
+  // White over a dark bar; over a bar with a title colour of its own, that colour, so that the
+  // texts can be read.
+  auto navigation = navigationController();
+  const auto& barColor = navigation ? navigation->navigationBar()->titleTextAttributes().color : std::nullopt;
+  const ui::Color textColor = barColor.value_or(ui::Color::white());
   auto back = ui::make<ui::Button>(ui::Rect{0, 0, 52, 29}, ui::ButtonType::Custom);
+  // Tagged as the screens' own back button, which a navigation stack keeps.
+  back->setTag(UIViewControllerNavigationSetup::kBackButtonTag);
   back->setTitle(kBackTitle);
   back->titleLabel()->setFont(ui::Font::system(14));
-  back->setTitleColor(ui::Color::white());
+  back->setTitleColor(textColor);
   back->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto screen = weak.lock()) screen->leftBarAction();
   });
@@ -78,7 +88,7 @@ void MoreCommentViewController::setUpBar() {
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setText(kTitle);
   title->setFont(ui::Font::boldSystem(18));
-  title->setTextColor(ui::Color::white());
+  title->setTextColor(textColor);
   navigationItem()->setTitleView(title);
 }
 

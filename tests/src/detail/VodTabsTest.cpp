@@ -390,6 +390,10 @@ TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
     EXPECT_EQ(title->text(), "更多评论");
     const auto& list = more->commentView();
     EXPECT_EQ(list->frame(), (ui::Rect{0, 0, 320, more->view()->bounds().height()}));
+    // Its input bar is in sight at the bottom of the screen.
+    const ui::Rect bar = list->inputToolBarView()->convertRect(list->inputToolBarView()->bounds(), window().get());
+    EXPECT_LE(bar.y() + bar.height(), window()->bounds().height());
+    EXPECT_GT(bar.y(), window()->bounds().height() - 60);
     ASSERT_EQ(calls("getCommentList_v2").size(), 1u);
     EXPECT_EQ(calls("getCommentList_v2")[0].at("rid"), c.listRid);
     EXPECT_EQ(calls("getCommentList_v2")[0].at("page"), "1");
