@@ -12,7 +12,10 @@
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/NSStringBpToast.hpp"
+#include "src/detail/CommentView.hpp"
 #include "src/detail/DetailSelectionView.hpp"
+#include "src/detail/JSMessageInputView.hpp"
+#include "src/detail/JSMessageTextView.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/library/FavoriteModel.hpp"
 #include "src/live/LivePlayDetailModel.hpp"
@@ -494,12 +497,17 @@ void PlayDetailViewController::trackEvent(const std::string& event, const std::s
   if (event != VideoPlayerKit::kTrackEventVideoStart && event != VideoPlayerKit::kTrackEventVideoLiveStart)
     return;
   fnd::NotificationCenter::defaultCenter().post(kScrollbarNotification);
+  if (commentView_ && commentView_->inputToolBarView()) commentView_->inputToolBarView()->textView()->resignFirstResponder();
 }
 
-void PlayDetailViewController::trackEvent(const std::string&, long) {
-  // The episode grid follows the playing episode once it is on this screen.
+void PlayDetailViewController::trackEvent(const std::string& event, long seriesIndex) {
+  if (event != VideoPlayerKit::kTrackEventVideoSeriesChanged || !seriesView_) return;
+  seriesView_->setSelectedIndex(seriesIndex + 1);
 }
 
 void PlayDetailViewController::setFullScreenToggled(bool) {
-  // The episode grid takes the episodes again once it is on this screen.
+  if (!seriesView_) return;
+  seriesView_->setDetailList(seriesList_);
+  seriesView_->display();
+  seriesView_->setNeedsDisplay();
 }

@@ -225,8 +225,3 @@ void VODPlayDetailViewController::playChosen(const std::shared_ptr<MediaInfo>& r
     screen->viewWillAppear(true);
   });
 }
-
-void VODPlayDetailViewController::trackEvent(const std::string& event, long seriesIndex) {
-  if (event != VideoPlayerKit::kTrackEventVideoSeriesChanged || !seriesView_) return;
-  seriesView_->setSelectedIndex(seriesIndex + 1);
-}

@@ -26,9 +26,6 @@ class VODPlayDetailViewController : public PlayDetailViewController {
   void initTabs() override;
   // The related programmes of a reply into the related list.
   void configView(const fnd::Json& reply);
-  // The player's episode change highlights the episode in the grid.
-  void trackEvent(const std::string& event, long seriesIndex) override;
-  using PlayDetailViewController::trackEvent;
   void setData(const std::any& /*data*/, const std::any& /*with*/) {}
 
   const std::shared_ptr<recommendedModel>& relatedModel() const { return recommendedModel_; }
