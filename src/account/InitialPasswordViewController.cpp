@@ -35,6 +35,11 @@ std::optional<std::string> boundNumber(const std::optional<std::string>& body) {
 
 }  // namespace
 
+void InitialPasswordViewController::setUp() {
+  ui::ViewController::setUp();
+  navigationItem()->setHidesBackButton(true);
+}
+
 void InitialPasswordViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   auto title = std::make_shared<ui::Label>(ui::Rect{80, 0, 200, 44});

@@ -33,6 +33,7 @@ class InitialPasswordViewController : public ui::ViewController {
   static constexpr const char* kDoneText = "设置初始密码成功!";
   static constexpr std::size_t kMaxLength = 10;
 
+  void setUp() override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
 

@@ -92,10 +92,10 @@ void OneKeyUserRegisterViewController::viewDidLoad() {
   navigationItem()->setTitle(kTitle);
 }
 
-// Leaving the screen ends what it started: nothing it asked for shows up over another screen.
-// The composer it presents takes the screen out of the window too, and is left alone.
-void OneKeyUserRegisterViewController::viewDidDisappear(bool animated) {
-  UserCenterRootViewController::viewDidDisappear(animated);
+// Leaving the screen ends what it started, from the moment it begins to go: nothing it asked
+// for shows up over another screen. The composer it presents covers it too, and is left alone.
+void OneKeyUserRegisterViewController::viewWillDisappear(bool animated) {
+  UserCenterRootViewController::viewWillDisappear(animated);
   if (webviews_ && !webviews_->isHidden()) closeAgreement();
   if (phase_ == Phase::Configuring || phase_ == Phase::Waiting) {
     ZEVOAlertView::hideAllHudViewInview(view(), false);

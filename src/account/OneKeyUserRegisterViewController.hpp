@@ -52,7 +52,7 @@ class OneKeyUserRegisterViewController : public UserCenterRootViewController,
   static const std::optional<std::string>& spno();
 
   void viewDidLoad() override;
-  void viewDidDisappear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
   void configView();
 
   void oneKeyRegister();
