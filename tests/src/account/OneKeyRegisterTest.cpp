@@ -118,9 +118,13 @@ class OneKeyFixture : public AccountFixture {
 TEST_F(OneKeyFixture, TheMessageCarriesTheTokenToTheGatewayAndFivePollsEndInATimeOut) {
   auto screen = open<OneKey>();
   ASSERT_TRUE(screen);
-  // A reply without a code, a cut one and one with another code are each followed by the next.
+  // A cut reply, an unreadable one, one without a code and one with another code are each
+  // followed by the next.
   answerPolls(nullptr);
   planFault({.group = "/Internet", .ac = "login", .f = kPoll, .closeAfterBytes = 0});
+  planFault({.group = "/Internet", .ac = "login", .f = kPoll, .body = "{\"code\":0,"});
+  // A second tap while the gateway is asked starts nothing more.
+  ASSERT_TRUE(press(screen->registerButton()));
   startRegistration(screen);
 
   auto config = configCalls();
@@ -142,7 +146,7 @@ TEST_F(OneKeyFixture, TheMessageCarriesTheTokenToTheGatewayAndFivePollsEndInATim
   EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
   const double start = waitStart(screen);
   for (int tick = 1; tick <= 5; ++tick) {
-    if (tick == 3) answerPolls(7);
+    if (tick == 4) answerPolls(7);
     at(start, 2.0 * tick - 0.01);
     EXPECT_EQ(callsOf(kPoll), tick - 1) << "before tick " << tick;
     at(start, 2.0 * tick);
@@ -209,6 +213,7 @@ TEST_F(OneKeyFixture, WithoutTheGatewaysNumberTheMessageHasNoRecipient) {
       {"cut", {.group = "/getSmsRegConfig", .closeAfterBytes = 0}},
       {"refused", {.group = "/getSmsRegConfig", .body = R"({"code":4050,"msg":"缺少参数"})"}},
       {"no number", {.group = "/getSmsRegConfig", .body = R"({"code":0,"msg":"","info":{}})"}},
+      {"unreadable", {.group = "/getSmsRegConfig", .body = "<html>busy</html>"}},
   };
   auto screen = open<OneKey>();
   MessageComposer::setResult(Composed::Cancelled);
@@ -501,6 +506,32 @@ TEST_F(InitialPasswordTest, ARefusedResetStaysWithItsReason) {
   EXPECT_EQ(hudText(), "无权设置该帐号的密码");
   EXPECT_EQ(passwordOf(kBound), "first62");
   EXPECT_EQ(topScreen(), screen);
+}
+
+// Without the bound number the account line stays empty and a confirm goes nowhere.
+TEST_F(InitialPasswordTest, WithoutTheBoundNumberNothingIsReset) {
+  struct Case {
+    const char* name;
+    std::optional<standin::Fault> fault;
+    const char* token;  // whose account the stand-in knows
+  };
+  const std::vector<Case> cases = {
+      {"cut", standin::Fault{.group = "/Internet", .ac = "login", .f = "getUserBind", .closeAfterBytes = 0}, kToken},
+      {"unreadable", standin::Fault{.group = "/Internet", .ac = "login", .f = "getUserBind", .body = "[1]"}, kToken},
+      {"no account for this token", std::nullopt, "another-token"},
+  };
+  for (const auto& c : cases) {
+    server->state().with([](fnd::Json& store) { store["oneKey"]["accounts"] = fnd::Json::object(); });
+    bindAccount(c.token, kBound);
+    if (c.fault) planFault(*c.fault);
+    auto screen = open<Initial>();
+    waitForReplies();
+    EXPECT_FALSE(screen->phoneNum()) << c.name;
+    EXPECT_EQ(screen->accountLabel()->text(), "帐号 : ") << c.name;
+    confirm(screen, "first62");
+    EXPECT_EQ(hudText(), Initial::kBadNumberText) << c.name;
+    EXPECT_EQ(callsOf("resetUserPwd"), 0) << c.name;
+  }
 }
 
 // Each screen keeps its own number, field and show/hide state.
