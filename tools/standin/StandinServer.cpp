@@ -328,6 +328,7 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
 }
 
 void StandinServer::serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,

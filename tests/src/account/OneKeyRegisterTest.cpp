@@ -93,7 +93,20 @@ class OneKeyFixture : public AccountFixture {
     return out;
   }
   static int planFault(standin::Fault fault) { return server->faults().add(std::move(fault)); }
-  static standin::Fault pollFault() { return {.group = "/Internet", .ac = "login", .f = kPoll}; }
+  // Holds back the answer to the next call of the `ac=login` function until releaseReplies().
+  static void holdReply(const char* f) {
+    planFault({.group = "/Internet", .ac = "login", .f = f, .stallAfterBytes = 0, .stallSeconds = 60});
+  }
+  // Released again on every turn: a call still on its way when the test lets go is let go too.
+  void releaseReplies() {
+    EXPECT_TRUE(runUntil(
+        [] {
+          server->releaseStalls();
+          return zt::requestsAnswered();
+        },
+        10));
+    settle();
+  }
 
   // The button, the gateway's answer and the composer's, as a person sends the message.
   void startRegistration(const std::shared_ptr<OneKey>& screen) {
@@ -278,11 +291,11 @@ TEST_F(OneKeyFixture, ALateAnswerIsDropped) {
   answerPolls(0);
   startRegistration(screen);
   const double start = waitStart(screen);
-  planFault({.group = "/Internet", .ac = "login", .f = kPoll, .delaySeconds = 0.3});
+  holdReply(kPoll);
   advance(start + 2.001 - fnd::Clock::nowSeconds());
-  ASSERT_TRUE(press(zt::findTag(stack->navigationBar(), 99))) << zt::dump(window());
+  ASSERT_TRUE(press(zt::findTag(stack->navigationBar(), 99)));
   EXPECT_TRUE(finishTransitions());
-  waitForReplies();
+  releaseReplies();
   EXPECT_EQ(stack->viewControllers().size(), 1u);
   EXPECT_FALSE(screen->requestTimer() && screen->requestTimer()->isValid());
   at(start, 14);
@@ -296,10 +309,10 @@ TEST_F(OneKeyFixture, ALateAnswerIsDropped) {
   const double second = waitStart(screen);
   at(second, 8);
   answerPolls(0);
-  planFault({.group = "/Internet", .ac = "login", .f = kPoll, .delaySeconds = 0.3});
+  holdReply(kPoll);
   advance(second + 12.001 - fnd::Clock::nowSeconds());
   EXPECT_EQ(hudText(), OneKey::kTimeOutText);
-  waitForReplies();
+  releaseReplies();
   EXPECT_EQ(callsOf(kPoll), 6);
   EXPECT_EQ(topScreen(), screen);
   EXPECT_EQ(hudText(), OneKey::kTimeOutText);
@@ -418,10 +431,10 @@ TEST_F(InitialPasswordTest, Typing) {
 
 TEST_F(InitialPasswordTest, ShowingAndTheAccountLine) {
   // The line has no number until the reply brings it.
-  planFault({.group = "/Internet", .ac = "login", .f = "getUserBind", .delaySeconds = 0.3});
+  holdReply("getUserBind");
   auto screen = open<Initial>();
   EXPECT_EQ(screen->accountLabel()->text(), "帐号 : ");
-  waitForReplies();
+  releaseReplies();
   EXPECT_EQ(screen->accountLabel()->text(), std::string("帐号 : ") + kBound);
 
   const auto button = screen->channgePasswdShowStatus();
@@ -541,7 +554,7 @@ TEST_F(InitialPasswordTest, TwoScreensKeepTheirOwnAccount) {
 
   // The second screen's number has not come: its confirm fails the number check and sends
   // nothing, though the first screen has a number.
-  planFault({.group = "/Internet", .ac = "login", .f = "getUserBind", .delaySeconds = 0.5});
+  holdReply("getUserBind");
   auto second = std::dynamic_pointer_cast<Initial>(ui::ClassRegistry::makeController(Initial::kClassName));
   stack->pushViewController(second, false);
   settle();
@@ -549,8 +562,9 @@ TEST_F(InitialPasswordTest, TwoScreensKeepTheirOwnAccount) {
   second->passwdContent()->setText("other62");
   ASSERT_TRUE(press(second->confirmButton()));
   EXPECT_EQ(hudText(), Initial::kBadNumberText);
-  waitForReplies();
+  releaseReplies();
   EXPECT_EQ(callsOf("resetUserPwd"), 0);
+  EXPECT_EQ(second->phoneNum(), kBound);
 
   dropHuds();
   ASSERT_TRUE(press(second->channgePasswdShowStatus()));
