@@ -88,7 +88,7 @@ void OutsideApp::setText(const std::string& key, const std::string& value) {
   saveState(s);
 }
 
-bool OutsideApp::record(const Record& request) {
+bool OutsideApp::record(const Record& request, std::filesystem::perms mode) {
   const auto sent = folder() / "sent";
   std::error_code ec;
   std::filesystem::create_directories(sent, ec);
@@ -97,11 +97,11 @@ bool OutsideApp::record(const Record& request) {
   fnd::Json parts = fnd::Json::object();
   for (const auto& [key, bytes] : request.parts) {
     const std::string file = n + "-" + key + ".jpg";
-    if (!fnd::writeFileAtomic(sent / file, bytes)) return false;
+    if (!fnd::writeFileAtomic(sent / file, bytes, mode)) return false;
     parts[key] = file;
   }
   fields["parts"] = parts;
-  return fnd::writeFileAtomic(sent / (n + ".json"), fnd::json::dump(fields)).ok();
+  return fnd::writeFileAtomic(sent / (n + ".json"), fnd::json::dump(fields), mode).ok();
 }
 
 std::vector<OutsideApp::Record> OutsideApp::records() const {

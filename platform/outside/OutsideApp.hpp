@@ -34,7 +34,8 @@ class OutsideApp {
     fnd::Json fields;
     std::map<std::string, std::string> parts;
   };
-  bool record(const Record& request);
+  // Kept with the file mode given (owner-only for a request that carries a secret).
+  bool record(const Record& request, std::filesystem::perms mode = std::filesystem::perms(0644));
   std::vector<Record> records() const;
 
   // Delivers `url` to the client's open-URL path on a later turn of the main run loop, as the

@@ -2,8 +2,10 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/account/FindPasswordViewController.hpp"
+#include "src/account/InitialPasswordViewController.hpp"
 #include "src/account/LoginView.hpp"
 #include "src/account/LoginViewController.hpp"
+#include "src/account/OneKeyUserRegisterViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 
@@ -14,4 +16,6 @@ void registerAccountScreens() {
                                                                    ZEVOUserCenterViewController::kClassName);
   ui::ClassRegistry::add<UserRegisterViewController>(UserRegisterViewController::kClassName);
   ui::ClassRegistry::add<FindPasswordViewController>(FindPasswordViewController::kClassName);
+  ui::ClassRegistry::add<OneKeyUserRegisterViewController>(OneKeyUserRegisterViewController::kClassName);
+  ui::ClassRegistry::add<InitialPasswordViewController>(InitialPasswordViewController::kClassName);
 }

@@ -56,6 +56,13 @@ void ZEVO_BaseService::sendHeartWithFinishBlock(ServiceFinishBlock finishBlock) 
 
 void ZEVO_BaseService::resetPassWordWithFinishBlock(ServiceFinishBlock finishBlock, const Text& newPass,
                                                     const Text& checkNo) {
+  // Without a check code (the first password of an account the service made itself) the
+  // reset still names the account and its new password.
+  if (!checkNo) {
+    requsetwithType(kResetPassword, std::move(finishBlock),
+                    listed({{"newPassword", newPass}, {"accountNo", userInfo_->uname()}}));
+    return;
+  }
   requsetwithType(
       kResetPassword, std::move(finishBlock),
       listed({{"checkNo", checkNo}, {"newPassword", newPass}, {"accountNo", userInfo_->uname()}}));

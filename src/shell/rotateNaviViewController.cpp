@@ -1,5 +1,6 @@
 #include "src/shell/rotateNaviViewController.hpp"
 
+#include "platform/ui/NavigationItem.hpp"
 #include "src/shell/UINavigationBarNavigationSetup.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 
@@ -20,5 +21,6 @@ void rotateNaviViewController::viewDidLoad() {
 
 void rotateNaviViewController::pushViewController(const ui::ViewControllerRef& controller, bool animated) {
   ui::NavigationController::pushViewController(controller, animated);
-  if (controller) UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(*controller);
+  if (controller && !controller->navigationItem()->hidesBackButton())
+    UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(*controller);
 }

@@ -14,7 +14,8 @@ class rotateNaviViewController : public ui::NavigationController {
   // The stack's tab shows its root screen's tab item.
   void setUp() override;
   void viewDidLoad() override;
-  // Pushes, then gives the pushed screen the standard back button (keeping one it has).
+  // Pushes, then gives the pushed screen the standard back button (keeping one it has), unless
+  // the screen hides its back button.
   void pushViewController(const ui::ViewControllerRef& controller, bool animated) override;
 
   bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation o) const override {

@@ -19,6 +19,7 @@ bool fieldMatches(const std::string& wanted, const std::string& actual) {
 
 int FaultPlan::add(Fault fault) {
   std::lock_guard lock(mutex_);
+  fault.plannedAtRelease = releases_;
   entries_.push_back({nextId_, std::move(fault)});
   return nextId_++;
 }
@@ -31,6 +32,16 @@ void FaultPlan::remove(int id) {
 void FaultPlan::clear() {
   std::lock_guard lock(mutex_);
   entries_.clear();
+}
+
+void FaultPlan::release() {
+  std::lock_guard lock(mutex_);
+  ++releases_;
+}
+
+std::uint64_t FaultPlan::releases() const {
+  std::lock_guard lock(mutex_);
+  return releases_;
 }
 
 std::size_t FaultPlan::size() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct Fault {
   // (or until releaseStalls() or the server stops), then send it.
   std::optional<std::size_t> stallAfterBytes{};
   double stallSeconds = 0;
+  // Set by FaultPlan::add: the releases of stalls before it was planned.
+  std::uint64_t plannedAtRelease = 0;
 };
 
 // The faults in force, first added first matched. Safe from any thread.
@@ -43,6 +46,9 @@ class FaultPlan {
   void remove(int id);
   void clear();
   std::size_t size() const;
+  // Lets go of every stall planned so far, those of calls still to come too.
+  void release();
+  std::uint64_t releases() const;
 
   // The first fault that matches, counted as used (and dropped when spent).
   std::optional<Fault> takeForCall(const std::string& group, const std::string& ac, const std::string& f);
@@ -59,6 +65,7 @@ class FaultPlan {
   mutable std::mutex mutex_;
   std::vector<Entry> entries_;
   int nextId_ = 1;
+  std::uint64_t releases_ = 0;
 };
 
 }  // namespace standin

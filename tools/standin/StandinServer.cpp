@@ -328,6 +328,8 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes)
+    stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, fault->plannedAtRelease);
 }
 
 void StandinServer::serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,
@@ -469,19 +471,17 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
-  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
+  if (fault && fault->stallAfterBytes)
+    stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, fault->plannedAtRelease);
 }
 
-void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds) {
+// The stall lasts until a release that came after its fault was planned, so that a release the
+// test makes while the request is still on its way lets it go too.
+void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds, std::uint64_t released) {
   auto body = std::make_shared<std::string>(std::move(res.body));
   res.body.clear();
   std::string type = res.get_header_value("Content-Type");
   res.headers.erase("Content-Type");
-  std::uint64_t released;
-  {
-    std::lock_guard lock(mutex_);
-    released = releases_;
-  }
   res.set_content_provider(
       body->size(), type,
       [this, body, keep, seconds, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {
@@ -493,7 +493,7 @@ void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double 
         {
           std::unique_lock lock(mutex_);
           wake_.wait_for(lock, std::chrono::duration<double>(seconds),
-                         [&] { return stopping_ || releases_ != released; });
+                         [&] { return stopping_ || faults_.releases() != released; });
         }
         if (!running_ || stopping()) return false;
         sink.write(body->data() + offset, body->size() - offset);
@@ -504,7 +504,7 @@ void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double 
 void StandinServer::releaseStalls() {
   {
     std::lock_guard lock(mutex_);
-    ++releases_;
+    faults_.release();
   }
   wake_.notify_all();
 }

@@ -79,7 +79,7 @@ class StandinServer {
   void pause(double seconds);
   bool stopping();
   // Sends the first `keep` bytes of the answer, waits, then sends the rest.
-  void stallAfter(httplib::Response& res, std::size_t keep, double seconds);
+  void stallAfter(httplib::Response& res, std::size_t keep, double seconds, std::uint64_t released);
   void log(const std::string& line);
 
   ServerState state_;
@@ -95,7 +95,6 @@ class StandinServer {
   std::mutex mutex_;  // guards generated_ (and its versions), log_ and stopping_
   std::condition_variable wake_;
   bool stopping_ = false;
-  std::uint64_t releases_ = 0;
   std::map<std::string, std::shared_ptr<const std::string>> generated_;
   std::map<std::string, std::uint64_t> generatedVersions_;  // a new number for each new content
   std::uint64_t generatedCount_ = 0;

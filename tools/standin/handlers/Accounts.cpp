@@ -16,6 +16,7 @@
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/Signature.hpp"
+#include "tools/standin/handlers/OneKeyAccounts.hpp"
 #include "tools/standin/handlers/WechatUsers.hpp"
 
 namespace standin {
@@ -151,11 +152,13 @@ fnd::Json registerUser(const ServiceCall& call, ServerState& state) {
 }
 
 // With a check code the new password is set at once; with the account alone (the e-mail form)
-// the service would mail a link, so there is nothing more to do here.
+// the service would mail a link, so there is nothing more to do here. A new password without a
+// check code is the first password of a one-key account.
 fnd::Json resetPassword(const ServiceCall& call, ServerState& state) {
   if (!call.has("checkNo") && !call.has("newPassword"))
     return call.param("accountNo").empty() ? errorReply(code::kMissingParameter, "缺少参数：accountNo")
                                            : okReply();
+  if (!call.has("checkNo")) return onekey::setInitialPassword(call, state);
   if (auto key = missing(call, {"checkNo", "newPassword", "accountNo"}); !key.empty())
     return errorReply(code::kMissingParameter, "缺少参数：" + key);
   const std::string name = call.param("accountNo");
