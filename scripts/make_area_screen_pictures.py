@@ -35,10 +35,10 @@ def main():
     # Arrows: 12 x 7 points at scale 2.
     w, h = 24, 14
     write_png("pull_down@2x.png", w, h, layered(w, h, [
-        (triangle(2, 2, w - 2, 2, w / 2, h - 2), (255, 255, 255, 255)),
+        (triangle(2, 2, w - 2, 2, w / 2, h - 2), (68, 68, 68, 255)),
     ]))
     write_png("pull_down_pressed@2x.png", w, h, layered(w, h, [
-        (triangle(2, h - 2, w - 2, h - 2, w / 2, 2), (255, 150, 150, 255)),
+        (triangle(2, h - 2, w - 2, h - 2, w / 2, 2), (200, 40, 40, 255)),
     ]))
     # Hints: 130 x 34 and 112 x 34 points.
     bubble("area_hint_title@2x.png", 260, 68, 130, (226, 96, 40, 235))

@@ -7,7 +7,7 @@
 namespace {
 
 const ui::Color kFilterText = ui::Color::rgba(0.2, 0.2, 0.2, 1.0);
-const ui::Color kFilterOption = ui::Color::rgba(0.94, 0.94, 0.94, 1.0);
+const ui::Color kFilterOption = ui::Color::white();
 const ui::Color kFilterPicked = ui::Color::rgba(0.78, 0.12, 0.12, 1.0);
 
 std::shared_ptr<ui::Button> filterHeaderButton(const ui::Rect& frame, const std::string& title) {

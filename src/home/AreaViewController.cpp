@@ -19,6 +19,7 @@
 #include "src/model/MediaSectionInfo.hpp"
 #include "src/model/RecordValue.hpp"
 #include "src/shell/VCAirPort.hpp"
+#include "src/shell/rotateNaviViewController.hpp"
 #include "src/support/NSDateAddition.hpp"
 #include "src/support/view/UIViewAnimation.hpp"
 
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kAreaSpinnerMode = 0;
 const ui::Color kAreaGround = ui::Color::rgba(0.94, 0.94, 0.94, 1.0);
+// The bar keeps the stack's light ground, so its texts take the stack's title colour.
+const ui::Color kAreaBarText = rotateNaviViewController::titleColor();
 
 bool sameCalendarDay(fnd::TimePoint a, fnd::TimePoint b) {
   return NSDateAddition::cc_year(a) == NSDateAddition::cc_year(b) &&
@@ -146,7 +149,7 @@ void AreaViewController::setUpNavigationBar() {
   leftBar_->setTitleEdgeInsets({0, 5, 0, 0});
   leftBar_->setImage(ui::Image::named("backarrow"));
   leftBar_->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Left);
-  leftBar_->setTitleColor(ui::Color::rgba(0.933, 0.933, 0.933, 1.0));
+  leftBar_->setTitleColor(kAreaBarText);
   leftBar_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = weak.lock()) self->back();
   });
@@ -156,7 +159,7 @@ void AreaViewController::setUpNavigationBar() {
   titleView_->setBackgroundColor(ui::Color::clear());
   bt_title_ = ui::make<ui::Button>(ui::Rect{-12, 0, 200, 40});
   bt_title_->showsTouchWhenHighlighted = true;
-  bt_title_->setTitleColor(ui::Color::white());
+  bt_title_->setTitleColor(kAreaBarText);
   bt_title_->titleLabel()->setFont(ui::Font::boldSystem(18));
   bt_title_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = weak.lock()) self->toggleMenu();
@@ -174,7 +177,7 @@ void AreaViewController::setUpNavigationBar() {
 
   rightBar_ = ui::make<ui::Button>(ui::Rect{0, 0, 52, 29});
   rightBar_->setTitle(kFilterTitle);
-  rightBar_->setTitleColor(ui::Color::white());
+  rightBar_->setTitleColor(kAreaBarText);
   rightBar_->titleLabel()->setFont(ui::Font::boldSystem(14));
   rightBar_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = weak.lock()) self->showFilterScreen();

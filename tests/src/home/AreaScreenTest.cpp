@@ -131,9 +131,10 @@ class AreaScreenTest : public zt::StandinTest {
     const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
     static const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-area-screen-snapshots");
     fs::create_directories(folder);
-    EXPECT_TRUE(runUntil([] { return ui::ImageLoader::shared().pendingCount() == 0; }, 10));
     EXPECT_TRUE(finishTransitions());
     window()->layoutIfNeeded();
+    settle();
+    EXPECT_TRUE(runUntil([] { return ui::ImageLoader::shared().pendingCount() == 0; }, 10));
     settle();
     const auto image = render::snapshotScreen(2);
     ASSERT_FALSE(image.isNull());
@@ -341,6 +342,7 @@ TEST_F(AreaScreenTest, AMenuChoiceEmptiesTheListAndDropsTheLateSectionsOfTheLoad
   EXPECT_TRUE(screen->iv_down()->isHidden());
   EXPECT_FALSE(screen->iv_up()->isHidden());
   ASSERT_EQ(screen->titleVC()->buttons().size(), 12u);
+  ASSERT_TRUE(animateUntil([&] { return menu->presentation().alpha == 1; }));
   snapshot("area-screen-menu");
 
   // "游戏", the eleventh: the menu closes, the title follows, the list starts empty.
