@@ -19,6 +19,7 @@
 #include "src/model/MediaSectionInfo.hpp"
 #include "src/model/RecordValue.hpp"
 #include "src/shell/VCAirPort.hpp"
+#include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
 #include "src/support/NSDateAddition.hpp"
 #include "src/support/view/UIViewAnimation.hpp"
@@ -144,6 +145,8 @@ void AreaViewController::setUpNavigationBar() {
   auto weak = weakSelf();
 
   leftBar_ = ui::make<ui::Button>(ui::Rect{0, 0, 51, 28});
+  // Tagged as the standard back button, so that a stack pushing this screen keeps it.
+  leftBar_->setTag(UIViewControllerNavigationSetup::kBackButtonTag);
   leftBar_->setTitle(kBackTitle);
   leftBar_->titleLabel()->setFont(ui::Font::system(14));
   leftBar_->setTitleEdgeInsets({0, 5, 0, 0});
@@ -241,6 +244,7 @@ void AreaViewController::takePageSettings(const fnd::Json& settings) {
 }
 
 void AreaViewController::configView(const std::shared_ptr<MediaSectionInfo>& section) {
+  if (!areaView_) return;
   ZEVOAlertView::hideAllHudViewInview(view(), true);
   areaView_->setData(section);
 }
@@ -276,6 +280,7 @@ void AreaViewController::hintImageShouldShow(bool show) {
 }
 
 void AreaViewController::show(const fnd::Json& entry, long tag) {
+  view();
   btTag = tag;
   closeMenu();
   bt_title_->setTitle(record::string(entry, "title").value_or(""));

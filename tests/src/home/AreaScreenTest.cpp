@@ -31,6 +31,7 @@
 #include "src/home/HomeScreens.hpp"
 #include "src/kit/AreaTableViewCell.hpp"
 #include "src/kit/KitClasses.hpp"
+#include "src/kit/SlideMenu.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaSectionInfo.hpp"
 #include "src/model/VCAirPortTicket.hpp"
@@ -504,6 +505,36 @@ TEST_F(AreaScreenTest, FiltersAndMoreLinksOpenTheCinemaListWithTheirFields) {
   EXPECT_EQ(list->titles, "热播");
   EXPECT_EQ(list->titlename, "热播");
   EXPECT_FALSE(screen->shouldShow());
+}
+
+TEST_F(AreaScreenTest, LeavingGivesTheSideMenuContainerItsTouchesBack) {
+  auto screen = std::dynamic_pointer_cast<AreaViewController>(
+      ui::ClassRegistry::makeController(AreaViewController::kClassName));
+  screen->setRequestPath(kSportsPage);
+  stack = ui::make<rotateNaviViewController>(screen);
+  auto container = SlideMenu::initWithContentViewController(stack, nullptr, nullptr);
+  window()->setRootViewController(container);
+  window()->layoutIfNeeded();
+  waitForReplies();
+  container->view()->setUserInteractionEnabled(false);
+  screen->back();  // the root stays: nothing to pop
+  EXPECT_FALSE(container->view()->isUserInteractionEnabled());
+  screen->openMore(screen->areaView()->sectionArray[2]);
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(stack->viewControllers().size(), 2u);
+  EXPECT_TRUE(container->view()->isUserInteractionEnabled());
+  // Back from the cinema list, and back again from the area screen's own button on a stack.
+  stack->popViewController(false);
+  auto second = std::dynamic_pointer_cast<AreaViewController>(
+      ui::ClassRegistry::makeController(AreaViewController::kClassName));
+  second->setRequestPath(kSportsPage);
+  stack->pushViewController(second, false);
+  window()->layoutIfNeeded();
+  waitForReplies();
+  ASSERT_TRUE(zt::tap(second->leftBar()));
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(stack->topViewController(), screen);
+  window()->setRootViewController(nullptr);
 }
 
 // --- The once-a-day hints ----------------------------------------------------------------------
