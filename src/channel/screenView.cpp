@@ -1,138 +1,220 @@
 #include "src/channel/screenView.hpp"
 
-#include "platform/ui/Label.hpp"
-#include "src/datacenter/ContentIndexRequest.hpp"
+#include <any>
+
+#include "src/home/screenViewCenter.hpp"
 #include "src/model/RecordValue.hpp"
 
 namespace {
 
-const ui::Color kFilterText = ui::Color::rgba(0.2, 0.2, 0.2, 1.0);
-const ui::Color kFilterOption = ui::Color::white();
-const ui::Color kFilterPicked = ui::Color::rgba(0.78, 0.12, 0.12, 1.0);
+const ui::Color kHeaderText = ui::Color::rgba(0.2, 0.2, 0.2);
+const ui::Color kOptionGrey = ui::Color::rgba(0.94, 0.94, 0.94, 1);
+const ui::Color kPanelGrey = ui::Color::rgba(211.0 / 255, 211.0 / 255, 211.0 / 255, 1);
 
-std::shared_ptr<ui::Button> filterHeaderButton(const ui::Rect& frame, const std::string& title) {
-  auto button = ui::make<ui::Button>(frame);
+std::shared_ptr<ui::Button> headerButton(const ui::Rect& frame, const char* title, const char* background) {
+  auto button = ui::make<ui::Button>(frame, ui::ButtonType::System);
   button->setTitle(title);
-  button->setTitleColor(kFilterText);
+  button->setTitleColor(ui::Color::gray());
+  button->setBackgroundImage(ui::Image::named(background));
   button->titleLabel()->setFont(ui::Font::boldSystem(14));
-  button->setBackgroundColor(ui::Color::white());
-  button->layer().cornerRadius = 3;
+  button->titleLabel()->setTextColor(kHeaderText);
   return button;
 }
 
-const fnd::Json& filterList(const fnd::Json& dictionary, const char* key) {
-  static const fnd::Json kEmpty = fnd::Json::array();
-  const auto& value = record::at(dictionary, key);
-  return value.is_array() ? value : kEmpty;
+// A text of the page (a whole number, such as a year, as its decimal text), or the empty text
+// for anything else.
+std::string textAt(const fnd::Json& dictionary, const char* key) {
+  const fnd::Json& value = record::at(dictionary, key);
+  if (value.is_number_integer()) return std::to_string(value.get<long long>());
+  return record::string(dictionary, key).value_or("");
+}
+
+const fnd::Json& emptyList() {
+  static const fnd::Json empty = fnd::Json::array();
+  return empty;
 }
 
 }  // namespace
 
+std::weak_ptr<screenView> screenView::weakSelf() {
+  return std::static_pointer_cast<screenView>(shared_from_this());
+}
+
 void screenView::setUp() {
   TWView::setUp();
-  setBackgroundColor(ui::Color::clear());
+  header_ = ui::make<ui::ImageView>(ui::Rect{0, 0, 400, 50});
+  header_->setImage(ui::Image::named("tittle"));
   auto title = ui::make<ui::Label>(ui::Rect{108, 2, 100, 40});
-  title->setText("筛选");
   title->setTextAlignment(ui::TextAlignment::Center);
+  title->setText(kTitle);
   title->setFont(ui::Font::boldSystem(18));
-  title->setTextColor(ui::Color::rgba(1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0));
-  addSubview(title);
-  auto weak = std::weak_ptr<screenView>(std::static_pointer_cast<screenView>(shared_from_this()));
-  backButton_ = filterHeaderButton({5, 10, 50, 28}, "返回");
+  title->setTextColor(ui::Color::rgba(1.0 / 3, 1.0 / 3, 1.0 / 3));
+  title->setBackgroundColor(ui::Color::clear());
+  header_->addSubview(title);
+
+  auto weak = weakSelf();
+  backButton_ = headerButton({5, 10, 50, 28}, kBackTitle, "back.png");
   backButton_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = weak.lock()) self->backs();
   });
-  rightBar_ = filterHeaderButton({255, 10, 50, 30}, "确定");
+  rightBar_ = headerButton({255, 10, 50, 30}, kConfirmTitle, "btn.png");
   rightBar_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
     if (auto self = weak.lock()) self->confirm();
   });
+  addSubview(header_);
   addSubview(rightBar_);
   addSubview(backButton_);
+  setBackgroundColor(ui::Color::clear());
 }
 
 void screenView::configView(const std::optional<std::string>& path) {
-  auto weak = std::weak_ptr<screenView>(std::static_pointer_cast<screenView>(shared_from_this()));
-  ContentIndexRequest::send(
-      ContentIndexRequest::pageParams(path.value_or("")),
-      [weak](const fnd::Json& reply) {
-        if (auto self = weak.lock()) {
-          self->rightBar_->setHidden(false);
-          self->setData(reply);
-        }
-      },
-      [weak](const std::optional<ServiceError>&) {
-        // Without a page to filter by there is nothing to confirm.
-        if (auto self = weak.lock(); self && self->tabBarInfo_.is_null()) self->rightBar_->setHidden(true);
-      });
+  auto center = std::make_shared<screenViewCenter>();
+  auto weak = weakSelf();
+  center->setModelFinishBlock([weak](const std::any& result) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->rightBar_->setHidden(false);
+    const auto* reply = std::any_cast<fnd::Json>(&result);
+    self->setData(reply ? *reply : fnd::Json());
+  });
+  center->setModelFailedBlock([weak](const std::optional<ServiceError>&) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (!record::isDictionary(self->tabBarInfo_)) self->rightBar_->setHidden(true);
+  });
+  center->requestDatas(path);
 }
 
 void screenView::setData(const std::any& data) {
   const auto* reply = std::any_cast<fnd::Json>(&data);
-  if (!reply) return;
-  if (rows_) rows_->removeFromSuperview();
-  options_.clear();
+  setData(reply ? *reply : fnd::Json());
+}
+
+void screenView::setData(const fnd::Json& reply) {
+  if (rowsView_) {
+    for (const auto& sub : rowsView_->subviews())
+      if (std::dynamic_pointer_cast<ui::Button>(sub) || std::dynamic_pointer_cast<ui::Label>(sub))
+        sub->removeFromSuperview();
+    rowsView_->removeFromSuperview();
+  }
   dic_.clear();
   titlename_.clear();
-  tabBarInfo_ = *reply;
-  rows_ = ui::make<ui::ScrollView>(ui::Rect{10, kHeaderHeight, 320, 0});
-  double x = 0, y = 40, lastBottom = 0;
-  auto weak = std::weak_ptr<screenView>(std::static_pointer_cast<screenView>(shared_from_this()));
-  for (const auto& category : filterList(tabBarInfo_, "categorys")) {
-    const std::size_t row = options_.size();
-    auto label = ui::make<ui::Label>(ui::Rect{x, y - 30, 300, 35});
-    label->setFont(ui::Font::system(14));
-    label->setText(record::string(category, "typeName").value_or(""));
-    rows_->addSubview(label);
-    options_.emplace_back();
-    for (const auto& option : filterList(category, "data")) {
-      const std::size_t index = options_[row].size();
-      auto button = ui::make<ui::Button>(ui::Rect{x, y, kOptionWidth, kOptionHeight});
-      button->setTitle(record::string(option, "title").value_or(""));
-      button->setTitleColor(kFilterText);
+  tabBarInfo_ = reply;
+  labl_.reset();
+  btn_.reset();
+
+  currentx = 0;
+  totalHeight = 40;
+  blockWidth = 70;
+  blockHeight = 32;
+  rowsView_ = ui::make<ui::ScrollView>();
+  rowsView_->showsHorizontalScrollIndicator = false;
+  rowsView_->showsVerticalScrollIndicator = false;
+
+  const fnd::Json& categorys = record::at(reply, "categorys");
+  auto weak = weakSelf();
+  int row = 0;
+  for (const auto& category : record::isArray(categorys) ? categorys : emptyList()) {
+    labl_ = ui::make<ui::Label>(ui::Rect{currentx, totalHeight - 30, 300, 35});
+    labl_->setFont(ui::Font::system(14));
+    labl_->setTextColor(ui::Color::black());
+    labl_->setText(textAt(category, "typeName"));
+    labl_->setBackgroundColor(ui::Color::clear());
+    rowsView_->addSubview(labl_);
+
+    const fnd::Json& options = record::at(category, "data");
+    int option = 0;
+    for (const auto& item : record::isArray(options) ? options : emptyList()) {
+      auto button = ui::make<ui::Button>(ui::Rect{currentx, totalHeight, blockWidth, blockHeight});
+      button->setTag((row + 1) * kRowTagStep + option);
+      button->setTitle(textAt(item, "title"));
+      button->setBackgroundColor(kOptionGrey);
+      button->setBackgroundImage(ui::Image::named("episode_btn_now.png"), ui::ControlState::Highlighted);
       button->titleLabel()->setFont(ui::Font::system(12));
-      button->setBackgroundColor(kFilterOption);
-      button->addTarget(ui::ControlEvent::TouchUpInside, [weak, row, index](ui::Control&) {
-        if (auto self = weak.lock()) self->pick(row, index);
+      button->setTitleColor(ui::Color::rgba(0.2, 0.2, 0.2));
+      button->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control& control) {
+        auto self = weak.lock();
+        if (auto tapped = dynamic_cast<ui::Button*>(&control); self && tapped) self->select(*tapped);
       });
-      rows_->addSubview(button);
-      options_[row].push_back(button);
-      lastBottom = y + kOptionHeight;
-      x += kOptionWidth + 8.5;
-      if (x > 300) {
-        x = 0;
-        y = lastBottom + 8.5;
+      currentx += button->frame().width() + kLineGap;
+      if (currentx > kLineEnd) {
+        currentx = 0;
+        totalHeight = button->frame().maxY() + kLineGap;
       }
+      rowsView_->addSubview(button);
+      btn_ = button;
+      ++option;
     }
-    x = 0;
-    y = lastBottom + 40;
+    currentx = 0;
+    totalHeight = btn_ ? btn_->frame().maxY() + 40 : 40;
+    ++row;
   }
-  rows_->setFrame({10, kHeaderHeight, 320, y});
-  rows_->setContentSize({300, y + 50});
-  addSubview(rows_);
-  setBackgroundColor(ui::Color::rgba(211.0 / 255, 211.0 / 255, 211.0 / 255, 1.0));
+  rowsView_->setFrame({10, 50, 320, totalHeight});
+  rowsView_->setContentSize({300, totalHeight + 50});
+  addSubview(rowsView_);
+  setBackgroundColor(kPanelGrey);
 }
 
-void screenView::pick(std::size_t row, std::size_t option) {
-  const auto& categories = filterList(tabBarInfo_, "categorys");
-  if (row >= categories.size() || row >= options_.size()) return;
-  const auto& choices = filterList(categories[row], "data");
-  if (option >= choices.size() || option >= options_[row].size()) return;
-  for (const auto& button : options_[row]) button->setBackgroundColor(kFilterOption);
-  options_[row][option]->setBackgroundColor(kFilterPicked);
-  dic_[row] = record::string(choices[option], "clickParam").value_or("");
-  titlename_[row] = record::string(choices[option], "title").value_or("");
+const fnd::Json& screenView::optionsOfRow(int row) const {
+  const fnd::Json& categorys = record::at(tabBarInfo_, "categorys");
+  if (!record::isArray(categorys) || row < 0 || static_cast<std::size_t>(row) >= categorys.size())
+    return emptyList();
+  const fnd::Json& options = record::at(categorys[static_cast<std::size_t>(row)], "data");
+  return record::isArray(options) ? options : emptyList();
 }
 
-void screenView::backs() {
-  if (backsB_) backsB_();
+std::shared_ptr<ui::Button> screenView::optionButton(int row, int option) const {
+  if (!rowsView_) return nullptr;
+  const int tag = (row + 1) * kRowTagStep + option;
+  for (const auto& sub : rowsView_->subviews())
+    if (sub->tag() == tag)
+      if (auto button = std::dynamic_pointer_cast<ui::Button>(sub)) return button;
+  return nullptr;
+}
+
+void screenView::select(const ui::Button& button) {
+  const int row = button.tag() / kRowTagStep - 1;
+  const int option = button.tag() % kRowTagStep;
+  const fnd::Json& options = optionsOfRow(row);
+  if (option < 0 || static_cast<std::size_t>(option) >= options.size()) return;
+  const fnd::Json& item = options[static_cast<std::size_t>(option)];
+
+  for (int m = 0; m < static_cast<int>(options.size()); ++m) {
+    auto other = optionButton(row, m);
+    if (!other) continue;
+    other->setTitleColor(ui::Color::gray());
+    other->setBackgroundImage(ui::Image::named("bg_colour.png"));
+  }
+  if (auto picked = optionButton(row, option)) {
+    picked->setTitleColor(ui::Color::white());
+    picked->setBackgroundImage(ui::Image::named("episode_btn_now.png"));
+  }
+  dic_[row] = textAt(item, "clickParam");
+  titlename_[row] = textAt(item, "title");
+
+  const fnd::Json& categorys = record::at(tabBarInfo_, "categorys");
+  if (record::isArray(categorys) && categorys.size() == 1 && searchSXb) searchSXb(queryText(), descriptionText());
+}
+
+std::string screenView::queryText() const {
+  std::string query;
+  for (const auto& [row, piece] : dic_) query += piece + "&";
+  return query;
+}
+
+std::string screenView::descriptionText() const {
+  std::string titles;
+  for (const auto& [row, title] : titlename_) {
+    if (!titles.empty() || row != titlename_.begin()->first) titles += ",";
+    titles += title;
+  }
+  return titles;
 }
 
 void screenView::confirm() {
-  std::string query, titles;
-  for (const auto& [row, piece] : dic_) {
-    if (piece.empty()) continue;
-    query += (query.empty() ? "" : "&") + piece;
-  }
-  for (const auto& [row, title] : titlename_) titles += (titles.empty() ? "" : " ") + title;
-  if (searchSXb_) searchSXb_(query, titles);
+  if (searchSXb) searchSXb(queryText(), descriptionText());
+}
+
+void screenView::backs() {
+  if (backsB) backsB();
 }

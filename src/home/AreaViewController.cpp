@@ -110,15 +110,15 @@ void AreaViewController::viewDidLoad() {
   view()->addSubview(menu);
 
   fliterView_ = ui::make<screenView>();
-  fliterView_->setConfirmB([weak](const std::string& query) {
+  fliterView_->confirmB = [weak](const std::string& query) {
     if (auto self = weak.lock()) self->closeEditTextViewController(query);
-  });
-  fliterView_->setBacksB([weak] {
+  };
+  fliterView_->backsB = [weak] {
     if (auto self = weak.lock()) self->send();
-  });
-  fliterView_->setSearchSXb([weak](const std::string& query, const std::string& titles) {
+  };
+  fliterView_->searchSXb = [weak](const std::string& query, const std::string& titles) {
     if (auto self = weak.lock()) self->searchSX(query, titles);
-  });
+  };
   bt_blank_ = ui::make<ui::Button>(ui::Rect{0, 0, 320, kBlankHeight});
   bt_blank_->setBackgroundColor(ui::Color::clear());
   bt_blank_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {

@@ -262,7 +262,7 @@ TEST_F(AreaScreenTest, TheScreenShowsTheGroupWithItsTitleFilterButtonAndEverySec
   EXPECT_EQ(right->customView(), screen->rightBar());
   EXPECT_EQ(screen->rightBar()->currentTitle(), "筛选");
   // The filter panel has loaded the group's filter rows.
-  EXPECT_EQ(screen->fliterView()->options().size(), 3u);
+  EXPECT_EQ(screen->fliterView()->tabBarInfo()["categorys"].size(), 3u);
 
   // Every section in page order, each as its layout draws it.
   const auto& sections = screen->areaView()->sectionArray;
@@ -461,17 +461,17 @@ TEST_F(AreaScreenTest, FiltersAndMoreLinksOpenTheCinemaListWithTheirFields) {
   // A search from the panel: two picks, then "确定".
   ASSERT_TRUE(zt::tap(screen->rightBar()));
   ASSERT_TRUE(animateUntil([&] { return screen->fliterView()->frame().origin.y == 120; }));
-  const auto& options = screen->fliterView()->options();
-  ASSERT_EQ(options.size(), 3u);
-  ASSERT_TRUE(zt::tap(options[0][1]));
-  ASSERT_TRUE(zt::tap(options[2][0]));
+  const auto& panel = screen->fliterView();
+  ASSERT_TRUE(panel->optionButton(2, 0));
+  ASSERT_TRUE(zt::tap(panel->optionButton(0, 1)));
+  ASSERT_TRUE(zt::tap(panel->optionButton(2, 0)));
   ASSERT_TRUE(zt::tap(screen->fliterView()->rightBar()));
   ASSERT_TRUE(animateUntil([&] { return stack->viewControllers().size() == 2; }));
   EXPECT_TRUE(finishTransitions());
   auto list = std::dynamic_pointer_cast<TheaterMoreViewController>(stack->topViewController());
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->searchsxs, "type=经典&year=2026");
-  EXPECT_EQ(list->titlename, "经典 2026");
+  EXPECT_EQ(list->searchsxs, "type=经典&year=2026&");
+  EXPECT_EQ(list->titlename, "经典,2026");
   EXPECT_EQ(list->titles, "体育");
   EXPECT_EQ(list->screen, kSportsFilters);
   EXPECT_EQ(list->searchURL, std::nullopt);
