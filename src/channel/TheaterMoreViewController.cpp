@@ -201,14 +201,16 @@ std::shared_ptr<TheaterSearchCenter> TheaterMoreViewController::makeCenter(bool 
     const auto* data = std::any_cast<fnd::Json>(&result);
     self->configViews(data ? *data : fnd::Json());
   });
-  center->setModelFailedBlock([weak, firstPage, pageBefore](const std::optional<ServiceError>&) {
+  const int asked = currentPage_;
+  center->setModelFailedBlock([weak, firstPage, pageBefore, asked](const std::optional<ServiceError>&) {
     auto self = weak.lock();
     if (!self) return;
     self->hideHuds();
-    // The rows stay; the page that failed is asked for again by the next scroll.
+    // The rows stay; the page that failed is asked for again by the next scroll, unless the
+    // list has started again (an ordering or a filter) since it was asked for.
     if (firstPage)
       self->firstPageOwed_ = true;
-    else
+    else if (self->currentPage_ == asked)
       self->currentPage_ = pageBefore;
     self->pageEnable_ = true;
   });

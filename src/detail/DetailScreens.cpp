@@ -2,9 +2,13 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/detail/DetailTabViews.hpp"
+#include "src/detail/MoreCommentViewController.hpp"
 #include "src/detail/PlayDetailViewController.hpp"
+#include "src/detail/VODPlayDetailViewController.hpp"
 
 void registerDetailScreens() {
   ui::ClassRegistry::add<PlayDetailViewController>(PlayDetailViewController::kClassName);
+  ui::ClassRegistry::add<VODPlayDetailViewController>(VODPlayDetailViewController::kClassName);
+  ui::ClassRegistry::add<MoreCommentViewController>(MoreCommentViewController::kClassName);
   registerDetailTabViews();
 }

@@ -67,6 +67,8 @@ void JSMessagesView::setup() {
   inputToolBarView_ = ui::make<JSMessageInputView>(ui::Rect{0, h - kInputHeight, w, kInputHeight},
                                                    std::static_pointer_cast<JSDismissiveTextViewDelegate>(self),
                                                    tableView_->panGestureRecognizer());
+  // A thread that changes height keeps its bar at the bottom.
+  inputToolBarView_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleTopMargin);
   const auto& field = inputToolBarView_->textView();
   field->shouldChangeText = [weak](ui::TextRange, const std::string& replacement) {
     auto me = std::static_pointer_cast<JSMessagesView>(weak.lock());

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/Keyboard.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/NavigationItem.hpp"
@@ -11,12 +12,17 @@
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/NSStringBpToast.hpp"
+#include "src/detail/CommentView.hpp"
+#include "src/detail/DetailSelectionView.hpp"
+#include "src/detail/JSMessageInputView.hpp"
+#include "src/detail/JSMessageTextView.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/library/FavoriteModel.hpp"
 #include "src/live/LivePlayDetailModel.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/MediaInfo.hpp"
+#include "src/model/ProgrammeRecord.hpp"
 #include "src/model/VideoInfo.hpp"
 #include "src/model/VideoPageInfo.hpp"
 #include "src/player/VideoPlayModel.hpp"
@@ -34,9 +40,6 @@ bool pdvIsNonEmpty(const std::optional<std::string>& text) {
 bool pdvIsAnsweredByNotification(const std::optional<ServiceError>& error) {
   return error && (error->code == 917 || error->code == 30902 || error->code == 136);
 }
-
-constexpr const char* kPdvKeyboardWillShow = "UIKeyboardWillShowNotification";
-constexpr const char* kPdvKeyboardWillHide = "UIKeyboardWillHideNotification";
 
 }  // namespace
 
@@ -133,17 +136,20 @@ void PlayDetailViewController::prepareToPlay() {
       if (auto screen = weak.lock()) handler(*screen, n);
     });
   };
-  // The keyboard moves the comment tabs; the store, payment and coupon notifications belong to
-  // the purchase and live tabs. Until those tabs exist they change nothing here.
+  // The keyboard moves the screen for the comment bar; the store, payment and coupon
+  // notifications belong to the purchase and live tabs. Until those tabs exist they change
+  // nothing here.
   auto none = [](PlayDetailViewController&, const fnd::Notification&) {};
-  on(kPdvKeyboardWillShow, none);
-  on(kPdvKeyboardWillHide, none);
+  on(ui::Keyboard::WillShowNotification,
+     [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillShowKeyboard(n); });
+  on(ui::Keyboard::WillHideNotification,
+     [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillHideKeyboard(n); });
   on(kPlayAuthNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playAuth(n); });
   on(kReLoginNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.shouldLogin(n); });
   on("gotrecipt", none);
   on("loginVCDisMiss", none);
   on("playpinglun", [](PlayDetailViewController& s, const fnd::Notification&) { s.jianpans(); });
-  on("MoreButtons", none);
+  on("MoreButtons", [](PlayDetailViewController& s, const fnd::Notification&) { s.MoreButtonss(); });
   on(kPlayStoreNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playStore(n); });
   on("kAlipaySOAutoValidation", none);
   on("getqianggouquan", none);
@@ -157,6 +163,7 @@ void PlayDetailViewController::initTabs() {
       break;
     case VideoPlayModel::kOnDemand:
       array_tabs_ = {kSeriesTab, "详情", "说说", "相关"};
+      initVodTabs();
       break;
     case VideoPlayModel::kLiveProgramme:
       array_tabs_ = {"节目", "说说"};
@@ -246,9 +253,9 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
     screen->initSelectView();
     if (completion) completion();
   };
-  const auto& media = detailPageInfo_->mediaInfo();
+  // The ticket's record may be of either family (a home item is of the newer one).
   videoPlayModel_->fetchSeriesInfo(
-      media ? media->contentID() : std::nullopt,
+      ProgrammeRecord::of(videoTicket_->mediaInfo()).contentId,
       [weak, done](const std::vector<std::shared_ptr<VideoInfo>>& episodes) {
         auto screen = weak.lock();
         // A screen that was left meanwhile plays nothing.
@@ -336,8 +343,12 @@ PlayDetailViewController::Text PlayDetailViewController::playUrlOfPage() const {
 void PlayDetailViewController::playCurrentPage(const Text& url, bool dismissWindow) {
   if (dismissWindow) dissmisPurchaseWindow();
   const auto& page = *detailPageInfo_;
-  videoPlayerViewController_->playVideoWithTitle(
-      page.title(), url, page.contentId() ? page.contentId() : page.liveId(), std::nullopt, false, false);
+  auto& player = *videoPlayerViewController_;
+  // Another programme on the address already loaded (a related programme) starts it again.
+  const bool sameStream = url && player.currentUrl() == url;
+  player.playVideoWithTitle(page.title(), url, page.contentId() ? page.contentId() : page.liveId(), std::nullopt,
+                            false, false);
+  if (sameStream) player.startLoadedStreamAtPlayedTime();
 }
 
 void PlayDetailViewController::requestPlayInfo(Completion completion) {
@@ -457,6 +468,10 @@ void PlayDetailViewController::popDetailView() {
     if (networkAlert_->isVisible()) networkAlert_->dismissWithClickedButtonIndex(0, false);
     networkAlert_.reset();
   }
+  if (seriesView_) {
+    seriesView_->setHasBacked(true);
+    seriesView_->setChooseCertainJuji(false);
+  }
   ChangeTab_ = nullptr;
   playWhenShown_ = false;
   detailPageInfo_.reset();
@@ -482,12 +497,17 @@ void PlayDetailViewController::trackEvent(const std::string& event, const std::s
   if (event != VideoPlayerKit::kTrackEventVideoStart && event != VideoPlayerKit::kTrackEventVideoLiveStart)
     return;
   fnd::NotificationCenter::defaultCenter().post(kScrollbarNotification);
+  if (commentView_ && commentView_->inputToolBarView()) commentView_->inputToolBarView()->textView()->resignFirstResponder();
 }
 
-void PlayDetailViewController::trackEvent(const std::string&, long) {
-  // The episode grid follows the playing episode once it is on this screen.
+void PlayDetailViewController::trackEvent(const std::string& event, long seriesIndex) {
+  if (event != VideoPlayerKit::kTrackEventVideoSeriesChanged || !seriesView_) return;
+  seriesView_->setSelectedIndex(seriesIndex + 1);
 }
 
 void PlayDetailViewController::setFullScreenToggled(bool) {
-  // The episode grid takes the episodes again once it is on this screen.
+  if (!seriesView_) return;
+  seriesView_->setDetailList(seriesList_);
+  seriesView_->display();
+  seriesView_->setNeedsDisplay();
 }

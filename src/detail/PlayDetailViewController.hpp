@@ -14,8 +14,14 @@
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
+class BPTabSegmentControl;
+class CommentView;
+class DetailSelectionView;
 class LiveMediaInfo;
+class MediaInfo;
 class LivePlayDetailModel;
+class detailsView;
+class recommendedView;
 class VideoInfo;
 class VideoPageInfo;
 class VideoPlayModel;
@@ -71,10 +77,33 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   void popDetailView();
   void refreshView() override {}
 
-  // Hooks of the tabs, the live tabs and the purchase windows; nothing visible on this screen
-  // yet.
+  // The tabs under the player (the tab set chosen by play type, the segment control and the
+  // switching protocol every tab set follows) and the hooks of the purchase windows.
+  using TabCompletion = std::function<void(long)>;
+  using TabSwitcher = std::function<void(TabCompletion completion, long index)>;
   virtual void initTabs();
-  virtual void initSelectView() {}
+  // The segment control with the current titles (made once, in the control container), then
+  // the first tab.
+  virtual void initSelectView();
+  // Hands the index to the tab set's switcher; its completion selects the tab.
+  void switchButton(long index);
+  void setSelectTag(long index);
+  void setSelectButton(long index);
+  // The on-demand tab kind of a visible index: 0 episodes, 1 details, 2 comments, 3 related.
+  long tabIndexMap(long index) const { return hasSeries_ ? index : index + 1; }
+  // Drops the comment list of the tab set.
+  void clearViewItems();
+  void initVodTabs();
+  // The product id the related tab asks with: the programme's, else the first episode's, else
+  // the empty text.
+  Text relatedProductId() const;
+  // The related programmes of a reply into the related list.
+  void configRecommentView(const fnd::Json& reply);
+  // Opens the comments on a screen of their own.
+  void MoreButtonss();
+  // The screen follows a keyboard so that the comment bar stays in sight.
+  void liveHandleWillShowKeyboard(const fnd::Notification& notification);
+  void liveHandleWillHideKeyboard(const fnd::Notification& notification);
   virtual void dissmisPurchaseWindow() {}
   // The live programme with a flash sale of a live channel; the completion gets it, or nothing.
   virtual void fetchProgramInfo(std::function<void(const std::shared_ptr<LiveMediaInfo>&)> completion);
@@ -113,12 +142,48 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   bool storeBLs() const { return storeBLs_; }
   bool storeLogBLs() const { return storeLogBLs_; }
   const std::shared_ptr<ui::View>& controlContainer() const { return controlContainer_; }
+  const TabSwitcher& ChangeTab() const { return ChangeTab_; }
+  void setChangeTab(TabSwitcher block) { ChangeTab_ = std::move(block); }
+  const std::shared_ptr<BPTabSegmentControl>& segControl() const { return segControl_; }
+  const std::shared_ptr<DetailSelectionView>& seriesView() const { return seriesView_; }
+  const std::shared_ptr<detailsView>& detailView() const { return detailView_; }
+  const std::shared_ptr<CommentView>& commentView() const { return commentView_; }
+  const std::shared_ptr<recommendedView>& recomView() const { return recomView_; }
+  const std::shared_ptr<ui::Label>& centerLabel() const { return centerLabel_; }
   bool hasActivityInfo() const { return hasActivityInfo_; }
   const std::shared_ptr<LiveMediaInfo>& activityMediaInfo() const { return activityMediaInfo_; }
   // The mobile-network prompt while it is up.
   const std::shared_ptr<ui::AlertView>& networkAlert() const { return networkAlert_; }
 
  protected:
+  // The view frame's height less the player's: where the lower tabs end.
+  ui::Rect lowerTabFrame();
+  // The tab views, made on a first visit (see the tab sets).
+  std::shared_ptr<DetailSelectionView> makeSeriesView(double height);
+  std::shared_ptr<CommentView> makeCommentView();
+  std::shared_ptr<recommendedView> makeRecomView();
+  // The on-demand switcher; the older on-demand screen has its own.
+  void switchVodTab(long index);
+  std::shared_ptr<PlayDetailViewController> self();
+
+  std::shared_ptr<VCAirPortTicket> videoTicket_;
+  std::shared_ptr<VCAirPortTicket> tempTicket_;
+  std::shared_ptr<VideoPlayerKit> videoPlayerViewController_;
+  std::shared_ptr<VideoPageInfo> detailPageInfo_;
+  std::shared_ptr<VideoPlayModel> videoPlayModel_;
+  std::shared_ptr<LivePlayDetailModel> livePlayModel_;
+  std::vector<std::shared_ptr<VideoInfo>> seriesList_;
+  bool hasSeries_ = false;
+  std::vector<std::string> array_tabs_;
+  unsigned selectTag_ = 0;
+  TabSwitcher ChangeTab_;
+  std::shared_ptr<ui::Label> centerLabel_;
+  std::shared_ptr<BPTabSegmentControl> segControl_;
+  std::shared_ptr<DetailSelectionView> seriesView_;
+  std::shared_ptr<detailsView> detailView_;
+  std::shared_ptr<CommentView> commentView_;
+  std::shared_ptr<recommendedView> recomView_;
+
   // The embedded player; a test's own player in tests.
   virtual std::shared_ptr<VideoPlayerKit> makePlayer();
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
@@ -133,26 +198,15 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   bool isCovered();
   void playCurrentPage(const Text& url, bool dismissWindow);
   Text playUrlOfPage() const;
-  std::shared_ptr<PlayDetailViewController> self();
+  // The related choice: the record plays on this screen.
+  void playRelated(const std::shared_ptr<MediaInfo>& record);
 
-  std::shared_ptr<VCAirPortTicket> videoTicket_;
-  std::shared_ptr<VCAirPortTicket> tempTicket_;
-  std::shared_ptr<VideoPlayerKit> videoPlayerViewController_;
-  std::shared_ptr<VideoPageInfo> detailPageInfo_;
-  std::shared_ptr<VideoPlayModel> videoPlayModel_;
-  std::shared_ptr<LivePlayDetailModel> livePlayModel_;
-  std::vector<std::shared_ptr<VideoInfo>> seriesList_;
-  bool hasSeries_ = false;
-  std::vector<std::string> array_tabs_;
-  unsigned selectTag_ = 0;
   int dateType_ = 1;
-  std::function<void(long)> ChangeTab_;
   bool shouldPlayWhenAppear_ = false;
   bool isSuccessed_ = false;
   bool storeBLs_ = false;
   bool storeLogBLs_ = false;
   std::shared_ptr<ui::View> controlContainer_;
-  std::shared_ptr<ui::Label> centerLabel_;
   bool hasActivityInfo_ = false;
   std::shared_ptr<LiveMediaInfo> activityMediaInfo_;
   std::shared_ptr<ui::AlertView> networkAlert_;

@@ -4,6 +4,9 @@
 #include "src/channel/ChannelCell.hpp"
 #include "src/detail/TipBar.hpp"
 #include "src/model/MediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
+#include "src/model/RecordValue.hpp"
+#include "src/model/ReplyText.hpp"
 
 void recommendedView::setUp() {
   TWView::setUp();
@@ -17,6 +20,25 @@ void recommendedView::setUp() {
   recommendedTB_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
   recommendedTB_->separatorStyle = ui::TableViewCellSeparatorStyle::None;
   addSubview(recommendedTB_);
+}
+
+std::vector<std::shared_ptr<MediaInfo>> recommendedView::recordsOfReply(const fnd::Json& reply) {
+  std::vector<std::shared_ptr<MediaInfo>> list;
+  const fnd::Json& data = record::at(record::at(reply, "info"), "data");
+  if (!data.is_array()) return list;
+  for (const auto& element : data) {
+    if (!element.is_object()) continue;
+    auto item = std::make_shared<MediaInfo>();
+    item->setName(replyText(element, "title"));
+    item->setContentID(replyText(element, "contentId"));
+    item->setDiscription(replyText(element, "description"));
+    item->setProductID(replyText(element, "productId"));
+    const auto picture = replyText(element, "himgM7");
+    item->setPic_url(picture ? std::optional<std::string>(MediaItem::imagePath(*picture)) : std::nullopt);
+    item->setTitle(replyText(element, "title"));
+    list.push_back(std::move(item));
+  }
+  return list;
 }
 
 void recommendedView::setData(const std::any&) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TableView.hpp"
@@ -24,6 +25,12 @@ class recommendedView : public TWView, public ui::TableViewDataSource, public ui
 
   using TWView::TWView;
   void setUp() override;
+
+  // The programmes of a related-programmes reply (`info`.`data`): name and title from
+  // "title", content and product ids, the description and the landscape picture ("himgM7", made
+  // absolute on the image base).
+  // An element that is not a dictionary is left out.
+  static std::vector<std::shared_ptr<MediaInfo>> recordsOfReply(const fnd::Json& reply);
 
   // The host sets the list, then asks for a reload with setData (whose object is not read).
   void setRecommendedList(std::vector<std::shared_ptr<MediaInfo>> list) { recommendedList_ = std::move(list); }

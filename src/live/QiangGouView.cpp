@@ -519,6 +519,7 @@ void QiangGouView::click_qianggou() {
     };
     alert->show();
   };
+  if (isSendingAuction_) return;
   if (!qpqItem_) {
     present(ui::AlertView::make("", kNoCouponMessage, "取消", {"立即获取"}), kNoCouponAlertTag);
     return;
@@ -547,7 +548,9 @@ void QiangGouView::alertViewClickedButtonAtIndex(ui::AlertView& alert, int butto
       break;
     }
     case kConfirmAlertTag:
-      if (currentActivity_.get() && currentMediaInfo_ && qpqItem_) sendAuction();
+      // A confirmation whose bid was answered meanwhile holds no activity to bid on.
+      if (currentActivity_.get() && currentMediaInfo_ && qpqItem_ && auctionActivityInfo_ && !isSendingAuction_)
+        sendAuction();
       break;
     default:
       break;
@@ -559,15 +562,22 @@ void QiangGouView::sendAuction() {
   auto weak = weakSelf();
   DataCenter::RequestOwnerScope scope(requestOwner_);
   LivePlayDetailModel model;
+  isSendingAuction_ = true;
   model.AddAuction(
       auctionActivityInfo_ ? auctionActivityInfo_->activityId() : std::nullopt,
       commodity ? commodity->cid() : std::nullopt, commodity ? commodity->name() : std::nullopt,
       qpqItem_->infoCodeStr, qpqItem_->infoFreeStr, format("%.0f", boughtPrice_ * 100), qpqItem_->infoScopeStr,
       [weak](const fnd::Json&) {
-        if (auto self = weak.lock()) self->autionSucceed();
+        if (auto self = weak.lock()) {
+          self->isSendingAuction_ = false;
+          self->autionSucceed();
+        }
       },
       [weak](const std::optional<ServiceError>& error) {
-        if (auto self = weak.lock()) self->autionFailed(error);
+        if (auto self = weak.lock()) {
+          self->isSendingAuction_ = false;
+          self->autionFailed(error);
+        }
       });
 }
 

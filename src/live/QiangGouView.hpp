@@ -217,6 +217,8 @@ class QiangGouView : public TWView, public ui::TableViewDataSource, public ui::T
   std::shared_ptr<LiveActivityInfo> tmpActInfo_;
   bool isRequestingQiangPaiQuanInfo_ = false;
   bool isRequestingUserlist_ = false;
+  // A bid is out: another tap waits for its answer, which holds the price and the coupon it spent.
+  bool isSendingAuction_ = false;
   long countdown_ = 0;
   Activities activityList_;
   fnd::Observable<std::shared_ptr<LiveActivityInfo>> currentActivity_;

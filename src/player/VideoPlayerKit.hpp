@@ -260,6 +260,8 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
   // The application went inactive (NO) or came back (YES).
   void videoBeInterrupt(const fnd::Notification& notification);
   void unpluggingHeadset(const fnd::Notification& notification);
+  // A programme or episode on the stream already loaded: to its position, with its clock.
+  void startLoadedStreamAtPlayedTime();
 
  protected:
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
@@ -268,8 +270,6 @@ class VideoPlayerKit : public ui::ViewController, public VideoPlayer {
 
  private:
   void hookUpControls();
-  // An episode on the stream already loaded: to its position, with its clock.
-  void startLoadedStreamAtPlayedTime();
   // The stream that failed, loaded again from the start of its opening.
   bool retryForgottenStream();
   // A URL from the page's current stream: a file URL for a downloaded file.

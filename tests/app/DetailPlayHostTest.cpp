@@ -22,7 +22,15 @@
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/detail/CommentView.hpp"
 #include "src/detail/DetailScreens.hpp"
+#include "src/detail/DetailSelectionView.hpp"
+#include "src/detail/JSMessageInputView.hpp"
+#include "src/detail/JSMessageTextView.hpp"
+#include "src/detail/MoreCommentViewController.hpp"
+#include "src/detail/detailsView.hpp"
+#include "src/detail/recommendedView.hpp"
+#include "src/kit/BPTabSegmentControl.hpp"
 #include "src/detail/PlayDetailViewController.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -34,6 +42,8 @@
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaItem.hpp"
 #include "src/model/VCAirPortTicket.hpp"
+#include "src/model/VideoInfo.hpp"
+#include "src/model/VideoPageInfo.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -302,6 +312,97 @@ TEST_F(DetailPlayHostTest, AnItemOfEveryKindThePagesShowPlays) {
     ASSERT_TRUE(runUntil([&] { return stack_->viewControllers().size() == 1; }, 5));
   }
   EXPECT_EQ(calls("mobileScheduleInfo"), 1);
+}
+
+// A series from the home page, with the mouse: each tab shows the stand-in's content, an
+// episode plays, a comment goes out, the more button opens the comments on a screen of their
+// own and back returns, and a related programme plays on the same screen.
+TEST_F(DetailPlayHostTest, ASeriesFromTheHomePageThroughItsTabs) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  tapFirstItem(*home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  expectPlaying(*screen);
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(screen->hasSeries());
+  ASSERT_TRUE(screen->segControl());
+  EXPECT_EQ(screen->segControl()->titles(), (std::vector<std::string>{"选集", "详情", "说说", "相关"}));
+  // A tab takes the tap once the loading HUD of the tab before has gone, as a person sees it.
+  auto window = ui::Application::shared().keyWindow();
+  auto tab = [&](int index) {
+    ASSERT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window) == nullptr; }, 10));
+    ASSERT_TRUE(zt::tap(screen->segControl()->items()[static_cast<std::size_t>(index)]));
+    EXPECT_TRUE(idle());
+  };
+
+  // Episode 3 plays.
+  auto third = zt::findButton(screen->seriesView(), "3");
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(zt::tap(third));
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->videoPageInfo->title() == "山海之间 第3集"; }, 10));
+  expectPlaying(*screen);
+  snapshot("detail_tab_episodes.png", "zevo-detail-tabs");
+
+  tab(1);
+  ASSERT_TRUE(runUntil([&] { return screen->detailView() && screen->detailView()->detailsVCInfo(); }, 10));
+  EXPECT_TRUE(zt::findText(screen->detailView(), "山海之间 Between Mountains and Sea"));
+  snapshot("detail_tab_details.png", "zevo-detail-tabs");
+
+  // A comment goes out from the comments tab.
+  tab(2);
+  auto list = screen->commentView();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->commentArray.size(), 20u);
+  const auto& field = list->inputToolBarView()->textView();
+  ASSERT_TRUE(zt::tap(field));
+  zt::paste(field, "风景真美");
+  field->returnKey();
+  ASSERT_TRUE(idle());
+  int sent = 0;
+  for (const auto& entry : server_->journal().entries()) {
+    if (entry.f != "addComment_v2") continue;
+    ++sent;
+    EXPECT_EQ(entry.params.at("rid"), "zv1001");
+    EXPECT_EQ(entry.params.at("comment"), "风景真美");
+  }
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(list->commentArray.front()->commentText(), "风景真美");
+  screen->view()->endEditing(true);
+  ASSERT_TRUE(runUntil([&] { return screen->view()->frame().y() == 64; }, 5));
+  snapshot("detail_tab_comments.png", "zevo-detail-tabs");
+
+  // "更多评论" and back.
+  ASSERT_TRUE(list->inputToolBarView()->MoreButton());
+  ASSERT_TRUE(runUntil([] { return !stillMoving(); }, 5));
+  ASSERT_TRUE(zt::tap(list->inputToolBarView()->MoreButton()));
+  ASSERT_TRUE(runUntil([&] { return !stillMoving(); }, 5));
+  auto more = std::dynamic_pointer_cast<MoreCommentViewController>(stack_->topViewController());
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(runUntil([&] { return more->commentView()->commentArray.size() == 20; }, 10));
+  EXPECT_EQ(more->commentView()->commentArray.front()->commentText(), "风景真美");
+  snapshot("detail_more_comments.png", "zevo-detail-tabs");
+  ASSERT_TRUE(zt::tap(more->navigationItem()->leftBarButtonItem()->customView()));
+  ASSERT_TRUE(runUntil([&] { return !stillMoving() && stack_->topViewController() == screen; }, 5));
+
+  // A related programme plays on the same screen.
+  tab(3);
+  auto related = screen->recomView();
+  ASSERT_TRUE(related);
+  ASSERT_TRUE(runUntil([&] { return related->recommendedTB()->numberOfRowsInSection(0) == 5; }, 10));
+  ASSERT_TRUE(picturesIn(related, recommendedView::kPlaceholder));
+  snapshot("detail_tab_related.png", "zevo-detail-tabs");
+  auto row = related->recommendedTB()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(zt::tap(row));
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(stack_->topViewController(), screen);
+  EXPECT_EQ(screen->detailPageInfo()->mediaInfo(), related->recommendedList()[0]);
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->videoPageInfo->title() == "江南小馆 第6集" ||
+                                    screen->title().find("江南小馆") == 0; }, 10));
+  expectPlaying(*screen);
+  EXPECT_EQ(screen->seriesList().size(), 6u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // the window and back; with snapshots of the list and of the panel.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,9 +218,50 @@ TEST_F(CinemaListTest, FailedPageKeepsRowsAndIsAskedAgain) {
   // An empty answer keeps the rows and says so above them.
   auto list = open("categoryId=3&");
   answerOnce("programSearch", {{"code", 0}, {"info", {{"data", fnd::Json::array()}}}});
-  scrollToEnd(list);
+  // One scroll event (a drag still moving would ask for the page after the empty one).
+  list->listView()->setContentOffset({0, list->listView()->contentSize().height}, false);
+  list->scrollViewDidScroll(*list->listView());
+  waitForReplies();
+  settle();
   EXPECT_EQ(list->sections().size(), 20u);
   EXPECT_TRUE(showsEmptyHeader(list));
+}
+
+// A page that fails after the list was reordered leaves the new order's paging alone: its next
+// page is "2", not the one after the failed page.
+TEST_F(CinemaListTest, LateFailedPageDoesNotMoveTheNewOrdersPaging) {
+  auto list = open("categoryId=3&");
+  scrollToEnd(list);
+  ASSERT_EQ(list->currentPage(), 2);
+  // Page 3 fails late; whatever else is asked meanwhile answers a full page.
+  const int fault = server->faults().add(
+      {.f = "programSearch", .times = 0, .handler = [](const standin::ServiceCall& call, standin::ServerState&) {
+         if (call.param("pno") == "3") {
+           std::this_thread::sleep_for(std::chrono::milliseconds(300));
+           return fnd::Json{{"code", 5}, {"msg", "服务忙"}};
+         }
+         fnd::Json data = fnd::Json::array();
+         for (int i = 0; i < 20; ++i) data.push_back({{"title", "热播" + std::to_string(i)}});
+         return fnd::Json{{"code", 0}, {"info", {{"data", data}}}};
+       }});
+  const auto scrollOnce = [&] {
+    list->listView()->setContentOffset({0, list->listView()->contentSize().height}, false);
+    list->scrollViewDidScroll(*list->listView());
+  };
+  scrollOnce();
+  ASSERT_EQ(list->currentPage(), 3);
+  list->playcounts();
+  waitForReplies();
+  settle();
+  server->faults().remove(fault);
+  EXPECT_EQ(list->currentPage(), 0);
+  EXPECT_EQ(list->sections().size(), 20u);
+  scrollOnce();
+  waitForReplies();
+  const auto sent = searches();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(at(sent.back(), "pno"), "2");
+  EXPECT_EQ(at(sent.back(), "orderby"), "playcount");
 }
 
 // A failed first page is asked for again by the next scroll, in place of what the list shows.

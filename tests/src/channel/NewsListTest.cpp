@@ -112,11 +112,7 @@ TEST_F(NewsListTest, MorePagesWhileFewerRowsThanTheTotal) {
 // While a load at the end runs, a pull-down is ignored, and the other way round.
 TEST_F(NewsListTest, PullAndLoadAtTheEndExcludeEachOther) {
   auto list = embed("categoryId=3", "");
-  // Dragged past its end by a finger.
-  const auto& table = list->AnotherTableView();
-  table->layoutIfNeeded();
-  table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().height())}, false);
-  zt::dragAndRelease(table, {100, 200}, {100, 50});
+  loadMore(list);
   EXPECT_TRUE(list->isLoading());
   pull(list);
   pass(0.2);

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "src/detail/DetailTabViews.hpp"
 #include "src/detail/recommendedModel.hpp"
+#include "src/detail/recommendedView.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/RecordValue.hpp"
 #include "src/model/ReplyText.hpp"
@@ -57,18 +58,7 @@ std::vector<std::shared_ptr<MediaInfo>> TabViewsFixture::related(const std::opti
   bool done = false;
   recommendedModel model;
   model.setModelFinishBlock([&](const std::any& result) {
-    const auto* reply = std::any_cast<fnd::Json>(&result);
-    const fnd::Json* data = reply ? fnd::json::array(record::at(*reply, "info"), "data") : nullptr;
-    for (const auto& entry : data ? *data : fnd::Json::array()) {
-      auto item = std::make_shared<MediaInfo>();
-      item->setName(replyText(entry, "title"));
-      item->setTitle(replyText(entry, "title"));
-      item->setContentID(replyText(entry, "contentId"));
-      item->setProductID(replyText(entry, "productId"));
-      item->setDiscription(replyText(entry, "description"));
-      item->setPic_url(replyText(entry, "himgM7"));
-      got.push_back(item);
-    }
+    if (const auto* reply = std::any_cast<fnd::Json>(&result)) got = recommendedView::recordsOfReply(*reply);
     done = true;
   });
   model.setModelFailedBlock([&](const auto&) { done = true; });

@@ -361,6 +361,30 @@ TEST_F(LiveDetailRequestsTest, CommentsArePagedAndANewOneComesFirst) {
   EXPECT_TRUE(delivered);
 }
 
+// A reply the data centre answers with the log-in or purchase window still ends the comment
+// requests in their failed block, so that the list's spinner and paging stop.
+TEST_F(LiveDetailRequestsTest, ReplyCodesAnsweredByAWindowStillEndEachCommentRequest) {
+  for (long long code : {917LL, 30902LL, 136LL}) {
+    SCOPED_TRACE(code);
+    const std::string body = R"({"code":)" + std::to_string(code) + R"(,"msg":"请先登录"})";
+    server->faults().add({.f = "getCommentList_v2", .times = 1, .body = body});
+    server->faults().add({.f = "addComment_v2", .times = 1, .body = body});
+    LivePlayDetailModel model;
+    Outcome list, sent;
+    model.fetchCommentsByRId("zv1001", std::nullopt, 1, 1, [&](const Comments&) { ++list.finished; },
+                             list.failedBlock());
+    model.addCommentsByRId("zv1001", std::nullopt, "节目", "好看", [&](const auto&) { ++sent.finished; },
+                           sent.failedBlock());
+    waitForReplies();
+    for (const Outcome* o : {&list, &sent}) {
+      EXPECT_EQ(o->finished, 0);
+      EXPECT_EQ(o->failed, 1);
+      ASSERT_TRUE(o->error);
+      EXPECT_EQ(o->error->code, code);
+    }
+  }
+}
+
 TEST_F(LiveDetailRequestsTest, AFailedCommentShowsTheServicesWordsAfterItsBlock) {
   LivePlayDetailModel model;
   std::vector<std::string> shownAtFailure{"-"};

@@ -398,6 +398,33 @@ TEST_F(QiangGouViewTest, BidSendsThePriceShownAtTheTap) {
   EXPECT_EQ(view->firstBuyBtn()->currentTitle(), "立即抢购");
 }
 
+TEST_F(QiangGouViewTest, ATapWhileABidIsOutWaitsForItsAnswer) {
+  at("2026-12-18 10:03:00");  // 10:05:00 on the stand-in: bidding opens
+  logIn();
+  answerOnce("queryActivityInfo", exampleAuction("2026-12-18 10:05:00"));
+  showProgramme();
+  view->refreshQiangPaiQuan(coupon("QP1000D", "1000", "1"), true);
+  tickFor(15.5);
+  // The bid's answer is slow; the price falls on and the user taps again meanwhile.
+  server->faults().add({.f = "auction", .stallAfterBytes = 0, .stallSeconds = 60});
+  ASSERT_TRUE(zt::tap(view->firstBuyBtn()));
+  ASSERT_TRUE(zt::tapAlertButton("出价抢购"));
+  advance(3);
+  settle();
+  EXPECT_EQ(view->labelPrice()->text(), "￥97.15");
+  zt::tap(view->firstBuyBtn());
+  EXPECT_FALSE(zt::visibleAlert()) << "no second confirmation for the coupon that is being spent";
+  server->releaseStalls();
+  waitForReplies();
+  settle();
+  ASSERT_TRUE(zt::visibleAlert());
+  EXPECT_EQ(zt::visibleAlert()->tag(), QiangGouView::kSucceedAlertTag);
+  EXPECT_EQ(view->labelQiangGouJia()->text(), "￥97.45") << "the price that was bid";
+  ASSERT_TRUE(zt::tapAlertButton("确定"));
+  tickFor(0.1);
+  EXPECT_EQ(calls("auction").size(), 1u);
+}
+
 TEST_F(QiangGouViewTest, RefusedBids) {
   at("2026-12-18 10:08:00");  // 10:10 on the stand-in: act-501 bidding
   logIn();
