@@ -5,6 +5,7 @@
 #include "src/channel/ZXZiXunViewController.hpp"
 #include "src/channel/ZXzixunTableViewCell.hpp"
 #include "src/channel/channelViewController.hpp"
+#include "src/channel/twelveShowViewController.hpp"
 
 void registerChannelClasses() {
   ui::ClassRegistry::add<ChannelCell>(ChannelCell::kClassName);
@@ -12,4 +13,5 @@ void registerChannelClasses() {
   // The news list a category of news products lays over its pages, and its row.
   ui::ClassRegistry::add<ZXZiXunViewController>(ZXZiXunViewController::kClassName);
   ui::ClassRegistry::add<ZXzixunTableViewCell>(ZXzixunTableViewCell::kClassName);
+  ui::ClassRegistry::add<twelveShowViewController>(twelveShowViewController::kClassName);
 }

@@ -20,6 +20,10 @@ bool giveAreaDelegate(const std::shared_ptr<ui::TableViewCell>& cell, const std:
     grid->setAreaviewDelegate(delegate);
     return true;
   }
+  if (auto taker = std::dynamic_pointer_cast<AreaViewDelegateTaker>(cell)) {
+    taker->setAreaviewDelegate(delegate);
+    return true;
+  }
   return false;
 }
 

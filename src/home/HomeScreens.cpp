@@ -1,7 +1,9 @@
 #include "src/home/HomeScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/home/AreaKVView.hpp"
 #include "src/home/AreaRowCells.hpp"
+#include "src/home/AreaViewController.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCategoryViewController.hpp"
 #include "src/home/MasterMovieKVCell.hpp"
@@ -14,6 +16,9 @@ void registerHomeScreens() {
   registerHomeCarouselCells();
   // The area lists make their fixed rows by the names of the area code map.
   registerAreaRowCells();
+  ui::ClassRegistry::add<AreaKVView>(AreaKVView::kClassName);
+  // No screen opens the channel group's area screen; it is made by its name only.
+  ui::ClassRegistry::add<AreaViewController>(AreaViewController::kClassName);
   ui::ClassRegistry::add<MasterAreaViewController>(MasterCategoryViewController::kAreaScreenClass);
   ui::ClassRegistry::add<MasterCategoryViewController>("MasterCategoryViewController");
   // The live tab's root: the live category page.

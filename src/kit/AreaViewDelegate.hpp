@@ -25,6 +25,13 @@ class AreaViewDelegate {
   virtual ui::Size areaViewCellPaddingSize(const MediaSectionInfo&) { return {}; }
 };
 
+// A row cell that takes its list's area-view delegate, which it does not retain.
+class AreaViewDelegateTaker {
+ public:
+  virtual ~AreaViewDelegateTaker() = default;
+  virtual void setAreaviewDelegate(std::weak_ptr<AreaViewDelegate> delegate) = 0;
+};
+
 // The item at the index of the section, asked of the delegate; null without either.
 inline std::shared_ptr<MediaInfo> areaItemAt(AreaViewDelegate* delegate, const MediaSectionInfo* section,
                                              std::size_t index) {
