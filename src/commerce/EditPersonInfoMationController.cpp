@@ -42,22 +42,37 @@ double EditPersonInfoMationController::heightForHeaderInSection(ui::TableView&, 
 void EditPersonInfoMationController::send() {
   takeFields();
   sending_ = true;
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  auto self = [weak] { return std::static_pointer_cast<EditPersonInfoMationController>(weak.lock()); };
   const auto sent = model()->copy();
   MyAddressModel().updatePersonInfomationToServerWithAddressModel(
       *sent,
-      [self, sent](const fnd::Json&) {
-        auto form = self();
-        if (!form) return;
-        form->sending_ = false;
+      [done = finisher(false), sent, original = std::weak_ptr<MyAddressModel>(original_)](const fnd::Json&) {
         // The service holds the change now: so does the list's record.
-        if (form->original_) form->original_->assignRecord(*sent);
-        form->finish(false);
+        if (auto record = original.lock()) record->assignRecord(*sent);
+        done();
       },
-      [self](const std::optional<ServiceError>&) {
-        if (auto form = self()) form->sending_ = false;
-      });
+      failer());
+}
+
+std::function<void()> EditPersonInfoMationController::finisher(bool deleted) {
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  // The list hears of the answer even when the user has left the form meanwhile.
+  return [weak, deleted, block = block_, index = index_] {
+    auto form = std::static_pointer_cast<EditPersonInfoMationController>(weak.lock());
+    if (form) {
+      form->sending_ = false;
+      form->popAnimated();
+    }
+    if (!block) return;
+    const auto handedBack = form ? form->addressModel() : std::make_shared<MyAddressModel>();
+    block(*handedBack, index, deleted);
+  };
+}
+
+DataFailedBlock EditPersonInfoMationController::failer() {
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  return [weak](const std::optional<ServiceError>&) {
+    if (auto form = std::static_pointer_cast<EditPersonInfoMationController>(weak.lock())) form->sending_ = false;
+  };
 }
 
 void EditPersonInfoMationController::deleteAddress() {
@@ -79,22 +94,6 @@ void EditPersonInfoMationController::deleteAddress() {
 void EditPersonInfoMationController::sendDelete() {
   if (sending_) return;
   sending_ = true;
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  auto self = [weak] { return std::static_pointer_cast<EditPersonInfoMationController>(weak.lock()); };
   MyAddressModel().deletePersonInfomationToServerWithPersonAddressNo(
-      model()->addressNo,
-      [self](const fnd::Json&) {
-        auto form = self();
-        if (!form) return;
-        form->sending_ = false;
-        form->finish(true);
-      },
-      [self](const std::optional<ServiceError>&) {
-        if (auto form = self()) form->sending_ = false;
-      });
-}
-
-void EditPersonInfoMationController::finish(bool deleted) {
-  popAnimated();
-  if (block_) block_(*addressModel(), index_, deleted);
+      model()->addressNo, [done = finisher(true)](const fnd::Json&) { done(); }, failer());
 }

@@ -50,8 +50,10 @@ class EditPersonInfoMationController : public AddressFormController {
 
  private:
   void sendDelete();
-  // The form is done: it closes and tells the list.
-  void finish(bool deleted);
+  // What runs when the service accepted the change: the form, if still there, closes, and the
+  // list is told.
+  std::function<void()> finisher(bool deleted);
+  DataFailedBlock failer();
 
   std::shared_ptr<MyAddressModel> original_;
   std::shared_ptr<MyAddressModel> addressModel_;

@@ -21,13 +21,14 @@ void MyAddAddressController::send() {
   sending_ = true;
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<MyAddAddressController>(weak.lock()); };
+  // The list hears of an accepted address even when the user has left the form meanwhile.
   MyAddressModel().addPersonInformationToServerWithAddressModel(
       *sent,
-      [self, sent](const fnd::Json&) {
+      [self, sent, block = block_](const fnd::Json&) {
+        if (block) block(*sent);
         auto form = self();
         if (!form) return;
         form->sending_ = false;
-        if (form->block_) form->block_(*sent);
         form->popAnimated();
       },
       [self](const std::optional<ServiceError>&) {

@@ -288,6 +288,8 @@ TEST_F(AddressScreensTest, TheNewAddressFormWaitsForTheService) {
   EXPECT_EQ(form->personAreaName()->text(), "湖北省  宜昌市  夷陵区");
   EXPECT_EQ(calls(MyAddressModel::kListFunction).size(), 0u);
 
+  // A second tap while the first save is under way sends nothing more.
+  ASSERT_TRUE(zt::tap(form->bottomButton));
   tapSave(*form);
   EXPECT_EQ(top(), list);
   const auto sent = calls(MyAddressModel::kCreateFunction);
@@ -387,6 +389,51 @@ TEST_F(AddressScreensTest, DeletingAsksFirstAndWaitsForTheService) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].params.at("addressNo"), "A1002");
   EXPECT_EQ(names(list), (std::vector<std::string>{"张晓明"}));
+}
+
+// The user goes back while a save is under way: the answer still reaches the list.
+TEST_F(AddressScreensTest, AnAnswerAfterTheFormWasLeftStillReachesTheList) {
+  auto list = openList();
+  auto waitForRelease = [&](const char* f) {
+    server->faults().add({.f = f, .delaySeconds = 60});
+  };
+  auto release = [&] {
+    ASSERT_TRUE(runUntil([&] {
+      server->releaseStalls();
+      return zt::requestsAnswered();
+    }));
+    settle();
+    finishTransitions();
+  };
+
+  auto form = tapAdd(list);
+  ASSERT_TRUE(form);
+  form->setTitleWithFristString("上海市", "上海市", "静安区");
+  fill(*form, "周小舟", "南京西路1号", "13600005678", form->personPhoneNumber());
+  waitForRelease(MyAddressModel::kCreateFunction);
+  ASSERT_TRUE(zt::tap(form->bottomButton));
+  stack->popViewController(false);
+  std::weak_ptr<ui::ViewController> left = form;
+  form.reset();
+  release();
+  EXPECT_TRUE(left.expired()) << "the form was gone when the answer came";
+  EXPECT_EQ(top(), list);
+  EXPECT_EQ(names(list), (std::vector<std::string>{"张晓明", "李文静", "周小舟"}));
+
+  auto edit = tapCard<EditPersonInfoMationController>(list, 1);
+  ASSERT_TRUE(edit);
+  fill(*edit, "李文静", "深南大道2号", "13912345678", edit->personNumberTF());
+  waitForRelease(MyAddressModel::kUpdateFunction);
+  ASSERT_TRUE(zt::tap(edit->bottomButton));
+  stack->popViewController(false);
+  left = edit;
+  edit.reset();
+  server->faults().add({.f = MyAddressModel::kListFunction, .closeAfterBytes = 0});
+  release();
+  dismissAlerts();
+  EXPECT_EQ(top(), list);
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(list->dataArray()[1]->address, "深南大道2号") << "even though the reload was lost";
 }
 
 TEST_F(AddressScreensTest, PickingModeHandsTheAddressBack) {
