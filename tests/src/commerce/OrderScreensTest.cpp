@@ -192,7 +192,8 @@ TEST_F(OrderListTest, TheMoreRowReloadsAndOpensNothing) {
 
 TEST_F(OrderListTest, EmptyPagesAndFailures) {
   // Nothing shows "暂无订单" while the first request is under way.
-  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 0.5,
+  // (Held in the stand-in until released, however long the opening takes.)
+  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 60,
                         .body = R"({"code": 0, "info": {"result": []}})"});
   auto router = VCAirPort::make();
   router->setPasVC(root);
@@ -200,6 +201,10 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   ASSERT_TRUE(finishTransitions());
   EXPECT_TRUE(page()->isaBool());
   EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
+  ASSERT_TRUE(runUntil([&] {
+    server->releaseStalls();
+    return zt::requestsAnswered();
+  }));
   waitUntilIdle();
   ASSERT_TRUE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
 
