@@ -231,7 +231,7 @@ void PickerView::touchesBegan(const std::vector<Touch>& touches) {
   const double shownY = column.content->presentation().frame().origin.y;
   column.offset = clip.size.height / 2 - column.rowHeight / 2 - shownY;
   placeContent(column, false);
-  grab_ = {c, p.y, column.offset, false};
+  grab_ = {c, p.y, column.offset, false, touches.front().wheel};
 }
 
 void PickerView::touchesMoved(const std::vector<Touch>& touches) {
@@ -249,27 +249,35 @@ void PickerView::touchesEnded(const std::vector<Touch>& touches) {
   const Grab grab = grab_;
   grab_ = {};
   if (grab.component < 0 || touches.empty()) return;
-  auto& column = columns_[static_cast<std::size_t>(grab.component)];
-  int row;
   if (grab.moved) {
-    row = static_cast<int>(std::lround(column.offset / column.rowHeight));
-  } else {
-    // A click turns the column to the row under it.
-    const double y = touches.front().locationIn(this).y;
-    const double top = bounds().size.height / 2 - column.rowHeight / 2 - column.offset;
-    row = static_cast<int>(std::floor((y - top) / column.rowHeight));
-    if (row < 0 || row >= column.rowCount || row == column.selected) {
-      settle(grab.component, column.selected, false);
-      return;
-    }
+    settleMoved(grab);
+    return;
   }
-  settle(grab.component, row, true);
+  // A click turns the column to the row under it.
+  auto& column = columns_[static_cast<std::size_t>(grab.component)];
+  const double y = touches.front().locationIn(this).y;
+  const double top = bounds().size.height / 2 - column.rowHeight / 2 - column.offset;
+  const int row = static_cast<int>(std::floor((y - top) / column.rowHeight));
+  if (row < 0 || row >= column.rowCount || row == column.selected)
+    settle(grab.component, column.selected, false);
+  else
+    settle(grab.component, row, true);
 }
 
 void PickerView::touchesCancelled(const std::vector<Touch>&) {
   const Grab grab = grab_;
   grab_ = {};
-  if (grab.component >= 0) settle(grab.component, columns_[static_cast<std::size_t>(grab.component)].selected, false);
+  if (grab.component < 0) return;
+  // The wheel's turns end this way; a finger taken away goes back to where it was.
+  if (grab.wheel && grab.moved)
+    settleMoved(grab);
+  else
+    settle(grab.component, columns_[static_cast<std::size_t>(grab.component)].selected, false);
+}
+
+void PickerView::settleMoved(const Grab& grab) {
+  const auto& column = columns_[static_cast<std::size_t>(grab.component)];
+  settle(grab.component, static_cast<int>(std::lround(column.offset / column.rowHeight)), true);
 }
 
 void PickerView::settle(int component, int row, bool report) {

@@ -95,6 +95,7 @@ class PickerView : public View {
     double startY = 0;
     double startOffset = 0;
     bool moved = false;
+    bool wheel = false;  // a mouse wheel's turn, which ends as a cancelled touch
   };
 
   void loadIfNeeded();
@@ -104,6 +105,8 @@ class PickerView : public View {
   void placeContent(Column& column, bool animated, std::function<void(bool)> completion = {});
   int componentAt(Point p);
   void settle(int component, int row, bool report);
+  // Where a moved column comes to rest: the row nearest the band, reported.
+  void settleMoved(const Grab& grab);
 
   std::weak_ptr<PickerViewDataSource> dataSource_;
   std::weak_ptr<PickerViewDelegate> delegate_;

@@ -85,6 +85,23 @@ TEST_F(PickerViewTest, CodeSelectsSilentlyAndTheUserIsHeardOnceSettled) {
   EXPECT_TRUE(letters->selected.empty());
 }
 
+// The desktop's mouse wheel turns a column as a drag that ends cancelled; a finger's cancelled
+// drag goes back.
+TEST_F(PickerViewTest, TheWheelTurnsAColumnAndACancelledFingerDoesNot) {
+  auto turn = [&](bool wheel, double dy) {
+    window()->sendTouch(ui::TouchPhase::Began, {225, 205}, 1, wheel);
+    window()->sendTouch(ui::TouchPhase::Moved, {225, 205 + dy / 2});
+    window()->sendTouch(ui::TouchPhase::Moved, {225, 205 + dy});
+    window()->sendTouch(ui::TouchPhase::Cancelled, {225, 205 + dy});
+    arrive();
+  };
+  turn(true, -62);
+  EXPECT_EQ(letters->selected, (std::vector<std::pair<int, int>>{{1, 2}}));
+  turn(false, 60);
+  EXPECT_EQ(picker->selectedRowInComponent(1), 2);
+  EXPECT_EQ(letters->selected.size(), 1u);
+}
+
 TEST_F(PickerViewTest, ATouchDuringASettleTakesItOver) {
   zt::drag(picker, {75, 105}, {75, 75}, 3, 0.05);
   // Caught again before it arrived, and dragged back down to the first row.
