@@ -2,31 +2,40 @@
 
 namespace {
 
-// The control's value-changed event calls `action` on the table, while the table lives.
-template <typename Action>
-void reportTo(ui::Control& control, ZXCustomeTableview& table, Action action) {
-  std::weak_ptr<ui::View> weak = table.weak_from_this();
-  control.addTarget(ui::ControlEvent::ValueChanged, [weak, action](ui::Control& sender) {
-    if (auto self = std::static_pointer_cast<ZXCustomeTableview>(weak.lock())) ((*self).*action)(sender);
-  });
+// A new control reports to the table through `act`; nil takes the old one off the table.
+template <typename C, typename Act>
+void replaceControl(std::shared_ptr<C>& current, std::shared_ptr<C> control, ZXCustomeTableview& owner, Act act) {
+  if (control != current) {
+    if (control) {
+      std::weak_ptr<ui::View> weak = owner.weak_from_this();
+      control->addTarget(ui::ControlEvent::ValueChanged, [weak, act](ui::Control& sender) {
+        if (auto self = weak.lock()) act(static_cast<ZXCustomeTableview&>(*self), sender);
+      });
+    } else if (current) {
+      current->removeFromSuperview();
+    }
+    current = std::move(control);
+  }
+  owner.setNeedsLayout();
 }
 
 }  // namespace
 
 void ZXCustomeTableview::setRefreshControl(std::shared_ptr<ui::RefreshControl> control) {
-  if (control == refreshControl_) return;
-  if (refreshControl_) refreshControl_->removeFromSuperview();
-  refreshControl_ = std::move(control);
-  if (refreshControl_) reportTo(*refreshControl_, *this, &ZXCustomeTableview::didRefresh);
-  setNeedsLayout();
+  replaceControl(refreshControl_, std::move(control), *this,
+                 [](ZXCustomeTableview& table, ui::Control& sender) { table.didRefresh(sender); });
 }
 
 void ZXCustomeTableview::setLoadingMoreControl(std::shared_ptr<BPLoadingMoreControl> control) {
-  if (control == loadingMoreControl_) return;
-  if (loadingMoreControl_) loadingMoreControl_->removeFromSuperview();
-  loadingMoreControl_ = std::move(control);
-  if (loadingMoreControl_) reportTo(*loadingMoreControl_, *this, &ZXCustomeTableview::didLoadingMore);
-  setNeedsLayout();
+  replaceControl(loadingMoreControl_, std::move(control), *this,
+                 [](ZXCustomeTableview& table, ui::Control& sender) { table.didLoadingMore(sender); });
+}
+
+void ZXCustomeTableview::layoutSubviews() {
+  ui::TableView::layoutSubviews();
+  // Added again on every pass, which keeps them above the rows.
+  if (refreshControl_) addSubview(refreshControl_);
+  if (loadingMoreControl_) addSubview(loadingMoreControl_);
 }
 
 void ZXCustomeTableview::didRefresh(ui::Control& sender) {
@@ -35,15 +44,4 @@ void ZXCustomeTableview::didRefresh(ui::Control& sender) {
 
 void ZXCustomeTableview::didLoadingMore(ui::Control& sender) {
   if (auto delegate = refreshDelegate()) delegate->tableViewDidLoadingMore(*this, sender);
-}
-
-void ZXCustomeTableview::layoutSubviews() {
-  ui::TableView::layoutSubviews();
-  for (const ui::ViewRef control : {ui::ViewRef(refreshControl_), ui::ViewRef(loadingMoreControl_)}) {
-    if (!control) continue;
-    if (control->superview().get() == this)
-      bringSubviewToFront(control.get());
-    else
-      addSubview(control);
-  }
 }
