@@ -1,7 +1,12 @@
 #include "src/commerce/CommerceScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/commerce/AddPersonAddressCell.hpp"
 #include "src/commerce/AllOrderViewController.hpp"
+#include "src/commerce/EditPersonInfoMationController.hpp"
+#include "src/commerce/MyAddAddressController.hpp"
+#include "src/commerce/MyAddreeCell.hpp"
+#include "src/commerce/MyAddressViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
 #include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/commerce/OrderInfoCells.hpp"
@@ -21,6 +26,13 @@ void registerCommerceScreens() {
                                                           WuLiuInfoViewController::kClassName);
   ClassRegistry::addToStoryboard<NewZhiFuTableViewController>(NewZhiFuTableViewController::kStoryboard,
                                                               NewZhiFuTableViewController::kClassName);
+  ClassRegistry::add<MyAddressViewController>(MyAddressViewController::kClassName);
+  ClassRegistry::addToStoryboard<MyAddAddressController>(MyAddAddressController::kStoryboard,
+                                                         MyAddAddressController::kClassName);
+  ClassRegistry::addToStoryboard<EditPersonInfoMationController>(EditPersonInfoMationController::kStoryboard,
+                                                                 EditPersonInfoMationController::kClassName);
+  ClassRegistry::add<MyAddreeCell>(MyAddreeCell::kLayoutName);
+  ClassRegistry::add<AddPersonAddressCell>(AddPersonAddressCell::kLayoutName);
   registerOrderRowCells();
   registerOrderInfoCells();
 }

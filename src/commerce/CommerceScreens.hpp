@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the shop's screens (storyboard "MyOrder") and rows under their names.
+// Registers the shop's screens (storyboards "MyOrder", "AddpersonAddress", "EditPersonInformation"),
+// the address list and the rows under their names.
 void registerCommerceScreens();

@@ -20,6 +20,28 @@ const char* flagText(bool flag) {
 
 }  // namespace
 
+std::shared_ptr<MyAddressModel> MyAddressModel::copy() const {
+  auto record = std::make_shared<MyAddressModel>();
+  record->assignRecord(*this);
+  return record;
+}
+
+void MyAddressModel::assignRecord(const MyAddressModel& other) {
+  addressNo = other.addressNo;
+  userId = other.userId;
+  userName = other.userName;
+  account = other.account;
+  provinceName = other.provinceName;
+  cityName = other.cityName;
+  areaName = other.areaName;
+  address = other.address;
+  phone = other.phone;
+  isDefault = other.isDefault;
+  cellIdentifier = other.cellIdentifier;
+  cellHeight = other.cellHeight;
+  showType_ = other.showType_;
+}
+
 void MyAddressModel::setShowType(std::int32_t type) {
   showType_ = type;
   if (type != 1) return;

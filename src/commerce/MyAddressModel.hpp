@@ -41,6 +41,11 @@ class MyAddressModel : public TWModel {
   std::vector<std::string> cellIdentifier;
   std::vector<std::string> cellHeight;
 
+  // A new record with this one's fields (not its requests).
+  std::shared_ptr<MyAddressModel> copy() const;
+  // Takes the other record's fields.
+  void assignRecord(const MyAddressModel& other);
+
   std::int32_t showType() const { return showType_; }
   // 1 lays the record out as a title row and a receiver row; any other value is only kept.
   void setShowType(std::int32_t type);

@@ -1,6 +1,7 @@
 // The client started as the host starts it, against the stand-in: a new user goes to the "我的"
 // tab, logs in with the stand-in's demo account from there, changes the avatar, the nickname and
-// the password, opens each page of the list and logs out, all by taps on what the window shows.
+// the password, opens each page of the list and logs out, all by taps on what the window shows;
+// and manages the shipping addresses from there, choosing a region in the picker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,10 @@
 #include "src/account/ModifyPasswordViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
+#include "src/commerce/CommerceScreens.hpp"
+#include "src/commerce/EditPersonInfoMationController.hpp"
+#include "src/commerce/MyAddAddressController.hpp"
+#include "src/commerce/MyAddressViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -47,6 +52,7 @@ class AccountHostTest : public zt::HostFixture {
     startHost([] {
       registerHomeScreens();
       registerAccountScreens();
+      registerCommerceScreens();
     });
     window_ = ui::Application::shared().keyWindow();
     ASSERT_TRUE(window_);
@@ -100,25 +106,34 @@ class AccountHostTest : public zt::HostFixture {
     ASSERT_TRUE(tapView(button));
   }
 
+  // From the "我的" tab, logged out, through the log-in screen with the demo account.
+  std::shared_ptr<ZEVOUserCenterViewController> logIn() {
+    tapText("我的");
+    auto mine = waitForTop<ZEVOUserCenterViewController>();
+    EXPECT_TRUE(mine && zt::isShown(*mine->viewLogin()));
+    tapText(ZEVOUserCenterViewController::kLoginTitle);
+    auto login = waitForTop<LoginViewController>();
+    if (!login) return nullptr;
+    EXPECT_TRUE(tapView(login->loginView()->tf_num()));
+    zt::type(login->loginView()->tf_num(), "13700001234");
+    EXPECT_TRUE(tapView(login->loginView()->tf_pas()));
+    zt::type(login->loginView()->tf_pas(), "zevo123");
+    EXPECT_TRUE(tapView(login->loginView()->bt_login()));
+    EXPECT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+    return mine;
+  }
+  // Waits until nothing on screen moves any more.
+  bool still() {
+    return runUntil([] { return ui::View::runningAnimationCount() == 0 && !stillMoving(); }, 10);
+  }
+
   std::shared_ptr<ui::Window> window_;
   std::shared_ptr<ui::TabBarController> tabs_;
 };
 
 TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut) {
-  tapText("我的");
-  auto mine = waitForTop<ZEVOUserCenterViewController>();
+  auto mine = logIn();
   ASSERT_TRUE(mine);
-  EXPECT_TRUE(zt::isShown(*mine->viewLogin()));
-
-  tapText(ZEVOUserCenterViewController::kLoginTitle);
-  auto login = waitForTop<LoginViewController>();
-  ASSERT_TRUE(login);
-  ASSERT_TRUE(tapView(login->loginView()->tf_num()));
-  zt::type(login->loginView()->tf_num(), "13700001234");
-  ASSERT_TRUE(tapView(login->loginView()->tf_pas()));
-  zt::type(login->loginView()->tf_pas(), "zevo123");
-  ASSERT_TRUE(tapView(login->loginView()->bt_login()));
-  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
   ASSERT_TRUE(runUntil([&] { return zt::isShown(*mine->viewInfo()); }, 10));
   EXPECT_EQ(mine->labelName()->text(), "小鹿看世界");
 
@@ -184,6 +199,81 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
       {{"usernameNew", "13700001234"}, {"userPassword", "zevo456"}},
       [&](const std::shared_ptr<UserInfo>&) { accepted = true; }, nullptr);
   EXPECT_TRUE(runUntil([&] { return accepted; }, 10));
+}
+
+// A new user opens "地址管理" from the "我的" tab, adds an address whose region is chosen in the
+// picker by clicks, finds it in the list, changes it and deletes it.
+TEST_F(AccountHostTest, ANewUserManagesShippingAddressesFromTheMineTab) {
+  ASSERT_TRUE(logIn());
+  tapText("地址管理");
+  auto list = waitForTop<MyAddressViewController>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "李文静") != nullptr; }));
+
+  ASSERT_TRUE(idle());
+  waitForHuds();
+  ASSERT_TRUE(tapView(list->navigationItem()->rightBarButtonItem()->customView()));
+  auto form = waitForTop<MyAddAddressController>();
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(still());
+  ASSERT_TRUE(tapView(form->personNameTF));
+  zt::type(form->personNameTF, "赵一鸣");
+  ASSERT_TRUE(zt::tap(form->backGroundControl));
+  tapText("所在地区");
+  ASSERT_TRUE(still());
+  auto picker = zt::find<PickView>(window_);
+  ASSERT_TRUE(picker);
+  // One click per column, below its band: 湖北省, then its second city, then that city's third
+  // district.
+  const ui::Rect frame = picker->convertRect(picker->bounds(), nullptr);
+  const double third = frame.size.width / 3, band = frame.origin.y + frame.size.height / 2;
+  int component = 0;
+  for (int rows : {2, 1, 2}) {
+    zt::tapAt(*window_, {third * component++ + third / 2, band + rows * PickView::kRowHeight});
+    ASSERT_TRUE(still());
+  }
+  EXPECT_EQ(form->personAreaName()->text(), "湖北省  宜昌市  夷陵区");
+  ASSERT_TRUE(zt::tap(form->screenView));
+  ASSERT_TRUE(runUntil([&] { return zt::find<PickView>(window_) == nullptr; }, 10));
+  ASSERT_TRUE(tapView(form->personAddressTF));
+  zt::type(form->personAddressTF, "夷陵大道9号");
+  // While a field is edited, a tap beside it only ends the editing.
+  ASSERT_TRUE(zt::tap(form->backGroundControl));
+  ASSERT_TRUE(tapView(form->personPhoneNumber()));
+  zt::type(form->personPhoneNumber(), "13712345678");
+  ASSERT_TRUE(zt::tap(form->backGroundControl));
+  ASSERT_TRUE(tapView(form->bottomButton));
+  ASSERT_TRUE(waitForTop<MyAddressViewController>());
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "夷陵大道9号") != nullptr; }));
+
+  // Changed: the street.
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(still());
+  tapText("赵一鸣");
+  auto edit = waitForTop<EditPersonInfoMationController>();
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->personAreaNameTF()->text(), "湖北省  宜昌市  夷陵区");
+  ASSERT_TRUE(tapView(edit->personAddressTF));
+  edit->personAddressTF->setText("");
+  zt::type(edit->personAddressTF, "发展大道1号");
+  ASSERT_TRUE(zt::tap(edit->backGroundControl));
+  ASSERT_TRUE(tapView(edit->bottomButton));
+  ASSERT_TRUE(waitForTop<MyAddressViewController>());
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "发展大道1号") != nullptr; }));
+
+  // Deleted, once confirmed.
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(still());
+  tapText("赵一鸣");
+  edit = waitForTop<EditPersonInfoMationController>();
+  ASSERT_TRUE(edit);
+  ASSERT_TRUE(tapView(edit->deleteButton));
+  ASSERT_TRUE(runUntil([] { return zt::visibleAlert() != nullptr; }, 5));
+  ASSERT_TRUE(zt::tapAlertButton("确定"));
+  ASSERT_TRUE(waitForTop<MyAddressViewController>());
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "赵一鸣") == nullptr; }));
+  EXPECT_TRUE(zt::findText(window_, "李文静"));
 }
 
 // A new user signs in with WeChat from the log-in screen the "我的" tab opens: the WeChat app

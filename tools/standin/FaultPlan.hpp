@@ -24,7 +24,7 @@ struct Fault {
   int times = 1;
 
   // What it does, in this order. A call whose signature is refused gets the refusal instead.
-  double delaySeconds = 0;                       // wait before answering
+  double delaySeconds = 0;                       // wait before answering (releaseStalls() ends it)
   std::optional<int> status{};                   // HTTP status of the answer
   std::optional<std::string> body{};             // the answer's body in place of the normal one
   Handler handler{};                             // a service function in place of the registered one

@@ -235,7 +235,9 @@ void StandinServer::log(const std::string& line) {
 void StandinServer::pause(double seconds) {
   if (seconds <= 0) return;
   std::unique_lock lock(mutex_);
-  wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+  const std::uint64_t released = releases_;
+  wake_.wait_for(lock, std::chrono::duration<double>(seconds),
+                 [this, released] { return stopping_ || releases_ != released; });
 }
 
 void StandinServer::handle(const httplib::Request& req, httplib::Response& res) {

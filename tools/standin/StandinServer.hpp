@@ -60,7 +60,7 @@ class StandinServer {
 
   // Serves `bytes` at the URL path, ahead of the data folder.
   void addGeneratedFile(const std::string& urlPath, std::string bytes);
-  // Answers held back by a stall fault go on now.
+  // Answers held back by a stall or a delay fault go on now.
   void releaseStalls();
   // One line per request (method, path, ac, f, outcome; never a parameter's value).
   void setLog(std::function<void(const std::string&)> log);

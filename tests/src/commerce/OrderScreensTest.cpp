@@ -192,7 +192,8 @@ TEST_F(OrderListTest, TheMoreRowReloadsAndOpensNothing) {
 
 TEST_F(OrderListTest, EmptyPagesAndFailures) {
   // Nothing shows "暂无订单" while the first request is under way.
-  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 0.5,
+  // (Held in the stand-in until released, however long the opening takes.)
+  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 60,
                         .body = R"({"code": 0, "info": {"result": []}})"});
   auto router = VCAirPort::make();
   router->setPasVC(root);
@@ -200,6 +201,10 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   ASSERT_TRUE(finishTransitions());
   EXPECT_TRUE(page()->isaBool());
   EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
+  ASSERT_TRUE(runUntil([&] {
+    server->releaseStalls();
+    return zt::requestsAnswered();
+  }));
   waitUntilIdle();
   ASSERT_TRUE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
 
@@ -234,7 +239,7 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   // A pull-up while the appearance's request is out: the first answer is empty, the second is
   // held back. The page stays loading and says nothing of "暂无订单" until the last answer.
   answer(MyOrderManager::kListFunction, R"({"code": 0, "info": {"result": []}})");
-  server->faults().add({.f = MyOrderManager::kListFunction, .stallAfterBytes = 0, .stallSeconds = 60});
+  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 60});
   page()->requestMyOrderList();
   page()->pullTableViewDidStartPullUpLoadMore(*table);
   ASSERT_TRUE(runUntil([&] { return page()->orderModels().empty(); }));
@@ -242,7 +247,10 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   EXPECT_TRUE(page()->isaBool());
   EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
   EXPECT_FALSE(ui::ProgressHUD::allHUDsForView(page()->view()).empty()) << "the loading HUD stays";
-  server->releaseStalls();
+  ASSERT_TRUE(runUntil([&] {
+    server->releaseStalls();
+    return zt::requestsAnswered();
+  }));
   waitUntilIdle();
   EXPECT_FALSE(page()->isaBool());
   EXPECT_EQ(page()->orderModels().size(), 10u);
