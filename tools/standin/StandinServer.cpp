@@ -295,6 +295,8 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
   }
   call.ac = call.param("ac");
   call.f = call.param("f");
+  // A stall holds back until a release that comes after the call is in the journal.
+  const std::uint64_t released = releaseCount();
   journal_.record({call.method, call.path, group, call.ac, call.f, call.params, check.code, check.message});
   std::string what = req.method + " " + req.path + " ac=" + call.ac + " f=" + call.f;
 
@@ -328,6 +330,7 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, released);
 }
 
 void StandinServer::serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,
@@ -337,6 +340,7 @@ void StandinServer::serveOpenPath(const httplib::Request& req, const std::string
   call.path = req.path;
   call.group = req.path;
   for (const auto& item : parseQuery(query, false)) call.params.emplace(item.key, item.value);
+  const std::uint64_t released = releaseCount();
   journal_.record({call.method, call.path, call.group, "", "", call.params, 0, ""});
   // A fault for this path is named by its `file`.
   std::optional<Fault> fault = faults_.takeForFile(req.path);
@@ -355,6 +359,7 @@ void StandinServer::serveOpenPath(const httplib::Request& req, const std::string
   log(req.method + " " + req.path + (fault ? " answered by a fault" : " answered"));
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, released);
 }
 
 void StandinServer::serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res) {
@@ -363,6 +368,7 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   SignatureCheck check;
   if (hasKey(items, "time") || hasKey(items, "sign"))
     check = Signature::check(items, state_.settings().appSecret);
+  const std::uint64_t released = releaseCount();
   journal_.record({req.method, req.path, "", "", "", {}, check.code, check.message});
   if (!check.ok()) {
     log(req.method + " " + req.path + " refused: " + check.message);
@@ -464,19 +470,19 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
-  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds);
+  if (fault && fault->stallAfterBytes) stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, released);
 }
 
-void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds) {
+std::uint64_t StandinServer::releaseCount() {
+  std::lock_guard lock(mutex_);
+  return releases_;
+}
+
+void StandinServer::stallAfter(httplib::Response& res, std::size_t keep, double seconds, std::uint64_t released) {
   auto body = std::make_shared<std::string>(std::move(res.body));
   res.body.clear();
   std::string type = res.get_header_value("Content-Type");
   res.headers.erase("Content-Type");
-  std::uint64_t released;
-  {
-    std::lock_guard lock(mutex_);
-    released = releases_;
-  }
   res.set_content_provider(
       body->size(), type,
       [this, body, keep, seconds, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {

@@ -60,7 +60,7 @@ class StandinServer {
 
   // Serves `bytes` at the URL path, ahead of the data folder.
   void addGeneratedFile(const std::string& urlPath, std::string bytes);
-  // Answers held back by a stall fault go on now.
+  // Answers held back by a stall fault go on now: those of every call already in the journal.
   void releaseStalls();
   // One line per request (method, path, ac, f, outcome; never a parameter's value).
   void setLog(std::function<void(const std::string&)> log);
@@ -78,8 +78,11 @@ class StandinServer {
   // Waits, unless the server stops first.
   void pause(double seconds);
   bool stopping();
-  // Sends the first `keep` bytes of the answer, waits, then sends the rest.
-  void stallAfter(httplib::Response& res, std::size_t keep, double seconds);
+  // Sends the first `keep` bytes of the answer, then holds the rest back until a release later
+  // than `released` (the count of releases when the call came), the time is up or the server
+  // stops.
+  void stallAfter(httplib::Response& res, std::size_t keep, double seconds, std::uint64_t released);
+  std::uint64_t releaseCount();
   void log(const std::string& line);
 
   ServerState state_;
