@@ -192,14 +192,18 @@ TEST_F(OrderListTest, TheMoreRowReloadsAndOpensNothing) {
 
 TEST_F(OrderListTest, EmptyPagesAndFailures) {
   // Nothing shows "暂无订单" while the first request is under way.
-  server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 0.5,
-                        .body = R"({"code": 0, "info": {"result": []}})"});
+  server->faults().add({.f = MyOrderManager::kListFunction,
+                        .body = R"({"code": 0, "info": {"result": []}})",
+                        .stallAfterBytes = 0,
+                        .stallSeconds = 60});
   auto router = VCAirPort::make();
   router->setPasVC(root);
   container = std::dynamic_pointer_cast<MyOrderContainterViewController>(router->pushVCWithTag(5));
   ASSERT_TRUE(finishTransitions());
+  ASSERT_TRUE(runUntil([&] { return !calls(MyOrderManager::kListFunction).empty(); }));
   EXPECT_TRUE(page()->isaBool());
   EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
+  server->releaseStalls();
   waitUntilIdle();
   ASSERT_TRUE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
 
