@@ -72,6 +72,23 @@ void MyOrderManager::getPaySignWithOrderNo(const std::string& orderNo, const std
       });
 }
 
+void MyOrderManager::queryPayOrder(const std::string& orderNo, DataFinishedBlock finish, DataFailedBlock failed) {
+  commerce_request::send({{"f", kListFunction}, {"orderNo", orderNo}, {"plat", "32"}}, std::move(finish),
+                         [failed = std::move(failed)](const std::optional<ServiceError>& error) {
+                           commerce_request::logFailure(kListFunction, error);
+                           if (failed) failed(error);
+                         });
+}
+
+std::shared_ptr<NewOrderModel> MyOrderManager::orderInReply(const fnd::Json& reply, const std::string& orderNo) {
+  if (!record::isDictionary(reply)) return nullptr;
+  auto orders = jixiDic(record::at(reply, "info"));
+  if (!orders) return nullptr;
+  for (auto& order : *orders)
+    if (!orderNo.empty() && order->orderNo == orderNo) return order;
+  return nullptr;
+}
+
 void MyOrderManager::closeOrder(DataFinishedBlock, DataFailedBlock, const NewOrderModel& order) {
   sendUnread({{"orderno", order.orderNo}, {"f", kCloseFunction}, {"accountCode", order.accountCode}});
 }

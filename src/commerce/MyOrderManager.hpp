@@ -35,6 +35,12 @@ class MyOrderManager : public TWModel {
   // the whole reply. A failure goes to `failed`, then shows as a toast.
   void getPaySignWithOrderNo(const std::string& orderNo, const std::string& amount, const std::string& prodName,
                              DataFinishedBlock finish, DataFailedBlock failed, int payType);
+  // Asks the service for one order by its number; `finish` gets the whole reply, which names
+  // the order under info.result (a service that does not filter answers a page of orders). A
+  // failure goes to `failed` only: the caller decides what the user sees.
+  void queryPayOrder(const std::string& orderNo, DataFinishedBlock finish, DataFailedBlock failed);
+  // The order of that number in a list reply; null when the reply does not hold it.
+  static std::shared_ptr<NewOrderModel> orderInReply(const fnd::Json& reply, const std::string& orderNo);
   // Closes the order on the service; the reply is not looked at and the blocks are not called.
   void closeOrder(DataFinishedBlock finish, DataFailedBlock faild, const NewOrderModel& order);
   // Sample calls of the order update and the order creation with fixed values; the blocks are

@@ -2,9 +2,16 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
+#include "src/live/QiangGouNoticeView.hpp"
+#include "src/live/QiangGouView.hpp"
+#include "src/live/RFQiangGouCell.hpp"
 
 void registerLiveScreens() {
   ui::ClassRegistry::add<JingCaiChildViewController>(JingCaiChildViewController::kClassName);
   ui::ClassRegistry::addToStoryboard<JingCaiChildViewController>(JingCaiChildViewController::kStoryboard,
                                                                  JingCaiChildViewController::kClassName);
+  // The auction tab's views, by their layout files' names.
+  ui::ClassRegistry::add<QiangGouView>(QiangGouView::kClassName);
+  ui::ClassRegistry::add<QiangGouNoticeView>(QiangGouNoticeView::kClassName);
+  ui::ClassRegistry::add<RFQiangGouCell>(RFQiangGouCell::kClassName);
 }

@@ -30,6 +30,7 @@ inline std::filesystem::path startStandinWithBundle(std::unique_ptr<standin::Sta
   (*config)["netserver"] = server->baseUrl();
   (*config)["agreementbase"] = server->baseUrl();
   (*config)["wechatapihost"] = server->baseUrl();
+  (*config)["alipaynotifyhost"] = server->baseUrl().substr(std::string("http://").size());
   config->update(standinBundleSettings());
   EXPECT_TRUE(fnd::plist::writeFile(bundle / "config.plist", *config).ok());
   return bundle;

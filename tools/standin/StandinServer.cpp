@@ -340,6 +340,11 @@ void StandinServer::serveOpenPath(const httplib::Request& req, const std::string
   call.path = req.path;
   call.group = req.path;
   for (const auto& item : parseQuery(query, false)) call.params.emplace(item.key, item.value);
+  // A peer's form post carries its fields in the body.
+  if (req.method == "POST" && req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+    call.body = req.body;
+    for (const auto& item : parseQuery(req.body, true)) call.params.emplace(item.key, item.value);
+  }
   const std::uint64_t released = releaseCount();
   journal_.record({call.method, call.path, call.group, "", "", call.params, 0, ""});
   // A fault for this path is named by its `file`.

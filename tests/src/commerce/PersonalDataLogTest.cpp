@@ -48,7 +48,7 @@ TEST_F(PersonalDataLogTest, NoPersonalDataReachesTheLog) {
   bind->couponCodeStr = "NOTACODE77";
   bind->channelNoStr = "1";
   bind->bandCouponRequestData(nullptr, [](auto&) {});
-  orders.getPaySignWithOrderNo("Z20261200013", "6800", "熊猫毛绒公仔", nullptr, nullptr, 1);
+  orders.getPaySignWithOrderNo("Z20261200013", "1", "熊猫毛绒公仔", nullptr, nullptr, 1);  // refused
   waitUntilIdle();
 
   const std::string log = testing::internal::GetCapturedStderr();
@@ -61,7 +61,7 @@ TEST_F(PersonalDataLogTest, NoPersonalDataReachesTheLog) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   EXPECT_NE(log.find("createAddress failed, code 4600"), std::string::npos) << log;
   EXPECT_NE(log.find("bandCoupon failed, code 4600"), std::string::npos) << log;
-  EXPECT_NE(log.find("getPaySign failed, code 4040"), std::string::npos) << log;
+  EXPECT_NE(log.find("getPaySign failed, code 4600"), std::string::npos) << log;
 }
 
 }  // namespace

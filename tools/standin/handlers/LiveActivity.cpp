@@ -6,7 +6,8 @@
 //   queryActivityInfo (`activityIds`, comma-joined): both auctions when the ids name one of
 //     them, with goods, two rule pages and a notice; `serverTime` is the server clock.
 //   auction (`activityId`, `commodityId`, `auctionFee`, `scopeCode`, ...): one bid per account
-//     and auction while bidding runs; a second answers code 1.
+//     and auction while bidding runs; a second answers code 1. The bid's coupon (`couponCode`)
+//     turns used (status 2) in the account's coupons.
 //   queryUserAction: the account's bids, newest first: status 1 while bidding runs, then 2 for
 //     the auction's first bidder and 3 for the others.
 //   queryWinningUser (`date` "yyyyMMdd"): the winners of that day's ended auctions, newest
@@ -20,6 +21,7 @@
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/handlers/LiveDays.hpp"
 #include "tools/standin/handlers/Sessions.hpp"
+#include "tools/standin/handlers/ShopStore.hpp"
 
 namespace standin {
 namespace {
@@ -152,6 +154,7 @@ fnd::Json auction(const ServiceCall& call, ServerState& state) {
     if (call.param(key).empty()) return errorReply(code::kMissingParameter, std::string("缺少参数：") + key);
   const Auction* a = auctionNamed(call.param("activityId"));
   if (!a) return errorReply(kNoSuchAuction, "活动不存在");
+  const std::string base = state.baseUrl();
   return state.with([&](fnd::Json& store) {
     const auto user = sessions::userOf(store, call);
     if (!user) return errorReply(kReLogin, "请先登录");
@@ -180,6 +183,8 @@ fnd::Json auction(const ServiceCall& call, ServerState& state) {
                     {"couponAmount", call.param("couponAmount")},
                     {"endAt", fnd::toSeconds(w.end)},
                     {"first", first}});
+    for (auto& coupon : shop::userData(store, call, base)["coupons"])
+      if (coupon["code"] == call.param("couponCode")) coupon["status"] = 2;
     return okReply({{"info", {{"recordId", recordId}, {"auctionFee", call.param("auctionFee")}}}});
   });
 }

@@ -1,5 +1,5 @@
-// Goods orders of the service's "order" group: the order list by state, page by page, and the
-// closing of an unpaid order. Each user's order book is made up on first use (ShopStore).
+// Goods orders of the service's "order" group: the order list by state, page by page (or one
+// order by its number), and the closing of an unpaid order. Each user's order book is made up on first use (ShopStore).
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
 #include "tools/standin/handlers/ShopStore.hpp"
@@ -11,10 +11,13 @@ fnd::Json queryPayOrder(const ServiceCall& call, ServerState& state) {
   const std::string base = state.baseUrl();
   const bool filtered = call.has("status") && !call.param("status").empty();
   const std::string status = call.param("status");
+  const bool one = call.has("orderNo");
   fnd::Json matching = fnd::Json::array();
   state.with([&](fnd::Json& store) {
-    for (auto& o : shop::userData(store, call, base)["orders"])
+    for (auto& o : shop::userData(store, call, base)["orders"]) {
+      if (one && o["orderNo"] != call.param("orderNo")) continue;
       if (!filtered || std::to_string(o["status"].get<int>()) == status) matching.push_back(o);
+    }
   });
   fnd::Json result = shop::page(matching, shop::number(call, "page", 1), shop::number(call, "pageSize", 10));
   return okReply({{"info", {{"result", std::move(result)}, {"total", matching.size()}}}});

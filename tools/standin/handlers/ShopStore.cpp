@@ -160,9 +160,14 @@ std::string accountOf(fnd::Json& store, const ServiceCall& call) {
 
 }  // namespace
 
+std::string userKey(fnd::Json& store, const ServiceCall& call) {
+  const std::string account = accountOf(store, call);
+  return account.empty() ? "device:" + call.param("token") : "account:" + account;
+}
+
 fnd::Json& userData(fnd::Json& store, const ServiceCall& call, const std::string& baseUrl) {
   const std::string account = accountOf(store, call);
-  const std::string key = account.empty() ? "device:" + call.param("token") : "account:" + account;
+  const std::string key = userKey(store, call);
   fnd::Json& data = store["shop"][key];
   if (data.is_object()) return data;
   const std::string owner = account.empty() ? "device" : account;

@@ -17,6 +17,12 @@ constexpr int kRefused = 4600;
 // `baseUrl` is the server's own address, for the goods pictures. Call inside ServerState::with.
 fnd::Json& userData(fnd::Json& store, const ServiceCall& call, const std::string& baseUrl);
 
+// The key of the call's user in the store's "shop": the same for every call of one user.
+std::string userKey(fnd::Json& store, const ServiceCall& call);
+// The unpaid-order state, and the states of an order the service counts as paid.
+constexpr int kUnpaid = 1;
+constexpr int kPaid = 2;
+
 // A call's decimal parameter, or `fallback` when it is missing or not a number.
 long long number(const ServiceCall& call, const std::string& key, long long fallback);
 // The page of `entries` that `page` (from 1) and `size` name.
