@@ -610,8 +610,13 @@ void QiangGouView::queryWinningUserListFinished(std::function<void()> done) {
       currentMediaInfo_ ? std::any(currentMediaInfo_->activityid()) : std::any(),
       [weak, done, finish, model](const fnd::Json& winners) {
         if (done) done();
-        if (auto self = weak.lock(); self && winners.is_array() && !winners.empty()) {
-          self->winUserList_ = winners;
+        // Only dictionaries are winners: another element would show a reused row's last winner.
+        fnd::Json list = fnd::Json::array();
+        if (winners.is_array())
+          for (const auto& winner : winners)
+            if (winner.is_object()) list.push_back(winner);
+        if (auto self = weak.lock(); self && !list.empty()) {
+          self->winUserList_ = std::move(list);
           self->tableView_->reloadData();
         }
         finish(nullptr);

@@ -10,6 +10,7 @@
 #include "src/commerce/OrderPayment.hpp"
 #include "src/commerce/PaymentServiceOrder.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/service/ZEVO_API_Log.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "tests/src/commerce/ShopFixture.hpp"
@@ -250,6 +251,66 @@ INSTANTIATE_TEST_SUITE_P(Flow, PaymentFlowTest, ::testing::ValuesIn(kFlowCases),
 }  // namespace
 
 namespace {
+
+// The product name is the goods lines' names joined by ","; it is "ZEVO prod" only when no name
+// is given at all, and it is the order's subject and body alike.
+TEST_F(OrderPaymentTest, ProductNamesComeFromTheGoodsLines) {
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);  // the order stays payable
+  auto line = [](const char* name) {
+    auto l = std::make_shared<ShoopingInfoModel>();
+    l->prodName = name;
+    return l;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"two lines",
+       [&] {
+         model->shoopingModel->shoopingInfo = {line("A"), line("B")};
+         payment->gotoalipay();
+       },
+       "A,B"},
+      {"no lines",
+       [&] {
+         model->shoopingModel->shoopingInfo.clear();
+         payment->gotoalipay();
+       },
+       ""},
+      {"no name given", [&] { payment->buyByAlipayWithOrderNo(kOrderNo, "6800", std::nullopt); }, "ZEVO prod"},
+      {"an empty name", [&] { payment->buyByAlipayWithOrderNo(kOrderNo, "6800", ""); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->journal().clear();
+    const auto handed = PaymentService::sentOrders().size();
+    c.start();
+    ASSERT_TRUE(runUntil([&] { return !payment->busy() && zt::requestsAnswered(); }));
+    ASSERT_EQ(calls("getPaySign").size(), 1u);
+    EXPECT_EQ(calls("getPaySign")[0].params.at("prodName"), c.expected);
+    ASSERT_EQ(PaymentService::sentOrders().size(), handed + 1);
+    EXPECT_EQ(handedField("subject"), c.expected);
+    EXPECT_EQ(handedField("body"), c.expected);
+    awaitAnswer();
+  }
+}
+
+// While a payment is awaited, a result text that is no payment result reads as not paid.
+TEST_F(OrderPaymentTest, UnreadableResultTextIsNotPaid) {
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);
+  tap();
+  ASSERT_TRUE(payment->inFlight());
+  for (const char* text : {"", "garbage", "resultStatus={9000", "resultStatus={abc};memo={};result={}"}) {
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    settle();
+    payment->wapPaymentResult(text);
+    EXPECT_EQ(windowHudText(), OrderPayment::kNotPaid) << text;
+  }
+  waitUntilIdle();
+  EXPECT_TRUE(calls("queryPayOrder").empty());
+}
 
 // With the debug log on, a whole payment logs none of the order text, the signed order, the
 // signatures, the result text or the keys.

@@ -578,6 +578,19 @@ TEST_F(QiangGouViewTest, Winners) {
   EXPECT_EQ(done, 0);
   EXPECT_EQ(calls("queryWinningUser").size(), 5u);
 
+  // Elements that are not winners take no row.
+  answerOnce("queryWinningUser",
+             {{"code", 0},
+              {"info", {{"winningUserInfo", fnd::Json::array({{{"nickName", "甲"}}, 7, "乙", nullptr, {{"nickName", "丙"}}})}}}});
+  ASSERT_TRUE(zt::tap(head->refreshButton()));
+  waitForReplies();
+  ASSERT_EQ(rows(), 3);
+  settle();
+  auto second = std::dynamic_pointer_cast<RFQiangGouCell>(view->tableView()->cellForRowAtIndexPath({0, 2}));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->labelName()->text(), "丙");
+  EXPECT_TRUE(second->img_down()->isHidden());
+
   // No winners on a fresh view: no rows, not even the header row.
   auto fresh = ui::make<QiangGouView>(ui::Rect{0, 0, 320, 400});
   answerOnce("queryWinningUser", {{"code", 0}, {"info", {{"winningUserInfo", fnd::Json::array()}}}});
