@@ -125,14 +125,32 @@ void CairoContext::castShadow(const ui::BezierPath& path, bool stroke, bool even
   });
 }
 
+template <typename Draw>
+void CairoContext::throughMask(Draw&& draw) {
+  if (!state_.mask) {
+    draw();
+    return;
+  }
+  cairo_t* cr = canvas_.cr();
+  cairo_push_group(cr);
+  draw();
+  cairo_pop_group_to_source(cr);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_mask(cr, state_.mask.get());
+  cairo_restore(cr);
+}
+
 void CairoContext::fillPath(const ui::BezierPath& path, bool evenOdd) {
   if (state_.shadow) castShadow(path, false, evenOdd);
-  cairo_t* cr = canvas_.cr();
-  cairo_new_path(cr);
-  canvas_.path(path);
-  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-  canvas_.setColor(state_.fill, state_.alpha);
-  cairo_fill(cr);
+  throughMask([&] {
+    cairo_t* cr = canvas_.cr();
+    cairo_new_path(cr);
+    canvas_.path(path);
+    cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    canvas_.setColor(state_.fill, state_.alpha);
+    cairo_fill(cr);
+  });
 }
 
 void CairoContext::strokePath(const ui::BezierPath& path) {
@@ -172,7 +190,92 @@ void CairoContext::drawRadialGradient(const ui::Gradient& g, ui::Point c0, doubl
 
 void CairoContext::drawImage(const ui::ImageRef& image, const ui::Rect& rect, double alpha) {
   if (!image) return;
-  canvas_.drawImage(image, rect, std::clamp(alpha, 0.0, 1.0) * state_.alpha);
+  throughMask([&] { canvas_.drawImage(image, rect, std::clamp(alpha, 0.0, 1.0) * state_.alpha); });
+}
+
+namespace {
+
+cairo_operator_t operatorOf(ui::BlendMode mode) {
+  switch (mode) {
+    case ui::BlendMode::Normal: return CAIRO_OPERATOR_OVER;
+    case ui::BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case ui::BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case ui::BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case ui::BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case ui::BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case ui::BlendMode::ColorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
+    case ui::BlendMode::ColorBurn: return CAIRO_OPERATOR_COLOR_BURN;
+    case ui::BlendMode::SoftLight: return CAIRO_OPERATOR_SOFT_LIGHT;
+    case ui::BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+    case ui::BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+    case ui::BlendMode::Exclusion: return CAIRO_OPERATOR_EXCLUSION;
+    case ui::BlendMode::Hue: return CAIRO_OPERATOR_HSL_HUE;
+    case ui::BlendMode::Saturation: return CAIRO_OPERATOR_HSL_SATURATION;
+    case ui::BlendMode::Color: return CAIRO_OPERATOR_HSL_COLOR;
+    case ui::BlendMode::Luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
+    case ui::BlendMode::Clear: return CAIRO_OPERATOR_CLEAR;
+    case ui::BlendMode::Copy: return CAIRO_OPERATOR_SOURCE;
+    case ui::BlendMode::SourceIn: return CAIRO_OPERATOR_IN;
+    case ui::BlendMode::SourceOut: return CAIRO_OPERATOR_OUT;
+    case ui::BlendMode::SourceAtop: return CAIRO_OPERATOR_ATOP;
+    case ui::BlendMode::DestinationOver: return CAIRO_OPERATOR_DEST_OVER;
+    case ui::BlendMode::DestinationIn: return CAIRO_OPERATOR_DEST_IN;
+    case ui::BlendMode::DestinationOut: return CAIRO_OPERATOR_DEST_OUT;
+    case ui::BlendMode::DestinationAtop: return CAIRO_OPERATOR_DEST_ATOP;
+    case ui::BlendMode::Xor: return CAIRO_OPERATOR_XOR;
+    case ui::BlendMode::PlusLighter: return CAIRO_OPERATOR_ADD;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+}  // namespace
+
+void CairoContext::drawImage(const ui::ImageRef& image, const ui::Rect& rect, ui::BlendMode mode, double alpha) {
+  if (!image) return;
+  cairo_t* cr = canvas_.cr();
+  const cairo_operator_t before = cairo_get_operator(cr);
+  cairo_set_operator(cr, operatorOf(mode));
+  drawImage(image, rect, alpha);
+  cairo_set_operator(cr, before);
+}
+
+void CairoContext::clipToImageMask(const ui::ImageRef& image, const ui::Rect& rect) {
+  cairo_surface_t* surface = canvas_.imageSurface(image);
+  if (!surface || rect.isEmpty() || image->pixelWidth() <= 0 || image->pixelHeight() <= 0) return;
+  cairo_t* cr = canvas_.cr();
+  // The mask is fixed in device space now, so that later transforms do not move it.
+  cairo_matrix_t toDevice;
+  cairo_get_matrix(cr, &toDevice);
+  cairo_matrix_t place;
+  cairo_matrix_init_translate(&place, rect.x(), rect.y());
+  cairo_matrix_scale(&place, rect.width() / image->pixelWidth(), rect.height() / image->pixelHeight());
+  cairo_matrix_t imageToDevice;
+  cairo_matrix_multiply(&imageToDevice, &place, &toDevice);
+  if (cairo_matrix_invert(&imageToDevice) != CAIRO_STATUS_SUCCESS) return;
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  cairo_pattern_set_matrix(pattern, &imageToDevice);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  // Outside the picture nothing shows.
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+  // A mask set inside an earlier one shows only where both let through: the new one is drawn
+  // through the old.
+  if (state_.mask) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_surface_t* both = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(w, 1), std::max(h, 1));
+    cairo_t* combine = cairo_create(both);
+    cairo_set_source(combine, pattern);
+    cairo_mask(combine, state_.mask.get());
+    cairo_destroy(combine);
+    cairo_pattern_destroy(pattern);
+    pattern = cairo_pattern_create_for_surface(both);
+    cairo_surface_destroy(both);
+  }
+  state_.mask = std::shared_ptr<cairo_pattern_t>(pattern, cairo_pattern_destroy);
+  // Everything outside the picture's rectangle is out too.
+  cairo_new_path(cr);
+  cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
+  cairo_clip(cr);
 }
 
 ui::Size CairoContext::drawText(const std::string& text, const ui::Rect& rect, const ui::Font& font,

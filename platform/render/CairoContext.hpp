@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/render/Canvas.hpp"
 #include "platform/render/Shadow.hpp"
@@ -46,6 +46,8 @@ class CairoContext : public ui::GraphicsContext {
   void drawRadialGradient(const ui::Gradient& gradient, ui::Point startCenter, double startRadius,
                           ui::Point endCenter, double endRadius, bool extend) override;
   void drawImage(const ui::ImageRef& image, const ui::Rect& rect, double alpha) override;
+  void drawImage(const ui::ImageRef& image, const ui::Rect& rect, ui::BlendMode mode, double alpha) override;
+  void clipToImageMask(const ui::ImageRef& image, const ui::Rect& rect) override;
   ui::Size drawText(const std::string& text, const ui::Rect& rect, const ui::Font& font,
                     const ui::Color& color, ui::TextAlignment alignment, int lines,
                     ui::LineBreakMode mode) override;
@@ -60,7 +62,12 @@ class CairoContext : public ui::GraphicsContext {
     ui::LineCap cap = ui::LineCap::Butt;
     ui::LineJoin join = ui::LineJoin::Miter;
     std::optional<ShadowStyle> shadow;
+    // The picture mask of clipToImageMask, placed in device space; shared by the saved states.
+    std::shared_ptr<cairo_pattern_t> mask;
   };
+  // Paints what `draw` draws through the picture mask, when one is set.
+  template <typename Draw>
+  void throughMask(Draw&& draw);
   void paintGradient(cairo_pattern_t* pattern, bool extend);
   // The shadow of the path (filled, or stroked with the current line), under what comes next.
   void castShadow(const ui::BezierPath& path, bool stroke, bool evenOdd);

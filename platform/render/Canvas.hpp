@@ -72,6 +72,8 @@ class Canvas {
   // A picture placed in `bounds` by a content mode; what falls outside the bounds is cut
   // only when `clip` says so.
   bool drawImage(const ui::ImageRef& image, const ui::Rect& bounds, ui::ContentMode mode, bool clip);
+  // The picture's surface in the cache (premultiplied); null when it cannot be made.
+  cairo_surface_t* imageSurface(const ui::ImageRef& image) { return image ? images_.surface(image) : nullptr; }
   // The box shown where a picture is missing.
   void placeholder(const ui::Rect& rect);
 

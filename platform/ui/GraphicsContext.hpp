@@ -20,6 +20,38 @@ struct Gradient {
   std::vector<double> locations;
 };
 
+// How a picture is laid over what is already drawn, numbered as the phone platform numbers its
+// blend modes (the numbers are what callers pass on).
+enum class BlendMode {
+  Normal = 0,
+  Multiply = 1,
+  Screen = 2,
+  Overlay = 3,
+  Darken = 4,
+  Lighten = 5,
+  ColorDodge = 6,
+  ColorBurn = 7,
+  SoftLight = 8,
+  HardLight = 9,
+  Difference = 10,
+  Exclusion = 11,
+  Hue = 12,
+  Saturation = 13,
+  Color = 14,
+  Luminosity = 15,
+  Clear = 16,
+  Copy = 17,
+  SourceIn = 18,
+  SourceOut = 19,
+  SourceAtop = 20,
+  DestinationOver = 21,
+  DestinationIn = 22,
+  DestinationOut = 23,
+  DestinationAtop = 24,
+  Xor = 25,
+  PlusLighter = 27,
+};
+
 // Where a view draws its own content: paths stroked and filled, clipping, gradients,
 // pictures and text, in points of the view's bounds. State (colours, line style, clip,
 // transform) is kept until restore() undoes the matching save().
@@ -63,6 +95,13 @@ class GraphicsContext {
 
   // The picture stretched over `rect`.
   virtual void drawImage(const ImageRef& image, const Rect& rect, double alpha = 1) = 0;
+  // The same, laid over what is drawn with `mode` (DestinationIn keeps what is drawn only where
+  // the picture is opaque).
+  virtual void drawImage(const ImageRef& image, const Rect& rect, BlendMode mode, double alpha = 1) = 0;
+  // Narrows where later fills and pictures paint to the picture's opaque parts, the picture
+  // stretched over `rect` (upright in the current coordinates); a partly transparent pixel lets
+  // that much through. Kept by save().
+  virtual void clipToImageMask(const ImageRef& image, const Rect& rect) = 0;
   // Text set from the top-left of `rect`, broken at its width, as measureText measures it;
   // answers the size it took.
   virtual Size drawText(const std::string& text, const Rect& rect, const Font& font, const Color& color,

@@ -18,11 +18,6 @@ void registerHomeScreens() {
   ui::ClassRegistry::add<MasterCategoryViewController>("MasterCategoryViewController");
   // The live tab's root: the live category page.
   ui::ClassRegistry::add<ZEVOLiveViewController>("ZEVOLiveViewController");
-  // The news list a category of news products shows, until its own screen is registered.
-  if (!ui::ClassRegistry::contains(MasterCategoryViewController::kNewsScreenClass))
-    ui::ClassRegistry::registerController(MasterCategoryViewController::kNewsScreenClass, [] {
-      return ui::make<AirPortPlaceholderScreen>(MasterCategoryViewController::kNewsScreenClass);
-    });
   // The help centre the home screen opens on "LianXi", until its own screen is registered.
   if (!ui::ClassRegistry::contains(MasterViewController::kHelpScreenClass))
     ui::ClassRegistry::registerController(MasterViewController::kHelpScreenClass, [] {

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/ProgressHUD.hpp"
+#include "src/channel/ZXZiXunViewController.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCategoryViewController.hpp"
 #include "src/home/ZEVOLiveViewController.hpp"
@@ -385,9 +386,9 @@ TEST_F(CategoryScreensTest, ProductChoosesThePageScreen) {
       EXPECT_EQ(content->productID(), product);
       EXPECT_EQ(content->requestPath(), "/p/index.json");
     } else {
-      auto news = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(page);
+      auto news = std::dynamic_pointer_cast<ZXZiXunViewController>(page);
       ASSERT_TRUE(news);
-      EXPECT_EQ(news->className(), "ZXZiXunViewController");
+      EXPECT_EQ(news->requestPath(), "/p/index.json");
     }
   }
 }
@@ -430,9 +431,9 @@ TEST_F(CategoryScreensTest, SinglePageAndNewsCategories) {
   EXPECT_EQ(titlesOf(page->sectionItemData()).size(), 8u);
 
   auto news = openCategory(kDocumentaryPath, "111", "资讯");
-  auto placeholder = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(news->areaVCs().at("0"));
-  ASSERT_TRUE(placeholder);
-  EXPECT_EQ(placeholder->requestPath(), kDocumentaryPath);
+  auto list = std::dynamic_pointer_cast<ZXZiXunViewController>(news->areaVCs().at("0"));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->requestPath(), kDocumentaryPath);
 }
 
 // The home page's documentary section links to its category: a tap on its header opens the

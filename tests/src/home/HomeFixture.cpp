@@ -8,6 +8,7 @@
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/BPBaseCollectionViewCell.hpp"
+#include "src/channel/ChannelClasses.hpp"
 #include "src/home/HomeScreens.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -49,6 +50,8 @@ void HomeFixture::SetUp() {
 
   registerAirPortPlaceholders();
   registerHomeScreens();
+  // The news list the categories of news products lay over their pages.
+  registerChannelClasses();
   VCAirPort::install();
 }
 

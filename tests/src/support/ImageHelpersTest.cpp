@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Screen.hpp"
 #include "src/support/view/UIImageAddition.hpp"
+#include "src/support/view/UIImageBpColor.hpp"
 
 namespace {
 
@@ -157,6 +159,58 @@ TEST(ImageHelpersTest, MergeDrawsBothImagesWithTheLuminosityBlend) {
   EXPECT_LT(both[1], 128);
   EXPECT_EQ(at(merged, 1, 1)[3], 0);  // nothing drawn there
   EXPECT_EQ(UIImageAddition::mergeWithImage1(nullptr, nullptr, {}, {}, {0, 0}), nullptr);
+}
+
+// The plain picture: 100 by 100 points at scale 1, every pixel the colour; any other size too.
+TEST(ImageHelpersTest, ColourPictureIsFilledWithTheColour) {
+  const auto plain = UIImageBpColor::imageFromColor(ui::Color::rgba(0.2, 0.4, 0.6));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->size(), (ui::Size{100, 100}));
+  EXPECT_DOUBLE_EQ(plain->scale(), 1);
+  expectPixels(plain, std::vector<std::vector<Pixel>>(100, std::vector<Pixel>(100, Pixel{51, 102, 153, 255})));
+  expectPixels(UIImageBpColor::imageFromColor(ui::Color::white(), {3, 2}),
+               std::vector<std::vector<Pixel>>(2, std::vector<Pixel>(3, kWhite)), 0);
+  EXPECT_EQ(UIImageBpColor::imageFromColor(ui::Color::white(), {0, 10}), nullptr);
+}
+
+// Tints at the screen's scale: destination-in gives the shape in the colour; overlay lays the
+// picture over the colour, then once more with destination-in, so what was transparent stays
+// transparent. Any other numbered mode keeps the transparency the same way.
+TEST(ImageHelpersTest, TintsKeepThePictureTransparency) {
+  // Left half opaque grey, right half transparent; the edges are read, away from the seam that
+  // the screen's scale smooths.
+  const Pixel grey{64, 64, 64, 255};
+  std::vector<std::vector<Pixel>> rows(8, std::vector<Pixel>(8, kClear));
+  for (auto& row : rows) std::fill(row.begin(), row.begin() + 4, grey);
+  const auto shape = picture(rows);
+  const auto colour = ui::Color::rgba(0.2, 0.6, 1.0);
+  const auto expectSides = [](const ui::ImageRef& tinted, Pixel left, Pixel right, int tolerance) {
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(tinted->size(), (ui::Size{8, 8}));
+    EXPECT_DOUBLE_EQ(tinted->scale(), ui::Screen::scale());
+    const int w = tinted->pixelWidth();
+    for (int y = 0; y < tinted->pixelHeight(); ++y) {
+      EXPECT_THAT(at(tinted, 0, y), NearPixel(left, tolerance)) << y;
+      EXPECT_THAT(at(tinted, w - 1, y), NearPixel(right, tolerance)) << y;
+    }
+  };
+  expectSides(UIImageBpColor::imageWithTintColor(shape, colour), {51, 153, 255, 255}, kClear, 1);
+  // Overlay over the colour: 2·0.25·0.2 = 0.1, 1 − 2·0.75·0.4 = 0.4, 1.
+  expectSides(UIImageBpColor::imageWithGradientTintColor(shape, colour), {26, 102, 255, 255}, kClear, 2);
+  expectSides(UIImageBpColor::imageWithTintColor(shape, colour, 0), grey, kClear, 1);
+  expectSides(UIImageBpColor::imageWithTintColor(shape, colour, 99), grey, kClear, 1);
+  EXPECT_EQ(UIImageBpColor::imageWithTintColor(nullptr, colour), nullptr);
+}
+
+// The mask fill: the colour wherever the picture is opaque, as much of it as a pixel's alpha
+// lets through, nothing where it is transparent; upright.
+TEST(ImageHelpersTest, MaskColourFollowsThePictureAlpha) {
+  const auto shape = picture({{kRed, {0, 0, 255, 128}, kClear}, {kClear, kClear, kBlue}});
+  const auto masked = UIImageBpColor::imageWithMaskColor(shape, ui::Color::rgba(0, 1, 0));
+  ASSERT_TRUE(masked);
+  EXPECT_DOUBLE_EQ(masked->scale(), 1);
+  expectPixels(masked, {{kGreen, {0, 255, 0, 128}, kClear}, {kClear, kClear, kGreen}}, 2);
+  EXPECT_EQ(UIImageBpColor::imageWithMaskColor(nullptr, ui::Color::black()), nullptr);
 }
 
 TEST(ImageHelpersTest, ContentTypeByFirstByte) {

@@ -5,7 +5,9 @@
 // catalogue order), and cut into the page
 // `pno` of `psize` items (page 1 and 21 items when missing or not a positive number). The reply
 // carries the page under `info` with the total of all matches and `areaCode` 0. A series
-// carries its number of episodes (`seriescount`, `nowseriescount`).
+// carries its number of episodes (`seriescount`, `nowseriescount`). Each entry also carries
+// `imgM7` (its poster, relative to the image base) and `himgM7` (a still as an absolute URL of
+// this server).
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -139,7 +141,10 @@ fnd::Json programSearch(const ServiceCall& call, ServerState& state) {
   fnd::Json data = fnd::Json::array();
   const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
   for (std::size_t i = first; i < found.size() && i < first + static_cast<std::size_t>(size); ++i) {
-    data.push_back(itemOf(*found[i]));
+    fnd::Json item = itemOf(*found[i]);
+    item["imgM7"] = item["cover"];
+    item["himgM7"] = state.baseUrl() + "/images/still" + std::to_string(found[i]->order % 6 + 1) + ".png";
+    data.push_back(std::move(item));
   }
   return okReply({{"info", {{"areaCode", 0}, {"total", found.size()}, {"data", data}}}});
 }
