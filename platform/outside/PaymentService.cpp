@@ -74,7 +74,7 @@ void deliver(const std::string& text, const std::string& scheme, const PaymentSe
   if (receiver && !paymentApp().flag("toApp", false)) {
     fnd::RunLoop::main().post([receiver, text] { receiver(text); });
   } else {
-    paymentApp().answer(scheme + "://safepay/?" + PaymentService::escaped(text));
+    paymentApp().answer(scheme + "://safepay?" + PaymentService::escaped(text));
   }
   countAnswer();
 }

@@ -18,7 +18,7 @@ namespace outside {
 // posts its payment notice to the order's notify_url, as the real gateway does. The answer goes
 // to the receiver on a later turn of the main run loop, or, when the stand-in is set to switch
 // to its app (or no receiver is given), comes back as the URL
-// "<scheme>://safepay/?<result text, percent-encoded>".
+// "<scheme>://safepay?<result text, percent-encoded>".
 //
 // Result text: resultStatus={N};memo={text};result={<signed part>&sign_type="RSA"&sign="<sig>"}
 // with the signature in base64, every byte but letters and digits as %XX.

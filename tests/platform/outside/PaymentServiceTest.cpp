@@ -102,7 +102,7 @@ TEST_F(PaymentServiceTest, AnswersThroughTheReturnSchemeFromItsApp) {
   PaymentService::pay(signedByMerchant(order()), "ZEVOzevo", [&](const std::string&) { called = true; });
   ASSERT_TRUE(runUntil([&] { return delegate->urls.size() == 2; }));
   EXPECT_FALSE(called);
-  const std::string expected = std::string(PaymentService::kSourceApplication) + " ZEVOzevo://safepay/?" +
+  const std::string expected = std::string(PaymentService::kSourceApplication) + " ZEVOzevo://safepay?" +
                                PaymentService::escaped("resultStatus={6001};memo={用户中途取消};result={}");
   EXPECT_EQ(delegate->urls, (std::vector<std::string>{expected, expected}));
 }

@@ -196,7 +196,7 @@ const FlowCase kFlowCases[] = {
      OrderPayment::kNotPaid, kUpdateAndData, false},
     {"EarlierResultReplayedByURL", cancels,
      [](OrderPaymentTest& t) {
-       ui::Application::shared().deliverURL("ZEVOzevo://safepay/?" + PaymentService::escaped(t.earlierGenuineResult()));
+       ui::Application::shared().deliverURL("ZEVOzevo://safepay?" + PaymentService::escaped(t.earlierGenuineResult()));
        t.confirmRounds(OrderPayment::kConfirmTries);
      },
      OrderPayment::kConfirming, kUnconfirmed, false},
@@ -216,7 +216,7 @@ const FlowCase kFlowCases[] = {
     {"ResultWithNoPaymentInFlight",
      [](OrderPaymentTest& t) { t.answer("updatePayOrder", R"({"code":4600,"msg":"订单当前状态不能支付"})"); },
      [](OrderPaymentTest& t) {
-       ui::Application::shared().deliverURL("ZEVOzevo://safepay/?" + PaymentService::escaped(t.earlierGenuineResult()));
+       ui::Application::shared().deliverURL("ZEVOzevo://safepay?" + PaymentService::escaped(t.earlierGenuineResult()));
        t.waitUntilIdle();
      },
      "订单当前状态不能支付", {"updatePayOrder"}, false, 0},
