@@ -98,8 +98,12 @@ class LoginView : public TWView {
   void getUserInfo();
   // The service's log-in parameters for the WeChat user, to weChatLoginBlock.
   void WxLogin();
-  // Whether an exchange is under way (from an accepted code until WxLogin or a failed step).
+  // Whether a sign-in is under way: from an accepted code until a step fails or the service
+  // has answered the log-in that WxLogin asked for.
   bool isWechatSigningIn() const { return wechatSigningIn_; }
+  // The sign-in has ended: the service answered the log-in (either way), or a step failed. The
+  // WeChat user's values go, and a new tap can start again.
+  void endWechatSignIn();
 
   bool isChecked = false;
   std::function<void(bool)> remeberBlock;
@@ -132,8 +136,6 @@ class LoginView : public TWView {
   // of them is missing or empty.
   bool takeWechatValues(const fnd::Json& reply,
                         std::initializer_list<std::pair<const char*, std::string*>> values);
-  // A step failed: the exchange ends and its values go.
-  void endWechatSignIn();
 
   std::set<std::string> wechatStates_;  // of the authorisation requests not yet answered
   bool wechatSigningIn_ = false;

@@ -129,17 +129,24 @@ void LoginViewController::loginFailed(const std::optional<ServiceError>& error) 
 }
 
 void LoginViewController::wechatLoginWith(const fnd::Json& params) {
-  if (loggingIn_) return;
+  // The form's sign-in ends when the service has answered, so that no other WeChat answer
+  // starts a second one meanwhile; a log-in already running ends it at once.
+  if (loggingIn_) return loginView_->endWechatSignIn();
   loggingIn_ = true;
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto answered = [weak] {
+    auto screen = std::static_pointer_cast<LoginViewController>(weak.lock());
+    if (!screen) return screen;
+    screen->loggingIn_ = false;
+    screen->loginView_->endWechatSignIn();
+    return screen;
+  };
   WechatLogin().requestDict(
       params,
-      [weak](const fnd::Json&) {
-        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->wechatLoggedIn();
+      [answered](const fnd::Json&) {
+        if (auto screen = answered()) screen->wechatLoggedIn();
       },
-      [weak](const std::optional<ServiceError>&) {
-        if (auto screen = std::static_pointer_cast<LoginViewController>(weak.lock())) screen->loggingIn_ = false;
-      });
+      [answered](const std::optional<ServiceError>&) { answered(); });
 }
 
 void LoginViewController::wechatLoggedIn() {

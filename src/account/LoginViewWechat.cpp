@@ -123,14 +123,17 @@ void LoginView::getUserInfo() {
 }
 
 void LoginView::WxLogin() {
-  wechatSigningIn_ = false;
+  // The sign-in runs on until whoever takes the parameters says the service has answered.
   const std::string partner = WechatLoginSettings::current().partnerId;
   fnd::Json params = {{"f", "otheruserlogin"},
                       {"roamSystemKey", wechatDigest(partner + "_key_" + unionid)},
                       {"roamSystemSecret", wechatDigest(partner + "_secret_" + unionid)},
                       {"appnId", partner},
                       {"userid", unionid}};
-  if (weChatLoginBlock) weChatLoginBlock(params);
+  if (weChatLoginBlock)
+    weChatLoginBlock(params);
+  else
+    endWechatSignIn();
 }
 
 void LoginView::fetchFromWechat(const std::string& pathAndQuery,

@@ -26,8 +26,12 @@ namespace {
 
 // A click type as the service sends it, a number or a numeric text. One beyond the ticket's range
 // takes the range's end, which opens nothing, rather than wrapping round to another type.
+std::int32_t clickTypeOf(long long value) {
+  return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
 std::int32_t clickTypeOf(const fnd::Json& value) {
-  return static_cast<std::int32_t>(std::clamp<long long>(ReplyInteger::orZero(value), INT32_MIN, INT32_MAX));
+  return clickTypeOf(ReplyInteger::orZero(value));
 }
 
 std::string errorText(const std::optional<ServiceError>& error) {
@@ -159,7 +163,7 @@ void channelViewController::cell(const std::shared_ptr<MediaInfo>& item) {
   const auto& ticket = router->ticket();
   ticket->setUrl(item->contentID());
   ticket->setPicPath(item->pic_url());
-  ticket->setClicktype(static_cast<std::int32_t>(item->clickType()));
+  ticket->setClicktype(clickTypeOf(item->clickType()));
   ticket->setClickProgram(item->clickParam());
   ticket->setPlaytype(1);
   ticket->setTitle(item->title());

@@ -26,14 +26,18 @@ bool DataCenterLiveSchedule::isInLiveScheduleList(const std::string& entry) cons
   return std::find(liveScheduleArray_.begin(), liveScheduleArray_.end(), entry) != liveScheduleArray_.end();
 }
 
-void DataCenterLiveSchedule::addLiveScheduleInfo(const std::string& entry) {
+bool DataCenterLiveSchedule::addLiveScheduleInfo(const std::string& entry) {
   liveScheduleArray_.push_back(entry);
-  writeLiveScheduleToLocal();
+  if (writeLiveScheduleToLocal()) return true;
+  // Not kept: the list stays what the file holds.
+  liveScheduleArray_.pop_back();
+  return false;
 }
 
-void DataCenterLiveSchedule::writeLiveScheduleToLocal() {
+bool DataCenterLiveSchedule::writeLiveScheduleToLocal() {
   fnd::Json list = fnd::Json::array();
   for (const auto& entry : liveScheduleArray_) list.push_back(entry);
-  if (auto written = fnd::plist::writeFile(liveSchedulePath(), list); !written)
-    ZEVO_API_Log::console("liveSchedule not written: " + written.error().message);
+  auto written = fnd::plist::writeFile(liveSchedulePath(), list);
+  if (!written) ZEVO_API_Log::console("liveSchedule not written: " + written.error().message);
+  return static_cast<bool>(written);
 }

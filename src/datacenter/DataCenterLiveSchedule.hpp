@@ -18,10 +18,11 @@ class DataCenterLiveSchedule {
   // Reads the file into the list; an empty list when it is missing or not an array of texts.
   void loadLiveScheduleList();
   bool isInLiveScheduleList(const std::string& entry) const;
-  // Appends the entry (no check for a duplicate) and writes the file.
-  void addLiveScheduleInfo(const std::string& entry);
-  // Writes the whole list atomically; a failed write leaves the file as it was.
-  void writeLiveScheduleToLocal();
+  // Appends the entry (no check for a duplicate) and writes the file. False when the file could
+  // not be written (a full disk): the entry is not kept then.
+  bool addLiveScheduleInfo(const std::string& entry);
+  // Writes the whole list atomically; a failed write leaves the file as it was and is false.
+  bool writeLiveScheduleToLocal();
 
   const std::vector<std::string>& liveScheduleArray() const { return liveScheduleArray_; }
   void setLiveScheduleArray(std::vector<std::string> list) { liveScheduleArray_ = std::move(list); }

@@ -4,10 +4,13 @@
 #include "platform/ui/Image.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/LiveScheduleEntry.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 
 namespace {
 
+constexpr int kRemindHudMode = 5;
+constexpr double kRemindNotStoredSeconds = 2;
 constexpr double kProgramButtonRightMargin = 15;
 constexpr double kProgramButtonSpan = 60;
 constexpr double kProgramButtonWidth = 61;
@@ -106,7 +109,11 @@ void ProgramListViewCell::setProtype(std::int32_t protype) {
 
 void ProgramListViewCell::playDetaiVideo() {
   if (protype_ == 2 && fnd::UserDefaults::standard().boolForKey(kNotifyLiveKey) && !isItemInLiveScheduleList()) {
-    DataCenter::sharedDataCenter().addLiveScheduleInfo(formatLiveScheduleString());
+    if (!DataCenter::sharedDataCenter().addLiveScheduleInfo(formatLiveScheduleString())) {
+      // Not stored (a full disk): no reminder is set, the row still offers one.
+      ZEVOAlertView::showZVHudWithBody(kRemindNotStoredText, kRemindHudMode, kRemindNotStoredSeconds);
+      return;
+    }
     // Reminded at once, as the row is dressed from now on: a second tap would only ask the
     // owner for a second notification of the same programme.
     playTypeButton_->setTitle(kRemindedTitle);

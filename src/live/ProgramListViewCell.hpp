@@ -24,6 +24,8 @@ class ProgramListViewCell : public LiveListViewCell {
   static constexpr const char* kRemindedTitle = "已提醒";
   static constexpr const char* kNotifyLiveKey = "NOTIFY_LIVE";
   static constexpr const char* kMissingValue = "(null)";
+  // Shown when a reminder could not be stored.
+  static constexpr const char* kRemindNotStoredText = "提醒保存失败，请稍后再试";
 
   using ClickPlayTypeButton = std::function<void(const std::shared_ptr<LiveMediaInfo>& programme, std::int32_t type)>;
 
@@ -36,7 +38,8 @@ class ProgramListViewCell : public LiveListViewCell {
   // Dresses the button for 0, 1 or 2; another value keeps the dress. The value is kept always.
   void setProtype(std::int32_t protype);
   // The button's action: stores a reminder for a row to come when live reminders are on,
-  // then runs the button block with the programme and the type.
+  // then runs the button block with the programme and the type. A reminder that cannot be
+  // stored says so and runs nothing: no notification is set that the list does not hold.
   void playDetaiVideo();
   // The row's reminder text.
   std::string formatLiveScheduleString() const;

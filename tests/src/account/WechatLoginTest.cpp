@@ -67,7 +67,11 @@ class WechatLoginTest : public AccountFixture {
     form->setFrame(window()->bounds());
     form->initLoginView();
     window()->addSubview(form);
-    form->weChatLoginBlock = [this](const fnd::Json& params) { handedOn.push_back(params); };
+    // Stands for the service's answer: the sign-in ends once the parameters are taken.
+    form->weChatLoginBlock = [this](const fnd::Json& params) {
+      handedOn.push_back(params);
+      form->endWechatSignIn();
+    };
   }
   // Turns the run loop until the form's exchange has ended.
   void waitForExchange() {
@@ -278,6 +282,46 @@ TEST_F(WechatLoginTest, TwoPressesBeforeTheAnswersTradeOneCodeOnce) {
   waitForExchange();
   EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath}));
   EXPECT_EQ(handedOn.size(), 1u);
+}
+
+TEST_F(WechatLoginTest, TheSignInLastsUntilTheServiceHasAnsweredTheLogIn) {
+  // The service holds its answer back; a tap meanwhile gets a WeChat answer that is left.
+  standin::Fault slow;
+  slow.group = "/Internet";
+  slow.ac = "login";
+  slow.f = "otheruserlogin";
+  slow.stallAfterBytes = 0;
+  slow.stallSeconds = 60;
+  server->faults().add(slow);
+  auto screen = std::dynamic_pointer_cast<LoginViewController>(
+      ui::ClassRegistry::makeController(LoginViewController::kClassName));
+  showInStack(screen);
+  form = screen->loginView();
+  ASSERT_TRUE(press(form->weiXinBtn()));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        settle();
+        return wechatCalls().size() == 4;
+      },
+      10));
+  EXPECT_TRUE(form->isWechatSigningIn());
+  ASSERT_TRUE(press(form->weiXinBtn()));
+  settle();
+  EXPECT_EQ(WXApi::authRequests().size(), 2u);
+  EXPECT_TRUE(form->isWechatSigningIn());
+
+  server->releaseStalls();
+  EXPECT_TRUE(runUntil(
+      [&] {
+        settle();
+        return !posted.empty();
+      },
+      10));
+  waitForExchange();
+  EXPECT_EQ(wechatCalls(), (std::vector<std::string>{kTokenPath, kRefreshPath, kUserInfoPath, "otheruserlogin"}));
+  EXPECT_TRUE(DataCenter::sharedDataCenter().isLogin());
+  form.reset();
+  dropHuds();
 }
 
 TEST_F(WechatLoginTest, AStepThatFailsOrLacksAValueEndsTheSignInAndANewTapStartsAgain) {

@@ -307,6 +307,13 @@ TEST_F(ChannelTabTest, TheChannelListsRowsAreProgrammesThatOpenThroughTheRouter)
   EXPECT_EQ(page->className(), "MasterCategoryViewController");
   back();
 
+  // A row whose click type lies beyond the router's range opens nothing rather than wrapping
+  // round to the category pages' 3.
+  view->tabledata[1]->setClickType(4294967299L);
+  view->didSelectRowAtIndexPath(*table, {0, 1});
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(stack->topViewController(), screen);
+
   // Without a main navigation screen the player has nowhere to go.
   screen->video();
   EXPECT_EQ(stack->viewControllers().size(), 1u);

@@ -199,6 +199,7 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   router->setPasVC(root);
   container = std::dynamic_pointer_cast<MyOrderContainterViewController>(router->pushVCWithTag(5));
   ASSERT_TRUE(finishTransitions());
+  ASSERT_TRUE(runUntil([&] { return !calls(MyOrderManager::kListFunction).empty(); }));
   EXPECT_TRUE(page()->isaBool());
   EXPECT_FALSE(zt::findText(page()->view(), AllOrderViewController::kEmptyText));
   ASSERT_TRUE(runUntil([&] {
@@ -242,6 +243,7 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 60});
   page()->requestMyOrderList();
   page()->pullTableViewDidStartPullUpLoadMore(*table);
+  ASSERT_TRUE(runUntil([&] { return calls(MyOrderManager::kListFunction).size() == asked + 2; }));
   ASSERT_TRUE(runUntil([&] { return page()->orderModels().empty(); }));
   settle();
   EXPECT_TRUE(page()->isaBool());

@@ -11,6 +11,7 @@
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Image.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/datacenter/LiveScheduleEntry.hpp"
 #include "src/live/LivePlayDetailModel.hpp"
 #include "src/live/ProgramListViewCell.hpp"
@@ -274,6 +275,28 @@ TEST_F(ProgramViewTest, RemindingWithLiveRemindersOn) {
   show(hourly(18, 22));
   EXPECT_EQ(buttons({3}), (std::vector<std::string>{"已提醒"}));
   EXPECT_FALSE(row(3)->playTypeButton()->isEnabled());
+}
+
+TEST_F(ProgramViewTest, AReminderThatCannotBeStoredIsNotSet) {
+  fnd::UserDefaults::standard().setBool(ProgramListViewCell::kNotifyLiveKey, true);
+  // The list's file cannot be written: a folder stands in its place.
+  fs::create_directories(DataCenterLiveSchedule::liveSchedulePath());
+  show(hourly(18, 22));
+  auto cell = row(3);
+  ASSERT_TRUE(zt::tap(cell->playTypeButton()));
+  EXPECT_TRUE(pressed.empty()) << "the owner sets no notification";
+  EXPECT_TRUE(DataCenter::sharedDataCenter().liveScheduleArray().empty());
+  EXPECT_EQ(zt::textOf(*cell->playTypeButton()), "提醒");
+  EXPECT_TRUE(cell->playTypeButton()->isEnabled());
+  EXPECT_TRUE(zt::findText(window(), ProgramListViewCell::kRemindNotStoredText));
+
+  // Once the file can be written, the same tap sets it.
+  ZEVOAlertView::hideAllHudViewWithAnimated(false);
+  fs::remove(DataCenterLiveSchedule::liveSchedulePath());
+  ASSERT_TRUE(zt::tap(cell->playTypeButton()));
+  EXPECT_EQ(pressed.size(), 1u);
+  EXPECT_EQ(DataCenter::sharedDataCenter().liveScheduleArray().size(), 1u);
+  EXPECT_EQ(zt::textOf(*cell->playTypeButton()), "已提醒");
 }
 
 TEST_F(ProgramViewTest, RemindingWithLiveRemindersOff) {
