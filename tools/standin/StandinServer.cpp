@@ -232,12 +232,11 @@ void StandinServer::log(const std::string& line) {
   if (sink) sink(line);
 }
 
-void StandinServer::pause(double seconds) {
+void StandinServer::pause(double seconds, std::uint64_t released) {
   if (seconds <= 0) return;
   std::unique_lock lock(mutex_);
-  const std::uint64_t released = releases_;
   wake_.wait_for(lock, std::chrono::duration<double>(seconds),
-                 [this, released] { return stopping_ || releases_ != released; });
+                 [this, released] { return stopping_ || faults_.releases() != released; });
 }
 
 void StandinServer::handle(const httplib::Request& req, httplib::Response& res) {
@@ -307,7 +306,7 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
   }
 
   std::optional<Fault> fault = faults_.takeForCall(group, call.ac, call.f);
-  if (fault) pause(fault->delaySeconds);
+  if (fault) pause(fault->delaySeconds, fault->plannedAtRelease);
   if (fault && fault->body) {
     log(what + " answered by a fault");
     res.set_content(*fault->body, kJsonType);
@@ -349,7 +348,7 @@ void StandinServer::serveOpenPath(const httplib::Request& req, const std::string
   journal_.record({call.method, call.path, call.group, "", "", call.params, 0, ""});
   // A fault for this path is named by its `file`.
   std::optional<Fault> fault = faults_.takeForFile(req.path);
-  if (fault) pause(fault->delaySeconds);
+  if (fault) pause(fault->delaySeconds, fault->plannedAtRelease);
   if (fault && fault->body) {
     res.set_content(*fault->body, kJsonType);
   } else {
@@ -381,7 +380,7 @@ void StandinServer::serveFile(const httplib::Request& req, const std::string& qu
   }
 
   std::optional<Fault> fault = faults_.takeForFile(req.path);
-  if (fault) pause(fault->delaySeconds);
+  if (fault) pause(fault->delaySeconds, fault->plannedAtRelease);
   if (fault && fault->body) {
     res.set_content(*fault->body, mimeType(req.path));
   } else {

@@ -75,8 +75,9 @@ class StandinServer {
   // Another peer's function at its own path: unsigned, answered as the handler's object is.
   void serveOpenPath(const httplib::Request& req, const std::string& query, const Handler& handler,
                      httplib::Response& res);
-  // Waits, unless the server stops first.
-  void pause(double seconds);
+  // Waits, unless the server stops first or the stalls of the fault's plan (`released`, the
+  // releases before it was planned) are let go.
+  void pause(double seconds, std::uint64_t released);
   bool stopping();
   // Sends the first `keep` bytes of the answer, waits, then sends the rest.
   void stallAfter(httplib::Response& res, std::size_t keep, double seconds, std::uint64_t released);

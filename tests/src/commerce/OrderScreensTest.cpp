@@ -241,6 +241,7 @@ TEST_F(OrderListTest, EmptyPagesAndFailures) {
   // held back. The page stays loading and says nothing of "暂无订单" until the last answer.
   answer(MyOrderManager::kListFunction, R"({"code": 0, "info": {"result": []}})");
   server->faults().add({.f = MyOrderManager::kListFunction, .delaySeconds = 60});
+  const std::size_t asked = calls(MyOrderManager::kListFunction).size();
   page()->requestMyOrderList();
   page()->pullTableViewDidStartPullUpLoadMore(*table);
   ASSERT_TRUE(runUntil([&] { return calls(MyOrderManager::kListFunction).size() == asked + 2; }));
