@@ -351,13 +351,14 @@ TEST_F(RegisterScreensTest, GetCodeSendsOnlyForElevenDigitsAndSaysHowItWent) {
       }
     }
 
-    // No countdown: three taps, three requests, and the button keeps its title.
+    // No countdown: three taps, three requests, and the button keeps its title. The answers
+    // are held back until the last tap, so that no answer's notice lies over the button.
     server->faults().clear();
     server->journal().clear();
-    for (int i = 0; i < 3; ++i) {
-      dropHuds();
-      ASSERT_TRUE(touch(button));
-    }
+    server->faults().add({.f = "send", .times = 3, .stallAfterBytes = 0, .stallSeconds = 60});
+    dropHuds();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(touch(button));
+    server->releaseStalls();
     waitForReplies();
     EXPECT_EQ(callsOf("send"), 3);
     EXPECT_EQ(button->currentTitle(), RegisterTableCell_With_Identify::kButtonTitle);
