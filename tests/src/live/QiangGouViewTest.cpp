@@ -118,6 +118,9 @@ class QiangGouViewTest : public lt::LiveFixture {
     ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
   }
   // The live programme with its activity, handed over as the host does when the tab shows.
+  // A logged-in user 15.5 s into the example auction's bidding, with the coupon QP1000D picked
+  // in the coupon list (remembered, and shown).
+  void biddingWithAPickedCoupon();
   void showProgramme(const std::string& activityId = "act-501") {
     auto programme = std::make_shared<LiveMediaInfo>();
     programme->setActivityid(activityId);
@@ -354,14 +357,17 @@ fnd::Json exampleAuction(const std::string& serverTime) {
   return {{"code", 0}, {"info", fnd::Json::array({auction})}};
 }
 
-TEST_F(QiangGouViewTest, BidSendsThePriceShownAtTheTap) {
+void QiangGouViewTest::biddingWithAPickedCoupon() {
   at("2026-12-18 10:03:00");  // 10:05:00 on the stand-in: bidding opens
   logIn();
   answerOnce("queryActivityInfo", exampleAuction("2026-12-18 10:05:00"));
   showProgramme();
-  // Picked in the coupon list: remembered, and shown.
   view->refreshQiangPaiQuan(coupon("QP1000D", "1000", "1"), true);
   tickFor(15.5);
+}
+
+TEST_F(QiangGouViewTest, BidSendsThePriceShownAtTheTap) {
+  biddingWithAPickedCoupon();
   EXPECT_EQ(view->labelPrice()->text(), "￥97.45");
   ASSERT_TRUE(zt::tap(view->firstBuyBtn()));
   auto confirm = zt::visibleAlert();
@@ -399,12 +405,7 @@ TEST_F(QiangGouViewTest, BidSendsThePriceShownAtTheTap) {
 }
 
 TEST_F(QiangGouViewTest, ATapWhileABidIsOutWaitsForItsAnswer) {
-  at("2026-12-18 10:03:00");  // 10:05:00 on the stand-in: bidding opens
-  logIn();
-  answerOnce("queryActivityInfo", exampleAuction("2026-12-18 10:05:00"));
-  showProgramme();
-  view->refreshQiangPaiQuan(coupon("QP1000D", "1000", "1"), true);
-  tickFor(15.5);
+  biddingWithAPickedCoupon();
   // The bid's answer is slow; the price falls on and the user taps again meanwhile.
   server->faults().add({.f = "auction", .stallAfterBytes = 0, .stallSeconds = 60});
   ASSERT_TRUE(zt::tap(view->firstBuyBtn()));
