@@ -328,8 +328,14 @@ TEST_F(AreaScreenTest, AFailedSectionIsSkippedAndTheOthersFollowInOrder) {
 }
 
 TEST_F(AreaScreenTest, AMenuChoiceEmptiesTheListAndDropsTheLateSectionsOfTheLoadBefore) {
+  // The page and its first section are answered; the next section is held until the menu
+  // has been used, so the sports load is still going when the games are chosen.
+  server->faults().add({.f = "getIndex", .times = 2});
+  const int hold = server->faults().add({.f = "getIndex", .times = 0, .stallAfterBytes = 0, .stallSeconds = 600});
   auto screen = openArea(kSportsPage, 7);
   ASSERT_TRUE(runUntil([&] { return !screen->areaView()->sectionArray.empty(); }, 10));
+  ASSERT_TRUE(runUntil([&] { return sectionPathsAsked().size() >= 3; }, 10));
+  server->faults().remove(hold);
   ASSERT_LT(screen->areaView()->sectionArray.size(), 10u);
 
   // The title opens the menu over a screen that takes no other touch.
@@ -358,6 +364,7 @@ TEST_F(AreaScreenTest, AMenuChoiceEmptiesTheListAndDropsTheLateSectionsOfTheLoad
   EXPECT_TRUE(screen->areaView()->sectionArray.empty());
   EXPECT_EQ(screen->areaView()->myTableView->numberOfSections(), 0);
 
+  server->releaseStalls();
   waitForReplies();
   // The sports sections went on arriving, and none of them joined the games list.
   int lateSports = 0;
