@@ -419,7 +419,8 @@ QiangGouView::QiangPaiQuanChoice QiangGouView::chooseQiangPaiQuan(const DHItemDo
   if (result.size() < 2) return {};
   std::shared_ptr<DHItemModel> first;
   for (const auto& coupon : DHItemDownLoadModel::records(result)) {
-    if (!coupon || integerOf(coupon->infoStatusStr) != 1) continue;
+    // A coupon without a code cannot be spent: every bid with it would be refused.
+    if (!coupon || integerOf(coupon->infoStatusStr) != 1 || coupon->infoCodeStr.empty()) continue;
     if (!first) first = coupon;
     if (!rememberedCode || rememberedCode->empty()) return {first, false};
     if (coupon->infoCodeStr == *rememberedCode) return {coupon, true};

@@ -304,6 +304,8 @@ TEST_F(QiangGouViewTest, CouponChoice) {
       {"a one-element answer", {header}, std::nullopt, "", false},
       {"nothing usable", {header, DHItemDownLoadModel::Records{coupon("A", "500", "2"), coupon("D", "5", "")}}, "A", "",
        false},
+      {"a usable coupon without a code", {header, DHItemDownLoadModel::Records{coupon("", "500", "1"), coupon("B", "500", "1")}},
+       std::nullopt, "B", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
