@@ -134,7 +134,7 @@ void QiangGouView::setUp() {
   requestOwner_ = DataCenter::newRequestOwner();
   auto weak = weakSelf();
   observers_.add(LoginViewController::kLoginSucceedNotification, [weak](const fnd::Notification&) {
-    if (auto self = weak.lock()) self->autoGetQiangPaiQuan();
+    if (auto self = weak.lock()) self->loginSucceed();
   });
   activityFlags_.hasBought = true;
   activityFlags_.hasToastedUserHasBought = false;
@@ -384,6 +384,19 @@ std::string QiangGouView::bandCouponLogLine(const fnd::Json& reply) {
   const fnd::Json* msg = reply.is_object() && reply.contains("msg") ? &reply["msg"] : nullptr;
   line += " msg=" + (msg && msg->is_string() ? msg->get<std::string>() : std::string());
   return line;
+}
+
+void QiangGouView::loginSucceed() {
+  // The account may be another one: a coupon held, or handed over once, was the last
+  // account's. The new account's grant and search follow.
+  if (qpqItem_ || activityFlags_.hasSetupQiangPaiQuan) {
+    activityFlags_.hasSetupQiangPaiQuan = false;
+    activityFlags_.shouldShowQPQInfo = false;
+    qpqItem_.reset();
+    btn_yusheQuan_->setHidden(false);
+    view_qiangpaiquan_->setHidden(true);
+  }
+  autoGetQiangPaiQuan();
 }
 
 void QiangGouView::autoGetQiangPaiQuan() {

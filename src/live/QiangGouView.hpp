@@ -136,6 +136,8 @@ class QiangGouView : public TWView, public ui::TableViewDataSource, public ui::T
   // The automatic coupon grant (logged in, no coupon held and none handed over yet), then the
   // search.
   void autoGetQiangPaiQuan();
+  // On `loginSucceed`: the coupon held goes (it was the last account's), then the grant.
+  void loginSucceed();
   // Searches the user's auction coupons and hands the choice over.
   void autoSetQiangPaiQuan();
   // From a search result (element 1 the coupon records): the coupon whose code is the
