@@ -18,13 +18,13 @@ bool isPaidState(int status) { return status == 2 || status == 4 || status == 5;
 
 // The answer of one request of the flow. Its blocks share it: the first to run takes it. The
 // request manager may drop a request with its blocks unrun (its queue cancelled, its owner
-// gone); then `dropped` runs on the main loop once the blocks are gone, so that the flow never
-// waits for good for an answer that cannot come.
+// gone); then `dropped` runs as the blocks go, so that the flow never waits for good for an
+// answer that cannot come. It sends nothing, so it is safe inside the manager's own work.
 class StepAnswer {
  public:
   explicit StepAnswer(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
   ~StepAnswer() {
-    if (!answered_ && dropped_) fnd::RunLoop::main().post(std::move(dropped_));
+    if (!answered_ && dropped_) dropped_();
   }
   StepAnswer(const StepAnswer&) = delete;
   StepAnswer& operator=(const StepAnswer&) = delete;
