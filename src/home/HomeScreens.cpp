@@ -6,9 +6,12 @@
 #include "src/home/AreaViewController.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCategoryViewController.hpp"
+#include "src/home/MasterHelpViewController.hpp"
 #include "src/home/MasterMovieKVCell.hpp"
 #include "src/home/MasterViewController.hpp"
 #include "src/home/ZEVOLiveViewController.hpp"
+#include "src/home/ZEVONewViewController.hpp"
+#include "src/home/ZhuanTiViewController.hpp"
 #include "src/shell/AirPortScreens.hpp"
 
 void registerHomeScreens() {
@@ -23,9 +26,10 @@ void registerHomeScreens() {
   ui::ClassRegistry::add<MasterCategoryViewController>("MasterCategoryViewController");
   // The live tab's root: the live category page.
   ui::ClassRegistry::add<ZEVOLiveViewController>("ZEVOLiveViewController");
-  // The help centre the home screen opens on "LianXi", until its own screen is registered.
-  if (!ui::ClassRegistry::contains(MasterViewController::kHelpScreenClass))
-    ui::ClassRegistry::registerController(MasterViewController::kHelpScreenClass, [] {
-      return ui::make<AirPortPlaceholderScreen>(MasterViewController::kHelpScreenClass);
-    });
+  // The help centre the home screen opens on "LianXi".
+  ui::ClassRegistry::add<MasterHelpViewController>(MasterViewController::kHelpScreenClass);
+  // Nothing opens the discover tab or a topic page: they are made by their names only.
+  ui::ClassRegistry::addToStoryboard<ZEVONewViewController>(ZEVONewViewController::kStoryboard,
+                                                           ZEVONewViewController::kClassName);
+  ui::ClassRegistry::add<ZhuanTiViewController>(ZhuanTiViewController::kClassName);
 }
