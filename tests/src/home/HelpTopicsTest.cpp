@@ -388,7 +388,7 @@ TEST_F(HelpTopicsTest, TheTopicScreenShowsThePageItsTicketNames) {
 // --- The older title bar and index strip ----------------------------------------------------------
 
 TEST_F(HelpTopicsTest, TheTitleBarShowsItsMoreLinkOnlyWhenTheSectionHasOne) {
-  auto bar = ui::make<MasterHeaderView>(ui::Rect{0, 0, 320, 36}, ui::Color::rgba(0.8, 0.2, 0.2));
+  auto bar = ui::make<MasterHeaderView>(ui::Rect{0, 64, 320, 36}, ui::Color::rgba(0.8, 0.2, 0.2));
   window()->addSubview(bar);
   std::vector<std::shared_ptr<MediaSectionInfo>> asked;
   bar->selectMoreBlock = [&](const std::shared_ptr<MediaSectionInfo>& s) { asked.push_back(s); };
@@ -402,7 +402,9 @@ TEST_F(HelpTopicsTest, TheTitleBarShowsItsMoreLinkOnlyWhenTheSectionHasOne) {
   auto withMore = std::make_shared<MediaSectionInfo>();
   withMore->setSectionName("电影");
   withMore->setMorePath({{"name", "更多"}, {"clickParam", "/p"}});
+  withMore->setHeaderImage("mune_icon03_down");
   bar->setData(withMore);
+  snapshot("title-bar");
   EXPECT_FALSE(bar->bt_header()->isHidden());
   EXPECT_EQ(bar->bt_header()->currentTitle(), "更多  >>");
   EXPECT_EQ(bar->bt_header()->frame(), (ui::Rect{235, 8, 80, 20}));
@@ -444,6 +446,7 @@ TEST_F(HelpTopicsTest, TheIndexStripFollowsTheFingerAndFades) {
   // A finger from y 10 to 45 picks 0 then 1, the second highlighted; lifted, the strip stays
   // for a second, then fades over 0.4 s.
   zt::drag(strip, {15, 10}, {15, 45}, 1);
+  snapshot("index-strip");
   EXPECT_EQ(picked.front(), 0);
   EXPECT_EQ(picked.back(), 1);
   EXPECT_EQ(strip->indexButtons()[1]->titleColorForState(ui::ControlState::Normal), ui::Color::black());

@@ -18,6 +18,7 @@
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/MasterAreaViewController.hpp"
 #include "src/home/MasterCollectionHeaderView.hpp"
+#include "src/home/MasterHelpViewController.hpp"
 #include "src/home/MediaCollectionCells.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
@@ -272,7 +273,7 @@ TEST_F(HomeScreenTest, LianXiOpensTheHelpCentre) {
   settle();
   advance(1);
   settle();
-  EXPECT_EQ(topClass(), "MasterHelpViewController");
+  EXPECT_TRUE(std::dynamic_pointer_cast<MasterHelpViewController>(stack->topViewController()));
 }
 
 // What "立即体验" opens: an https address on a configured host, then the client exits; any
