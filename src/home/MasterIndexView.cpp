@@ -27,6 +27,7 @@ void MasterIndexView::setUp() {
   highlight_ = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 20, 20});
   highlight_->setImage(ui::Image::named(kHighlightImage));
   highlight_->setHidden(true);
+  // Under the letters: the chosen one shows black on it.
   addSubview(highlight_);
 }
 
@@ -62,7 +63,6 @@ void MasterIndexView::setData(const std::any&) {
   marks_.push_back(mark({-1, 377, width, 15}));
   marks_.back()->setTransform(ui::Transform::scale(1, -1));
   addSubview(marks_.back());
-  bringSubviewToFront(highlight_.get());
 }
 
 void MasterIndexView::clickButton(ui::Button& button) {

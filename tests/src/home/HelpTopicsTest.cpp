@@ -348,8 +348,11 @@ TEST_F(HelpTopicsTest, AFailedSectionIsSkipped) {
 // The screen shows the topic its ticket names, else the default topic, section by section
 // under the spinner; a page that fails or lists no section takes the spinner away.
 TEST_F(HelpTopicsTest, TheTopicScreenShowsThePageItsTicketNames) {
+  // The page is held until the spinner has been seen.
+  server->faults().add({.f = "getNewCPSIndex", .delaySeconds = 60});
   auto topic = openTopic(std::nullopt);
   EXPECT_TRUE(hudShownIn(topic->view()));
+  server->releaseStalls();
   waitForReplies();
   EXPECT_FALSE(hudShownIn(topic->view()));
   EXPECT_EQ(topic->title(), "专题 · 春日观影");
@@ -372,10 +375,11 @@ TEST_F(HelpTopicsTest, TheTopicScreenShowsThePageItsTicketNames) {
                         Case{"no data", R"({"code":0,"areaName":"空专题"})"},
                         Case{"failed", R"({"code":12,"msg":"专题已下线"})"}, Case{"cut", R"({"code":0,"data":[{"pa)"}}) {
     SCOPED_TRACE(c.name);
-    server->faults().add({.f = "getNewCPSIndex", .body = std::string(c.body)});
+    server->faults().add({.f = "getNewCPSIndex", .delaySeconds = 60, .body = std::string(c.body)});
     const auto sectionsBefore = callsSinceStart("getIndex").size();
     auto empty = openTopic(std::string(""));
     EXPECT_TRUE(hudShownIn(empty->view()));
+    server->releaseStalls();
     EXPECT_TRUE(runUntil([&] { return !hudShownIn(empty->view()); }, 10));
     waitForReplies();
     EXPECT_EQ(callsSinceStart("getNewCPSIndex").back().params.at("path"), kTopicPage);
