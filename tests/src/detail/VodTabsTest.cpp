@@ -261,6 +261,37 @@ TEST_F(VodTabsTest, ARelatedProgrammePlaysOnTheSameScreen) {
   EXPECT_EQ(calls("getCommentList_v2").back().at("rid"), "zv1001");
 }
 
+// A second related choice before the first one's episodes came: the second programme plays,
+// under its own name, without the first one's episodes.
+TEST_F(VodTabsTest, TheLastOfTwoQuickRelatedChoicesPlays) {
+  auto screen = openProgramme(programme("zv1004"));
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  tapTab(*screen, 3);
+  ASSERT_TRUE(rowsShown(screen->recomView()));
+  const auto& list = screen->recomView()->recommendedList();
+  auto rowOf = [&](const std::string& contentId) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i]->contentID() == contentId) return static_cast<int>(i);
+    return -1;
+  };
+  // A series first, then a programme without episodes.
+  const int series = rowOf("zv1001"), single = rowOf("zv1006");
+  ASSERT_GE(series, 0);
+  ASSERT_GE(single, 0);
+  const auto chosen = list[static_cast<std::size_t>(single)];
+  auto table = screen->recomView()->recommendedTB();
+  ASSERT_TRUE(zt::tap(table->cellForRowAtIndexPath({0, series})));
+  ASSERT_TRUE(zt::tap(table->cellForRowAtIndexPath({0, single})));
+  waitForReplies();
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  EXPECT_EQ(screen->videoTicket()->mediaInfo(), chosen);
+  EXPECT_EQ(screen->videoTicket()->url(), "zv1006");
+  EXPECT_FALSE(screen->hasSeries());
+  EXPECT_TRUE(screen->seriesList().empty());
+  EXPECT_EQ(screen->array_tabs(), (Titles{"详情", "说说", "相关"}));
+  EXPECT_EQ(screen->videoPlayerViewController()->videoPageInfo->contentId(), "zv1006");
+}
+
 // The keyboard lifts the screen so that the comment bar stays in sight; the first keyboard ever
 // stores the bar's offset, and later ones reuse it.
 TEST_F(VodTabsTest, TheKeyboardLiftsTheScreenAndTheBarKeepsItsOffset) {
