@@ -380,25 +380,34 @@ class MoreCommentTest : public VodTabsTest {
   }
 };
 
-// An on-demand programme's comments are asked and sent by its content id; a live programme's
-// by the live id of the page's record (asking) or of the ticket's record (sending), with the
-// page's product id.
+// An on-demand programme's comments are asked and sent by its content id, whichever record
+// family carries it; a live programme's by the live id of the page's record (asking) or of the
+// ticket's record (sending), with the page's product id.
 TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
+  enum Record { kOlder, kNewer, kLive };
   struct Case {
     const char* name;
-    bool live;
+    Record record;
     const char* listRid;
     const char* sendRid;
     const char* productId;
   };
-  for (const Case& c : {Case{"on demand", false, "zv1001", "zv1001", "pk-vod"},
-                        Case{"live", true, "live-page", "live-ticket", "pk-page"}}) {
+  for (const Case& c : {Case{"on demand", kOlder, "zv1001", "zv1001", "pk-vod"},
+                        Case{"on demand, a content item", kNewer, "zv1001", "zv1001", "pk-vod"},
+                        Case{"live", kLive, "live-page", "live-ticket", "pk-page"}}) {
     SCOPED_TRACE(c.name);
     server->journal().clear();
-    auto t = ticket(c.live ? 2 : 1, "x");
+    const bool live = c.record == kLive;
+    auto t = ticket(live ? 2 : 1, "x");
     auto page = std::make_shared<VideoPageInfo>();
     page->setProducetId("pk-page");
-    if (c.live) {
+    if (c.record == kNewer) {
+      auto item = std::make_shared<MediaItem>();
+      item->setContentId("zv1001");
+      item->setProductId("pk-vod");
+      item->setTitle("山海之间");
+      t->setMediaInfo(item);
+    } else if (live) {
       // As a schedule reply without a content id makes it.
       auto record = std::make_shared<LiveMediaInfo>();
       record->setContentID(std::nullopt);
@@ -435,7 +444,7 @@ TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
     const auto sent = calls("addComment_v2")[0];
     EXPECT_EQ(sent.at("rid"), c.sendRid);
     EXPECT_EQ(sent.at("productId"), c.productId);
-    EXPECT_EQ(sent.at("rname"), c.live ? "直播节目" : "山海之间");
+    EXPECT_EQ(sent.at("rname"), live ? "直播节目" : "山海之间");
     EXPECT_EQ(sent.at("comment"), "好看");
     more->view()->endEditing(true);
     settle();
