@@ -133,24 +133,20 @@ void MoreCommentViewController::leftBarAction() {
 
 void MoreCommentViewController::liveHandleWillShowKeyboards(const fnd::Notification& notification) {
   // The list's own input bar follows the keyboard.
-  ui::View::animate(ui::Keyboard::duration(notification),
-                    UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)),
-                    [] {});
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [] {});
 }
 
 void MoreCommentViewController::liveHandleWillHideKeyboards(const fnd::Notification& notification) {
   view()->endEditing(true);
   std::weak_ptr<MoreCommentViewController> weak =
       std::static_pointer_cast<MoreCommentViewController>(shared_from_this());
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)), [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = 0;
-        screen->view()->setFrame(frame);
-        const double height = screen->view()->frame().height();
-        screen->commentView_->setFrame({0, kListTop, keyWindowWidth(screen->view()), height - kListTop});
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = 0;
+    screen->view()->setFrame(frame);
+    const double height = screen->view()->frame().height();
+    screen->commentView_->setFrame({0, kListTop, keyWindowWidth(screen->view()), height - kListTop});
+  });
 }

@@ -311,37 +311,32 @@ void PlayDetailViewController::MoreButtonss() {
 void PlayDetailViewController::liveHandleWillShowKeyboard(const fnd::Notification& notification) {
   const ui::Rect end = ui::Keyboard::endFrame(notification);
   std::weak_ptr<PlayDetailViewController> weak = self();
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)),
-      [weak, end] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = 0 - (end.height() - kKeyboardLift);
-        screen->view()->setFrame(frame);
-        if (!screen->commentView_ || !screen->commentView_->inputToolBarView()) return;
-        const auto& field = screen->commentView_->inputToolBarView()->textView();
-        auto& defaults = fnd::UserDefaults::standard();
-        long long y = defaults.integerForKey(kCommentIconOffsetKey);
-        if (y == 0) {
-          y = static_cast<long long>(field->contentOffset().y - 2);
-          defaults.setInteger(kCommentIconOffsetKey, y);
-        }
-        field->setContentOffset({field->contentOffset().x, static_cast<double>(y)});
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak, end] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = 0 - (end.height() - kKeyboardLift);
+    screen->view()->setFrame(frame);
+    if (!screen->commentView_ || !screen->commentView_->inputToolBarView()) return;
+    const auto& field = screen->commentView_->inputToolBarView()->textView();
+    auto& defaults = fnd::UserDefaults::standard();
+    long long y = defaults.integerForKey(kCommentIconOffsetKey);
+    if (y == 0) {
+      y = static_cast<long long>(field->contentOffset().y - 2);
+      defaults.setInteger(kCommentIconOffsetKey, y);
+    }
+    field->setContentOffset({field->contentOffset().x, static_cast<double>(y)});
+  });
 }
 
 void PlayDetailViewController::liveHandleWillHideKeyboard(const fnd::Notification& notification) {
   view()->endEditing(true);
   std::weak_ptr<PlayDetailViewController> weak = self();
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)), [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = kViewTop;
-        screen->view()->setFrame(frame);
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = kViewTop;
+    screen->view()->setFrame(frame);
+  });
 }

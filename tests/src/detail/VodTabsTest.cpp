@@ -9,8 +9,6 @@
 #include "platform/ui/Keyboard.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
-#include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/UserInfo.hpp"
 #include "src/detail/CommentView.hpp"
 #include "src/detail/DetailSelectionView.hpp"
 #include "src/detail/JSMessageInputView.hpp"
@@ -72,28 +70,6 @@ class VodTabsTest : public TabViewsFixture {
   static int count(const std::string& f) {
     const auto called = calledFunctions();
     return static_cast<int>(std::count(called.begin(), called.end(), f));
-  }
-  static std::vector<std::map<std::string, std::string>> calls(const std::string& f) {
-    std::vector<std::map<std::string, std::string>> out;
-    for (const auto& entry : server->journal().entries())
-      if (entry.f == f) out.push_back(entry.params);
-    return out;
-  }
-  void logIn() {
-    bool done = false;
-    DataCenter::sharedDataCenter().loginWithUserAndPassword(
-        {{"usernameNew", "13700001234"}, {"userPassword", "zevo123"}},
-        [&](const std::shared_ptr<UserInfo>&) { done = true; }, [&](const std::optional<ServiceError>&) { done = true; });
-    ASSERT_TRUE(runUntil([&] { return done; }, 10));
-    ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
-  }
-  // Types a comment into a list's field and sends it with the keyboard's Send key.
-  void send(const std::shared_ptr<CommentView>& list, const std::string& text) {
-    const auto& field = list->inputToolBarView()->textView();
-    ASSERT_TRUE(zt::tap(field));
-    zt::paste(field, text);
-    field->returnKey();
-    waitForReplies();
   }
   bool rowsShown(const std::shared_ptr<recommendedView>& related) {
     return runUntil([&] { return related && related->recommendedTB()->numberOfRowsInSection(0) > 0; }, 10);
@@ -335,6 +311,7 @@ TEST_F(VodTabsTest, ALogInOrPurchaseReplyEndsTheCommentRequestsQuietly) {
 
     server->faults().add({.f = "addComment_v2", .times = 1, .body = body});
     send(list, "第" + std::to_string(code) + "条");
+    waitForReplies();
     ASSERT_FALSE(list->commentArray.empty());
     EXPECT_EQ(list->commentArray.front()->commentStatus(), 2) << "marked as failed";
     ZEVOAlertView::hideAllHudViewWithAnimated(false);
@@ -440,6 +417,7 @@ TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
     EXPECT_EQ(list->commentArray.size(), 20u);
     EXPECT_FALSE(list->inputToolBarView()->MoreButton()) << "only the detail screen's bar has the more button";
     send(list, "好看");
+    waitForReplies();
     ASSERT_EQ(calls("addComment_v2").size(), 1u);
     const auto sent = calls("addComment_v2")[0];
     EXPECT_EQ(sent.at("rid"), c.sendRid);
