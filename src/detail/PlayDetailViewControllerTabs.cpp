@@ -275,22 +275,28 @@ void PlayDetailViewController::playRelated(const std::shared_ptr<MediaInfo>& rec
   pausePlay();
   auto router = VCAirPort::make();
   router->setupAirPortForMediaInfo(record);
+  flyInPlace(router, [](PlayDetailViewController& screen, const std::shared_ptr<VCAirPortTicket>& ticket) {
+    if (screen.seriesView_) {
+      screen.seriesView_->setChooseCertainJuji(false);
+      screen.seriesView_->setHasBacked(true);
+    }
+    screen.videoTicket_ = ticket;
+    screen.videoTicketMapedToVideoPageInfo();
+    screen.resetTabAndDetails();
+  });
+}
+
+void PlayDetailViewController::flyInPlace(const std::shared_ptr<VCAirPort>& router, Arrived arrived) {
   router->ticket()->setClicktype(200);
   router->setPasVC(shared_from_this());
   std::weak_ptr<PlayDetailViewController> weak = self();
   std::weak_ptr<VCAirPort> weakRouter = router;
-  router->startFly([weak, weakRouter](const std::any&) {
+  router->startFly([weak, weakRouter, arrived](const std::any&) {
     auto screen = weak.lock();
     auto flown = weakRouter.lock();
     // A screen that was left meanwhile plays nothing.
     if (!screen || !flown || !screen->detailPageInfo_) return;
-    if (screen->seriesView_) {
-      screen->seriesView_->setChooseCertainJuji(false);
-      screen->seriesView_->setHasBacked(true);
-    }
-    screen->videoTicket_ = flown->ticket();
-    screen->videoTicketMapedToVideoPageInfo();
-    screen->resetTabAndDetails();
+    arrived(*screen, flown->ticket());
   });
 }
 
