@@ -3,6 +3,8 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/commerce/AddPersonAddressCell.hpp"
 #include "src/commerce/AllOrderViewController.hpp"
+#include "src/commerce/DHPushViewController.hpp"
+#include "src/commerce/DHTableViewCell.hpp"
 #include "src/commerce/EditPersonInfoMationController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddreeCell.hpp"
@@ -27,6 +29,8 @@ void registerCommerceScreens() {
   ClassRegistry::addToStoryboard<NewZhiFuTableViewController>(NewZhiFuTableViewController::kStoryboard,
                                                               NewZhiFuTableViewController::kClassName);
   ClassRegistry::add<MyAddressViewController>(MyAddressViewController::kClassName);
+  ClassRegistry::add<DHPushViewController>(DHPushViewController::kClassName);
+  ClassRegistry::add<DHTableViewCell>(DHTableViewCell::kClassName);
   ClassRegistry::addToStoryboard<MyAddAddressController>(MyAddAddressController::kStoryboard,
                                                          MyAddAddressController::kClassName);
   ClassRegistry::addToStoryboard<EditPersonInfoMationController>(EditPersonInfoMationController::kStoryboard,
