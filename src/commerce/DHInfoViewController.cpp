@@ -16,6 +16,7 @@ constexpr const char* kBindChannel = "1";
 }  // namespace
 
 void DHInfoViewController::viewDidLoad() {
+  automaticallyAdjustsScrollViewInsets = false;
   ui::ViewController::viewDidLoad();
   view()->setBackgroundColor(kAddCouponGrey);
   setTitle(kTitle);

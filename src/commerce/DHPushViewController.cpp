@@ -44,6 +44,7 @@ std::shared_ptr<ui::Label> addLabel(const ui::ViewRef& to, const ui::Rect& frame
 
 void DHPushViewController::viewDidLoad() {
   setCanAddBaseView(true);
+  automaticallyAdjustsScrollViewInsets = false;
   PersonCenterBaseViewController::viewDidLoad();
   view()->setBackgroundColor(kWalletGrey);
   setTitle(kTitle);

@@ -131,7 +131,7 @@ bool NewZhiFuTableViewController::canChooseCoupon() const {
 }
 
 void NewZhiFuTableViewController::fanhui(const std::shared_ptr<DHItemModel>& item) {
-  if (!item || !canChooseCoupon()) return;
+  if (!item || !canChooseCoupon() || payment_->busy() || payment_->confirming() || paySuccess_) return;
   const auto fen = wholeFen(item->infoFreeStr);
   if (!fen || item->infoCodeStr.empty()) {
     hud(kCouponRefused, 2.0);
@@ -250,6 +250,8 @@ ui::ViewRef NewZhiFuTableViewController::viewForHeaderInSection(ui::TableView& t
 
 void NewZhiFuTableViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   table.deselectRowAtIndexPath(path, false);
+  // While the service is told of the choices, or asked about a paid result, they stay.
+  if (payment_->busy() || payment_->confirming() || paySuccess_) return;
   if (path.section == kAddressSection && (!myModel_->myAddress || path.row == 1))
     openAddressList();
   else if (path.section == kCouponSection && canChooseCoupon())
