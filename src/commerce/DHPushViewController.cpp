@@ -47,7 +47,8 @@ void DHPushViewController::viewDidLoad() {
   automaticallyAdjustsScrollViewInsets = false;
   PersonCenterBaseViewController::viewDidLoad();
   view()->setBackgroundColor(kWalletGrey);
-  setTitle(kTitle);
+  // The router names it "我的兑换券", as the entry that opens it; made otherwise it is "兑换劵".
+  if (title().empty()) setTitle(kTitle);
   UIViewControllerNavigationSetup::setupCustomBackBarButtonItemWithTarget(*this);
   createD();
   currentIndex_ = 0;

@@ -78,7 +78,7 @@ TEST_F(CouponWalletTest, HeaderTotalDecidesBetweenTheListAndTheEmptyState) {
     if (c.search) answer("searchCoupon", c.search);
     auto wallet = openWallet();
     ASSERT_TRUE(wallet);
-    EXPECT_EQ(wallet->title(), "兑换劵");
+    EXPECT_EQ(wallet->title(), "我的兑换券");
     EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(wallet->view()).empty()) << "the loading HUD goes";
     EXPECT_EQ(static_cast<bool>(wallet->tabelView()), c.list);
     EXPECT_EQ(shownOn(wallet->aBackView(), DHPushViewController::kEmptyTitle), !c.list);
