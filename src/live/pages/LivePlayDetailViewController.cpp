@@ -27,8 +27,15 @@ void LivePlayDetailViewController::setUp() {
   dateType_ = 1;
   std::weak_ptr<LivePlayDetailViewController> weak = liveSelf();
   setChangeTab([weak](const TabCompletion& completion, long index) {
+    auto screen = weak.lock();
+    if (!screen) return;
+    // Marking the tab selected reports the choice back through the tab bar: that second call
+    // for the same tab is this one.
+    if (screen->switchingTo_ == index) return;
+    screen->switchingTo_ = index;
     if (completion) completion(index);
-    if (auto screen = weak.lock()) screen->switchToDifView(index);
+    screen->switchToDifView(index);
+    screen->switchingTo_ = -1;
   });
 }
 
@@ -80,6 +87,8 @@ void LivePlayDetailViewController::switchToDifView(long index) {
                                                                {.hudHolder = view(), .toastOnList = true});
       commentView_->sendText = CommentRequests::sender(livePlayModel_, target);
       view()->addSubview(commentView_);
+      // The first page comes with the first visit; later pages through the list's own paging.
+      commentView_->updateCommentData();
     }
     view()->bringSubviewToFront(commentView_.get());
   } else if (index == 0) {

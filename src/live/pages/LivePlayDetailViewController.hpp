@@ -49,4 +49,6 @@ class LivePlayDetailViewController : public PlayDetailViewController {
   std::shared_ptr<LiveMediaInfo> liveDetaiMedia_;
   std::int32_t dateType_ = 1;
   std::shared_ptr<ProgramView> programView_;
+  // The tab being switched to, while its switch runs; -1 otherwise.
+  long switchingTo_ = -1;
 };
