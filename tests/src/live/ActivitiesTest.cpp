@@ -26,7 +26,7 @@
 #include "tests/src/live/LiveFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
-namespace {
+namespace activities_list {
 
 namespace fs = std::filesystem;
 using Json = fnd::Json;
@@ -357,4 +357,4 @@ TEST_F(ActivitiesTest, TheActivityRowShowsItsActivity) {
   EXPECT_EQ(row->bottomView()->frame().maxY(), row->contentView()->bounds().height());
 }
 
-}  // namespace
+}  // namespace activities_list

@@ -21,7 +21,7 @@
 #include "tests/src/live/LiveFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
-namespace {
+namespace live_detail_variant {
 
 constexpr const char* kLiveId = "lv101";
 
@@ -195,4 +195,4 @@ TEST_F(LivePlayDetailTest, ACommentCarriesTheProgrammeOnAir) {
   EXPECT_EQ(sendComment("真好看"), *onAir);
 }
 
-}  // namespace
+}  // namespace live_detail_variant
