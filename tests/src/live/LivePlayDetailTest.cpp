@@ -4,9 +4,13 @@
 // channel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/foundation/Dates.hpp"
 #include "platform/media/AudioSession.hpp"
 #include "platform/media/Player.hpp"
+#include "platform/render/Snapshot.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/detail/CommentView.hpp"
@@ -94,6 +98,15 @@ class LivePlayDetailTest : public lt::LiveFixture {
     return sent.empty() ? "<none>" : sent.back().params.at("rname");
   }
 
+  // Written to ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
+  void writeSnapshot(const std::string& name) {
+    settle();
+    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
+    const std::filesystem::path folder = dir ? std::filesystem::path(dir) : zt::makeTempDir("zevo-live-snapshots");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / name));
+  }
+
   std::shared_ptr<ui::NavigationController> stack;
   std::shared_ptr<LivePlayDetailViewController> screen;
 };
@@ -165,6 +178,9 @@ TEST_F(LivePlayDetailTest, AnotherDayLoadsThatDay) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->productID(), "p-88");
   EXPECT_EQ(record->liveId(), kLiveId);
+
+  advance(1);  // the day marker slides under the day chosen
+  writeSnapshot("live-detail-variant.png");
 
   // Coming back to the tab loads the day shown again.
   screen->switchButton(1);
