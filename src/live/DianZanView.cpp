@@ -137,10 +137,17 @@ void DianZanView::getActivityData() {
   if (!currentMediaInfo_ || !currentMediaInfo_->activityid() || currentMediaInfo_->activityid()->empty()) return;
   if (!detailModel_) detailModel_ = std::make_shared<LivePlayDetailModel>();
   std::weak_ptr<ui::View> weak = weak_from_this();
+  // An answer about a programme that is no longer shown changes nothing.
+  std::weak_ptr<LiveMediaInfo> asked = currentMediaInfo_;
+  auto current = [weak, asked]() -> std::shared_ptr<DianZanView> {
+    auto self = std::static_pointer_cast<DianZanView>(weak.lock());
+    if (!self || self->currentMediaInfo_ != asked.lock()) return nullptr;
+    return self;
+  };
   detailModel_->getActivityMessage(
       currentMediaInfo_->activityid(),
-      [weak](const std::vector<std::shared_ptr<LiveActivityInfo>>& list) {
-        auto self = std::static_pointer_cast<DianZanView>(weak.lock());
+      [current](const std::vector<std::shared_ptr<LiveActivityInfo>>& list) {
+        auto self = current();
         if (!self) return;
         if (list.empty()) {
           self->activityList_.clear();
@@ -152,9 +159,9 @@ void DianZanView::getActivityData() {
         self->activityList_ = list;
         if (!self->currentActivity_) self->currentActivity_ = list.back();
       },
-      [weak](const std::optional<ServiceError>& error) {
+      [current](const std::optional<ServiceError>& error) {
         // The model's own answer to a reply without activities; a failed transfer changes nothing.
-        auto self = std::static_pointer_cast<DianZanView>(weak.lock());
+        auto self = current();
         if (self && error && error->code == 0) self->activityList_.clear();
       });
 }

@@ -1,20 +1,24 @@
 // The client started as the host starts it, against the stand-in: the home page's activity
-// tile opens the activity's web page, whose title and text come from the stand-in.
+// picture opens the activity's web page, whose title and text come from the stand-in.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Application.hpp"
+#include "platform/ui/ImageView.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TabBarController.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/detail/DetailScreens.hpp"
 #include "src/home/HomeScreens.hpp"
+#include "src/kit/GuangGaoCell.hpp"
 #include "src/home/MasterDataSource.hpp"
 #include "src/home/MasterView.hpp"
 #include "src/home/MasterViewController.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/LiveScreens.hpp"
 #include "tests/app/HostFixture.hpp"
+#include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace {
@@ -43,31 +47,42 @@ TEST_F(ActivityHostTest, TheHomePagesActivityItemOpensItsPage) {
   auto collection = home->masterView()->collectionView();
   ASSERT_TRUE(runUntil([&] { return collection->numberOfSections() > 1; }, 10));
 
-  // The first tile of the section "精彩活动" (the last of area code 6), under the finger.
+  // The advertising banner: swiped on to its second picture, which is tapped.
   int section = -1;
-  for (int s = 0; s < collection->numberOfSections(); ++s)
-    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 6) section = s;
+  for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
+    if (home->masterView()->tableDataSource()->areaCodeAt(s) == 74) section = s;
   ASSERT_GE(section, 0);
   auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath({section, 0});
   ASSERT_TRUE(place);
   collection->setContentOffset({0, place->frame.origin.y - 80});
   collection->layoutIfNeeded();
-  auto cell = collection->cellForItemAtIndexPath({section, 0});
-  ASSERT_TRUE(cell);
-  ASSERT_TRUE(picturesIn(cell, "tujian.png"));
-  // The network notice goes by itself before the user taps.
+  auto banner = std::dynamic_pointer_cast<GuangGaoCell>(collection->cellForItemAtIndexPath({section, 0}));
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(picturesIn(banner, "tujian.png"));
+  // The network notice goes by itself before the user touches the screen.
   ASSERT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window) == nullptr; }, 10));
-  auto title = zt::findText(cell, "直播间点赞赢好礼");
-  ASSERT_TRUE(title) << zt::dump(cell);
-  EXPECT_TRUE(zt::isShown(*title));
+  const ui::Point middle =
+      banner->convertPoint({banner->bounds().size.width / 2, banner->bounds().size.height / 2}, nullptr);
+  auto shown = [&] {
+    auto picture = std::dynamic_pointer_cast<ui::ImageView>(window->hitTest(middle));
+    return picture ? picture->imageURL() : std::string();
+  };
+  ASSERT_TRUE(shown().ends_with("/images/wide1.png")) << shown();
+  const double width = banner->bounds().size.width;
+  zt::drag(banner, {width * 0.8, 20}, {width * 0.2, 20});
+  auto pages = zt::find<ui::ScrollView>(banner);
+  ASSERT_TRUE(pages);
+  ASSERT_TRUE(zt::settle(pages));
+  ASSERT_TRUE(shown().ends_with("/images/activity2.png")) << shown();
+  ASSERT_TRUE(picturesIn(banner, "tujian.png"));
   snapshot("activity-host-home.png", "zevo-activity-host");
-  zt::tapAt(*window, cell->convertPoint({20, cell->bounds().size.height / 2}, nullptr));
+  zt::tapAt(*window, middle);
   ASSERT_TRUE(runUntil([&] { return homeStack->viewControllers().size() == 2 && !stillMoving(); }));
 
   auto page = std::dynamic_pointer_cast<JingCaiChildViewController>(homeStack->topViewController());
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "直播间点赞赢好礼");
-  EXPECT_EQ(page->strUrl(), server_->baseUrl() + "/pages/activity/dianzan.html");
+  EXPECT_EQ(page->strUrl(), server_->baseUrl() + "/activity/dianzan.html");
   ASSERT_TRUE(runUntil([&] { return !page->webView()->pageLabels().empty(); }, 10));
   ASSERT_TRUE(idle());
   EXPECT_TRUE(zt::isShown(*page->webView()->titleLabel()));

@@ -3,8 +3,11 @@
 // and the in-app web page with its HUD and the exact address the router hands it; with
 // snapshots of the list and of an activity page.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Image.hpp"
@@ -128,7 +131,7 @@ TEST_F(ActivitiesTest, TheActivitiesRequestDeliversTheFirstTabsTiles) {
   EXPECT_EQ(items[0]->title(), "冬日观影打卡季");
   EXPECT_EQ(items[0]->descriptionInfo(), "连续七天观看任意节目，赢取会员月卡");
   EXPECT_EQ(items[0]->clickType(), 2);
-  EXPECT_EQ(items[0]->clickParam(), server->baseUrl() + "/pages/activity/daka.html");
+  EXPECT_EQ(items[0]->clickParam(), server->baseUrl() + "/activity/daka.html");
   EXPECT_EQ(items[0]->cover(), server->baseUrl() + "/images/activity1.png");
   EXPECT_EQ(items[0]->activityJoin(), "12860");
   EXPECT_EQ(items[1]->clickType(), 2);  // sent as the text "2"
@@ -240,7 +243,7 @@ TEST_F(ActivitiesTest, ATappedTileOpensItsTicket) {
   auto web = std::dynamic_pointer_cast<JingCaiChildViewController>(stack->topViewController());
   ASSERT_TRUE(web) << zt::dump(window());
   EXPECT_EQ(web->title(), "直播间点赞赢好礼");
-  const std::string address = server->baseUrl() + "/pages/activity/dianzan.html";
+  const std::string address = server->baseUrl() + "/activity/dianzan.html";
   EXPECT_EQ(web->strUrl(), address);
   ASSERT_TRUE(runUntil([&] { return !web->webView()->isLoading() && !web->webView()->pageLabels().empty(); }, 10));
   settle();
@@ -285,10 +288,18 @@ TEST_F(ActivitiesTest, ActivitiesFailSilentlyTopicsWithAToast) {
   EXPECT_EQ(titlesOf(*loaded), (std::vector<std::string>{"大河之源 · 自然纪录专题", "周末电影院", "冬日观影打卡季"}));
 }
 
-// The web page: "正在加载中" while a page loads, gone when it has come.
+// The web page: "正在加载中" while a page loads, gone when it has come. The page is held back
+// by a server of the test's own until the HUD has been seen.
 TEST_F(ActivitiesTest, TheWebPageShowsItsHudWhileLoading) {
-  const std::string address = server->baseUrl() + "/pages/activity/daka.html";
-  server->faults().add({.file = "/pages/activity/daka.html", .delaySeconds = 30});
+  httplib::Server slow;
+  std::atomic<bool> answer{false};
+  slow.Get("/hd", [&](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 1000 && !answer; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content("<title>冬日观影打卡季</title><p>活动时间</p>", "text/html");
+  });
+  const int port = slow.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { slow.listen_after_bind(); });
+  const std::string address = "http://127.0.0.1:" + std::to_string(port) + "/hd";
   auto web = JingCaiChildViewController::jingcaiChildVc(address);
   show(web);
   auto loading = [&] {
@@ -296,12 +307,21 @@ TEST_F(ActivitiesTest, TheWebPageShowsItsHudWhileLoading) {
       if (hud->isShowing() && hud->labelText() == "正在加载中") return true;
     return false;
   };
-  ASSERT_TRUE(runUntil(loading, 5));
-  server->faults().release();
-  ASSERT_TRUE(runUntil([&] { return !web->webView()->pageLabels().empty(); }, 10));
+  EXPECT_TRUE(runUntil(loading, 5));
+  answer = true;
+  EXPECT_TRUE(runUntil([&] { return !web->webView()->pageLabels().empty(); }, 10));
   settle();
   EXPECT_FALSE(loading());
   EXPECT_EQ(web->webView()->requestedURLs(), std::vector<std::string>{address});
+  slow.stop();
+  serving.join();
+
+  // An activity page of the stand-in, as it shows.
+  auto page = JingCaiChildViewController::jingcaiChildVc(server->baseUrl() + "/activity/daka.html");
+  page->setTitle("冬日观影打卡季");
+  show(page);
+  ASSERT_TRUE(runUntil([&] { return !page->webView()->pageLabels().empty(); }, 10));
+  settle();
   writeSnapshot("live-activity-page.png");
 }
 
@@ -317,7 +337,7 @@ TEST_F(ActivitiesTest, ATag18PageLoadsExactlyTheRoutersAddress) {
   center.setConfigDic(config);
   auto root = ui::make<ui::ViewController>();
   show(root);
-  const std::string local = server->baseUrl() + "/pages/activity/vip.html";
+  const std::string local = server->baseUrl() + "/activity/vip.html";
   for (const auto& [address, want] :
        {std::pair<std::string, std::string>{"https://m.zevo.test/hd?a=1", "https://m.zevo.test/hd?a=1&token=T0K"},
         {"https://other.test/hd?a=1", "https://other.test/hd?a=1"},

@@ -183,11 +183,22 @@ TEST_F(DianZanViewTest, TheServerClocksLeadIsKeptApartFromTheCountdown) {
   view->setCurrentMediaInfo(next);
   EXPECT_NEAR(view->timeOffset(), 180, 1);
 
+  // An answer that comes after another programme was set changes nothing.
+  auto other = programme("2026-12-18 19:30:00", "2026-12-18 20:05:00");
+  other->setActivityid("act-502");
+  view->setCurrentMediaInfo(other);
+  const auto before = view->activityList();
+  view->getActivityData();
+  view->setCurrentMediaInfo(programme("2026-12-18 19:30:00", "2026-12-18 20:05:00"));
+  waitForReplies();
+  EXPECT_EQ(calls("queryActivityInfo").size(), 2u);
+  EXPECT_EQ(view->activityList(), before);
+
   // Without an activity id nothing is asked.
   view->setCurrentMediaInfo(programme("2026-12-18 20:10:00", "2026-12-18 21:00:00"));
   view->getActivityData();
   waitForReplies();
-  EXPECT_EQ(calls("queryActivityInfo").size(), 1u);
+  EXPECT_EQ(calls("queryActivityInfo").size(), 2u);
 }
 
 // Places one to four are coloured with their number; from the fifth on the badge area hides

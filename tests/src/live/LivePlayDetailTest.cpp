@@ -67,7 +67,8 @@ class LivePlayDetailTest : public lt::LiveFixture {
     ticket->setMediaInfo(channel);
     return ticket;
   }
-  void open(std::shared_ptr<VCAirPortTicket> ticket) {
+  // Pushed over a root screen; with `wait`, once every request it sent has been answered.
+  void open(std::shared_ptr<VCAirPortTicket> ticket, bool wait = true) {
     auto root = ui::make<ui::ViewController>();
     stack = ui::make<rotateNaviViewController>(root);
     window()->setRootViewController(stack);
@@ -76,6 +77,7 @@ class LivePlayDetailTest : public lt::LiveFixture {
     screen->initWithTicket(std::move(ticket));
     stack->pushViewController(screen, false);
     ASSERT_TRUE(finishTransitions());
+    if (!wait) return;
     waitForReplies();
     settle();
   }
@@ -187,6 +189,30 @@ TEST_F(LivePlayDetailTest, AnotherDayLoadsThatDay) {
   screen->switchButton(0);
   waitForReplies();
   EXPECT_EQ(scheduleDays().back(), LivePlayDetailModel::scheduleDay(0));
+}
+
+// A day's answer that comes after another day was chosen is not shown: the list shows the day
+// chosen last.
+TEST_F(LivePlayDetailTest, ALateDayIsNotShown) {
+  const int held = server->faults().add({.f = "schedule", .delaySeconds = 30});
+  open(liveTicket(1), false);
+  ASSERT_TRUE(runUntil([&] { return calls("schedule").size() == 1; }, 10));
+  advance(1.5);  // the loading notice goes by itself
+  settle();
+  ASSERT_TRUE(zt::tap(screen->programView()->dayButton(2)));
+  settle();
+  server->faults().remove(held);
+  server->faults().release();
+  waitForReplies();
+  settle();
+  EXPECT_EQ(scheduleDays(),
+            (std::vector<std::string>{LivePlayDetailModel::scheduleDay(1), LivePlayDetailModel::scheduleDay(2)}));
+  EXPECT_EQ(screen->dateType(), 2);
+  ASSERT_TRUE(screen->liveDetaiMedia());
+  ASSERT_FALSE(screen->liveDetaiMedia()->liveList().empty());
+  const std::string tomorrow = LivePlayDetailModel::scheduleDay(2);
+  const std::string firstStart = screen->liveDetaiMedia()->liveList().front()->startTime().value_or("");
+  EXPECT_EQ(firstStart.substr(0, 10), tomorrow.substr(0, 4) + "-" + tomorrow.substr(4, 2) + "-" + tomorrow.substr(6, 2));
 }
 
 // A comment on the channel is named after the programme found on air; before any day has been

@@ -25,7 +25,7 @@ std::optional<fnd::Json> all(ServerState& state, const std::string& file);
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
 
-// Turns every text of the value that begins with "/media/", "/images/" or "/pages/" (the
+// Turns every text of the value that begins with "/media/", "/images/" or "/activity/" (the
 // activity web pages) into a URL of this server.
 void withServerUrls(fnd::Json& value, const std::string& base);
 
