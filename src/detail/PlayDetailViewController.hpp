@@ -15,6 +15,7 @@
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
 class BPTabSegmentControl;
+class VCAirPort;
 class CommentView;
 class DetailSelectionView;
 class LiveMediaInfo;
@@ -134,6 +135,7 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   const std::vector<std::shared_ptr<VideoInfo>>& seriesList() const { return seriesList_; }
   bool hasSeries() const { return hasSeries_; }
   const std::vector<std::string>& array_tabs() const { return array_tabs_; }
+  void setArray_tabs(std::vector<std::string> tabs) { array_tabs_ = std::move(tabs); }
   unsigned selectTag() const { return selectTag_; }
   int dateType() const { return dateType_; }
   bool shouldPlayWhenAppear() const { return shouldPlayWhenAppear_; }
@@ -165,6 +167,11 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   // The on-demand switcher; the older on-demand screen has its own.
   void switchVodTab(long index);
   std::shared_ptr<PlayDetailViewController> self();
+  // Sends the prepared router with click type 200 from this screen, which keeps the user here;
+  // `arrived` gets the router's ticket once it is ready, unless the screen was left meanwhile.
+  using Arrived =
+      std::function<void(PlayDetailViewController& screen, const std::shared_ptr<VCAirPortTicket>& ticket)>;
+  void flyInPlace(const std::shared_ptr<VCAirPort>& router, Arrived arrived);
 
   std::shared_ptr<VCAirPortTicket> videoTicket_;
   std::shared_ptr<VCAirPortTicket> tempTicket_;
