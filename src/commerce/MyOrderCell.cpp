@@ -35,6 +35,10 @@ void MyOrderCell::setUp() {
   fee_ = rowLabel({166, 9, 200, 30});
   payMode_ = rowLabel({166, 27, 200, 30});
   endDate_ = rowLabel({177.5, 45.4, 140, 30});
+  // The whole date with its zone fits the label's width in a slightly smaller type.
+  endDate_->setNumberOfLines(1);
+  endDate_->adjustsFontSizeToFitWidth = true;
+  endDate_->minimumScaleFactor = 0.75;
   for (const auto& label : {fee_, payMode_, endDate_}) content->addSubview(label);
 }
 

@@ -1,6 +1,7 @@
 #include "src/commerce/PayWindow.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "src/commerce/CBSingleton.hpp"
@@ -35,12 +36,16 @@ void PayWindow::setUp() {
 }
 
 std::shared_ptr<ui::Label> PayWindow::makeMessageLabel() const {
-  auto label = std::make_shared<ui::Label>(ui::Rect{45, 18, createdFrame_.size.width - 55, 40});
-  label->setFont(ui::Font::boldSystem(14));
+  const ui::Font font = ui::Font::boldSystem(14);
+  // Two lines of the message: 40 pt, or as much as two lines of the font take.
+  const double height = std::max(40.0, std::ceil(2 * font.lineHeight()));
+  auto label = std::make_shared<ui::Label>(ui::Rect{45, 18, createdFrame_.size.width - 55, height});
+  label->setFont(font);
   label->setTextColor(ui::Color::black());
   label->setTextAlignment(ui::TextAlignment::Left);
   label->setBackgroundColor(ui::Color::clear());
   label->setNumberOfLines(2);
+  label->setLineBreakMode(ui::LineBreakMode::WordWrap);
   return label;
 }
 
