@@ -10,6 +10,7 @@
 #include "src/commerce/MyAddreeCell.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
+#include "src/commerce/MyOrderViewController.hpp"
 #include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/commerce/OrderInfoCells.hpp"
 #include "src/commerce/OrderInfoViewController.hpp"
@@ -31,6 +32,7 @@ void registerCommerceScreens() {
   ClassRegistry::add<MyAddressViewController>(MyAddressViewController::kClassName);
   ClassRegistry::add<DHPushViewController>(DHPushViewController::kClassName);
   ClassRegistry::add<DHTableViewCell>(DHTableViewCell::kClassName);
+  ClassRegistry::add<MyOrderViewController>(MyOrderViewController::kClassName);
   ClassRegistry::addToStoryboard<MyAddAddressController>(MyAddAddressController::kStoryboard,
                                                          MyAddAddressController::kClassName);
   ClassRegistry::addToStoryboard<EditPersonInfoMationController>(EditPersonInfoMationController::kStoryboard,
