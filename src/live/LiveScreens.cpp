@@ -1,6 +1,9 @@
 #include "src/live/LiveScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/live/DZPaiHangCell.hpp"
+#include "src/live/DianZanPaiHangView.hpp"
+#include "src/live/DianZanView.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
 #include "src/live/QiangGouView.hpp"
@@ -14,4 +17,8 @@ void registerLiveScreens() {
   ui::ClassRegistry::add<QiangGouView>(QiangGouView::kClassName);
   ui::ClassRegistry::add<QiangGouNoticeView>(QiangGouNoticeView::kClassName);
   ui::ClassRegistry::add<RFQiangGouCell>(RFQiangGouCell::kClassName);
+  // The likes game's views, by their layout files' names; nothing of the system makes them.
+  ui::ClassRegistry::add<DianZanView>(DianZanView::kClassName);
+  ui::ClassRegistry::add<DianZanPaiHangView>(DianZanPaiHangView::kClassName);
+  ui::ClassRegistry::add<DZPaiHangCell>(DZPaiHangCell::kClassName);
 }
