@@ -18,12 +18,5 @@ void Activitymodel::requestData(ItemsBlock finish, DataFailedBlock faild) {
 }
 
 const Activitymodel::Items& Activitymodel::jiexiDic(const fnd::Json& tab) {
-  if (!record::isDictionary(tab)) return array_;
-  const fnd::Json& data = record::at(tab, "data");
-  if (!data.is_array()) return array_;
-  Items items;
-  for (const auto& element : data)
-    if (auto item = ActivityItemModel::infoWithDictionary(element)) items.push_back(std::move(item));
-  array_ = std::move(items);
-  return array_;
+  return readDataList(tab, &ActivityItemModel::infoWithDictionary, array_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/foundation/Json.hpp"
 #include "src/datacenter/ContentIndexRequest.hpp"
@@ -27,4 +29,20 @@ void requestIndexPageList(const std::string& path, std::function<const Items&(co
         if (finish) finish(items);
       },
       std::move(failed));
+}
+
+// The list under `data` of a page's entry: when the entry is a non-empty dictionary whose `data`
+// is an array, `list` becomes one record per element that `make` turns into one (non-empty
+// dictionaries), in order; otherwise `list` keeps what it had. Returns `list`.
+template <class Record, class Make>
+const std::vector<std::shared_ptr<Record>>& readDataList(const fnd::Json& entry, Make make,
+                                                         std::vector<std::shared_ptr<Record>>& list) {
+  if (!record::isDictionary(entry)) return list;
+  const fnd::Json& data = record::at(entry, "data");
+  if (!data.is_array()) return list;
+  std::vector<std::shared_ptr<Record>> records;
+  for (const auto& element : data)
+    if (auto made = make(element)) records.push_back(std::move(made));
+  list = std::move(records);
+  return list;
 }

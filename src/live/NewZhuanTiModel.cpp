@@ -23,12 +23,5 @@ void NewZhuanTiModel::requestData(ItemsBlock finish, DataFailedBlock faild) {
 }
 
 const NewZhuanTiModel::Items& NewZhuanTiModel::jiexiDic(const fnd::Json& entry) {
-  if (!record::isDictionary(entry)) return myData_;
-  const fnd::Json& data = record::at(entry, "data");
-  if (!data.is_array()) return myData_;
-  Items items;
-  for (const auto& element : data)
-    if (auto item = ZhuanTiItemModel::infoFromDic(element)) items.push_back(std::move(item));
-  myData_ = std::move(items);
-  return myData_;
+  return readDataList(entry, &ZhuanTiItemModel::infoFromDic, myData_);
 }

@@ -3,7 +3,6 @@
 // the countdown, and the ranking's rows; with snapshots of the game and of the ranking.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/foundation/Dates.hpp"
 #include "platform/render/Snapshot.hpp"
@@ -18,7 +17,6 @@
 
 namespace likes_view {
 
-namespace fs = std::filesystem;
 constexpr const char* kZone = "Asia/Shanghai";
 constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
 
@@ -55,10 +53,7 @@ class DianZanViewTest : public lt::LiveFixture {
   // Written to ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
   void writeSnapshot(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-live-snapshots");
-    fs::create_directories(folder);
-    ASSERT_TRUE(render::snapshotView(*view, 2).writePng(folder / name));
+    ASSERT_TRUE(render::snapshotView(*view, 2).writePng(snapshotFolder() / name));
   }
 
   std::shared_ptr<DianZanView> view;
