@@ -29,6 +29,8 @@ void TheaterMasterView::setUp() {
   header->addSubview(kv_view_);
 
   gv_theater_ = ui::make<ui::GridView>(b);
+  // The page's ground shows between the tiles and below the last row.
+  gv_theater_->setBackgroundColor(ui::Color::rgba(0.94, 0.94, 0.94, 1));
   gv_theater_->setCellPadding({7, 7});
   gv_theater_->setCellSize({99, 131});
   gv_theater_->setGridHeaderView(header);
