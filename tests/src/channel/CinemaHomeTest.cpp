@@ -258,7 +258,10 @@ TEST_F(CinemaHomeTest, AFailedSectionIsSkippedAndAFailedIndexReportsOnce) {
 // page again. A load started while another runs replaces it: the earlier one's page and
 // sections are dropped, the later one's arrive once each.
 TEST_F(CinemaHomeTest, EachLoadStartsOverAndReplacesTheOneBefore) {
-  const fnd::Json emptyPages[] = {{{"code", 0}, {"data", fnd::Json::array()}}, {{"code", 0}}};
+  const fnd::Json emptyPages[] = {{{"code", 0}, {"data", fnd::Json::array()}},
+                                  {{"code", 0}},
+                                  {{"code", 0}, {"data", "kv"}},
+                                  {{"code", 0}, {"data", {"x", 5}}, {"filterPath", 7}}};
   for (const auto& empty : emptyPages) {
     SCOPED_TRACE(empty.dump());
     Load load;
@@ -267,7 +270,8 @@ TEST_F(CinemaHomeTest, EachLoadStartsOverAndReplacesTheOneBefore) {
     start(*m, load);
     ASSERT_TRUE(runUntil([&] { return !load.ends.empty(); }, 10));
     EXPECT_EQ(load.ends, (std::vector<unsigned long>{0}));
-    EXPECT_EQ(load.settings, (std::vector<fnd::Json>{{{"filterPath", ""}}}));
+    ASSERT_EQ(load.settings.size(), 1u);
+    EXPECT_TRUE(load.sections.empty());
 
     start(*m, load);
     ASSERT_TRUE(runUntil([&] { return load.ends.size() == 2; }, 10));
