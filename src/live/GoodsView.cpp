@@ -39,7 +39,11 @@ void GoodsView::initController() {
                                            });
   segCtrl_->setAutoresizingMask(Autoresize::FlexibleWidth);
   root->addSubview(segCtrl_);
-  carousel_->reloadData();
+}
+
+void GoodsView::viewWillAppear(bool) {
+  // The pages are made at the size the host gave the screen, the first time it shows.
+  if (carousel_ && carousel_->numberOfItems() == 0) carousel_->reloadData();
 }
 
 void GoodsView::setVC(const std::shared_ptr<ui::ViewController>& vc) {

@@ -11,7 +11,7 @@
 
 // The goods tab of a live programme's detail screen: "今日抢购商品" and "往期抢购商品", two
 // goods pages in a carousel under a tab control. Only the tabs turn the pages, at once. Each
-// page is made once, when the carousel first shows it, and loads its goods then.
+// page is made once, when the screen first appears, and loads its goods then.
 class GoodsView : public ui::ViewController, public ui::CarouselDataSource, public ui::CarouselDelegate {
  public:
   static constexpr const char* kClassName = "GoodsView";
@@ -26,6 +26,8 @@ class GoodsView : public ui::ViewController, public ui::CarouselDataSource, publ
   // The hosting screen (not retained), through which a tapped good opens; the pages get it.
   std::shared_ptr<ui::ViewController> VC() const { return VC_.lock(); }
   void setVC(const std::shared_ptr<ui::ViewController>& vc);
+
+  void viewWillAppear(bool animated) override;
 
   int numberOfItemsInCarousel(ui::Carousel&) override { return 2; }
   ui::ViewRef viewForItemAtIndex(ui::Carousel& carousel, int index, ui::ViewRef reusing) override;

@@ -101,20 +101,24 @@ void RuleDescription::viewWillAppear(bool) {
 }
 
 ui::ViewRef RuleDescription::viewForItemAtIndex(ui::Carousel& carousel, int index, ui::ViewRef reusing) {
-  // A page that comes back takes the texts of the rules held now, not of those it was built for.
+  const ui::Rect frame{0, 0, carousel.bounds().width(), carousel.bounds().height()};
+  // A page that comes back takes the texts of the rules held now, not of those it was built
+  // for, and the carousel's size now (the host sizes the screen after making it).
   if (auto text = textViewOf(reusing)) {
     text->setText(tabText(index));
+    reusing->setFrame(frame);
     return reusing;
   }
-  const ui::Rect frame{0, 0, carousel.bounds().width(), carousel.bounds().height()};
   auto page = std::make_shared<ui::View>(frame);
   page->setAutoresizingMask(Autoresize::FlexibleWidth | Autoresize::FlexibleHeight);
   auto background = std::make_shared<ui::View>(frame);
+  background->setAutoresizingMask(Autoresize::FlexibleWidth | Autoresize::FlexibleHeight);
   background->setBackgroundColor(pageGrey());
   page->addSubview(background);
   ui::Rect card = background->bounds().insetBy(8, 4);
   card.origin.y += 4;
   auto cardView = std::make_shared<ui::View>(card);
+  cardView->setAutoresizingMask(Autoresize::FlexibleWidth | Autoresize::FlexibleHeight);
   cardView->setBackgroundColor(ui::Color::white());
   background->addSubview(cardView);
   auto text = ui::make<ui::TextView>(cardView->bounds().insetBy(10, 10));
