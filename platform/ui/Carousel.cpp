@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/ui/Control.hpp"
+#include "platform/ui/ScrollView.hpp"
 
 namespace ui {
 
@@ -51,6 +53,14 @@ void Carousel::setUp() {
   tap_ = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& g) {
     if (auto c = std::dynamic_pointer_cast<Carousel>(g.view())) c->tapped(g);
   });
+  TapGestureRecognizer* tapRaw = tap_.get();
+  // A control or a scrolling list inside an item takes its own taps.
+  tap_->shouldReceiveTouch = [tapRaw](const Touch& touch) {
+    const View* carousel = tapRaw->view().get();
+    for (auto v = touch.view.lock(); v && v.get() != carousel; v = v->superview())
+      if (dynamic_cast<Control*>(v.get()) || dynamic_cast<ScrollView*>(v.get())) return false;
+    return true;
+  };
   addGestureRecognizer(tap_);
 }
 

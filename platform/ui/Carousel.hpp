@@ -29,7 +29,8 @@ enum class CarouselType { Linear, Custom };
 // A drag moves the items with the finger (`OffsetMultiplier` items per item width); on release
 // they go on at the finger's speed, slow down and come to rest with an item at the centre
 // (without wrapping, never beyond the first or the last). A finger put down stops that motion.
-// A tap on an item tells the delegate, then brings the item to the centre. The motion runs on a
+// A tap on an item tells the delegate, then brings the item to the centre (a tap on a control
+// or a scroll view inside the item is theirs). The motion runs on a
 // common-mode timer 60 times a second, on the run loop's clock.
 //
 // With scrolling off, a finger moves nothing (taps still select); only code turns the items.

@@ -27,6 +27,8 @@ class ShangpinView : public ui::CollectionView,
   void setDataArray(ShangpinModel::Goods goods);
   const std::shared_ptr<ShangpinModel>& model() const { return model_; }
 
+  using ui::CollectionView::cellForItemAtIndexPath;
+  using ui::CollectionView::numberOfItemsInSection;
   int numberOfItemsInSection(ui::CollectionView&, int) override { return static_cast<int>(dataArray_.size()); }
   std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(ui::CollectionView& view,
                                                                  const ui::IndexPath& path) override;

@@ -18,6 +18,7 @@ class ShangpinViewCell : public ui::CollectionViewCell {
   static constexpr double kLineAlpha = 0.42;
   static constexpr double kLineZPosition = 1000;
 
+  using ui::CollectionViewCell::CollectionViewCell;
   void setUp() override;
   void layoutSubviews() override;
   // Shows good `index` of `count` on the page; the lines follow at the next layout.

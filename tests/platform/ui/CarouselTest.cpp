@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Carousel.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -441,6 +442,16 @@ TEST_F(CarouselTest, PagingAndScrollingOffLimitWhatAFingerDoes) {
   EXPECT_EQ(carousel->currentItemIndex(), 5);
   carousel->scrollToItemAtIndex(1, false);
   EXPECT_EQ(carousel->currentItemIndex(), 1);
+
+  // A control inside an item takes its own tap.
+  auto button = ui::make<ui::Button>(Rect{10, 10, 80, 40});
+  int pressed = 0;
+  button->addTarget(ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++pressed; });
+  carousel->itemViewAtIndex(1)->setUserInteractionEnabled(true);
+  carousel->itemViewAtIndex(1)->addSubview(button);
+  ASSERT_TRUE(zt::tap(button));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(items->selected, std::vector<int>{5}) << "the carousel heard nothing";
 
   // Turned off in the middle of a drag, the drag ends where the finger left the items.
   carousel->setScrollEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/Window.hpp"
+#include "src/shell/AirPortScreens.hpp"
 #include "src/live/LivePlayDetailModel.hpp"
 #include "src/live/LiveScreens.hpp"
 
@@ -13,13 +14,16 @@ namespace fs = std::filesystem;
 
 void ActivityPagesFixture::SetUp() {
   LiveFixture::SetUp();
+  registerAirPortPlaceholders();
   registerLiveScreens();
   host = std::make_shared<ui::ViewController>();
-  window()->setRootViewController(host);
-  settle();
+  navigation = ui::make<ui::NavigationController>(host);
+  window()->setRootViewController(navigation);
+  finishTransitions();
 }
 
 void ActivityPagesFixture::TearDown() {
+  navigation.reset();
   host.reset();
   LiveFixture::TearDown();
 }

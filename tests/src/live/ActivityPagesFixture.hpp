@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "src/live/LiveActivityInfo.hpp"
 #include "tests/src/live/LiveFixture.hpp"
 
 namespace lt {
 
-// The activity tab bar's pages as the detail screen shows them: a child screen of a host that
-// fills the window, in the tab frame under the player (180 points under the 64 of the
+// The activity tab bar's pages as the detail screen shows them: a child screen of a host on a
+// navigation stack (the router's placeholders registered), in the tab frame under the player (180 points under the 64 of the
 // navigation bar) and the tab control (44), over the stand-in.
 class ActivityPagesFixture : public LiveFixture {
  protected:
@@ -26,6 +27,7 @@ class ActivityPagesFixture : public LiveFixture {
   void writeSnapshot(const ui::ViewRef& view, const std::string& name);
 
   std::shared_ptr<ui::ViewController> host;
+  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 }  // namespace lt
