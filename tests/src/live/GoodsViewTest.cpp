@@ -16,7 +16,7 @@
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
-namespace {
+namespace goods_view {
 
 constexpr const char* kGoodsPath = "/clt4/4G/2015xzym/spqpfb/index.json";
 
@@ -193,4 +193,4 @@ TEST_F(GoodsViewTest, AFailedOrEmptyTabLeavesOnlyItsOwnPageEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace goods_view

@@ -9,7 +9,7 @@
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
-namespace {
+namespace rule_description {
 
 std::shared_ptr<ActivityRules> rules(ActivityRules::Text tab1, ActivityRules::Text tab2, std::string msg1,
                                      std::string msg2) {
@@ -118,4 +118,4 @@ TEST_F(RuleDescriptionTest, TheStandinActivitysRulePages) {
   writeSnapshot(screen->view(), "live-rules-tab2.png");
 }
 
-}  // namespace
+}  // namespace rule_description
