@@ -65,6 +65,8 @@ ShangpinModel::Goods ShangpinModel::updateDateArrayWithArray(const fnd::Json& ar
   Goods goods;
   if (!array.is_array()) return goods;
   for (const auto& element : array) {
+    // Only a dictionary is a good: anything else would make a blank tile that opens nothing.
+    if (!record::isDictionary(element)) continue;
     auto good = std::make_shared<MediaInfo>();
     good->setupWithDictionary(element);
     goods.push_back(std::move(good));

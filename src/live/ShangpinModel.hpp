@@ -21,7 +21,8 @@ class ShangpinModel : public TWModel, public std::enable_shared_from_this<Shangp
   // The finished block receives the lists (std::vector<Goods>); the failed block is not used.
   void requestData(ModelFinishBlock finish, ModelFailedBlock faild) override;
   using TWModel::requestData;
-  // A record per element, each set up from its dictionary.
+  // A record per element that is a non-empty dictionary, set up from it; other elements are
+  // passed over.
   static Goods updateDateArrayWithArray(const fnd::Json& array);
 
   const std::vector<Goods>& dataArray() const { return dataArray_; }

@@ -166,6 +166,10 @@ TEST_F(GoodsViewTest, AFailedOrEmptyTabLeavesOnlyItsOwnPageEmpty) {
       {"today's tab without children", today.c_str(), noChildren, 0, 0},
       {"today's tab without children: the past goods still come", today.c_str(), noChildren, 1, 4},
       {"a goods page of one tab", kGoodsPath, oneTab, 1, 0},
+      {"today's goods among things that are no goods", today.c_str(),
+       {{"children", fnd::Json::array({{{"data", fnd::Json::array({1, nullptr, "x", fnd::Json::object(),
+                                                                    {{"title", "围巾"}, {"contentId", "zv1005"}}})}}})}},
+       0, 1},
       {"the goods page fails", kGoodsPath, failed, 0, 0},
   };
   const auto normal = standin::HandlerRegistry::find("/Internet", "index", "*");

@@ -5,6 +5,7 @@
 
 #include "platform/ui/TextView.hpp"
 #include "src/live/RuleDescription.hpp"
+#include "src/live/RuleModel.hpp"
 #include "tests/src/live/ActivityPagesFixture.hpp"
 #include "tests/support/ui/ScrollDriver.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -116,6 +117,25 @@ TEST_F(RuleDescriptionTest, TheStandinActivitysRulePages) {
   choose(1);
   EXPECT_EQ(centredText(), *activity->ext()->rules()->tab2Msg());
   writeSnapshot(screen->view(), "live-rules-tab2.png");
+}
+
+TEST_F(RuleDescriptionTest, TheRulesRequestAndReader) {
+  // Built as the service names it, though no screen sends it: the order group, nothing else.
+  server->journal().clear();
+  auto model = std::make_shared<RuleModel>();
+  bool called = false;
+  model->requestData([&](const std::any&) { called = true; }, [&](const auto&) { called = true; });
+  waitForReplies();
+  const auto sent = server->journal().entries();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ac, "order");
+  EXPECT_EQ(sent[0].f, "");
+  EXPECT_FALSE(called) << "its blocks are not used";
+
+  const auto pages = RuleModel::upDateDataWith({{"tab1", "怎么拍"}, {"tab1Msg", "出价一次"}, {"tab2", "抢拍券"}});
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0]->tab + "/" + pages[0]->tabMsg, "怎么拍/出价一次");
+  EXPECT_EQ(pages[1]->tab + "/" + pages[1]->tabMsg, "抢拍券/");
 }
 
 }  // namespace rule_description
