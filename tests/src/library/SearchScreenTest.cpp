@@ -125,6 +125,7 @@ TEST_F(SearchScreenTest, ALateAnswerToAnOlderTextIsDropped) {
   // The first text's answer is held until the second text's rows are shown.
   server->faults().add({.f = "keywordSearchPoint", .delaySeconds = 600});
   typeText(screen, "海");
+  ASSERT_TRUE(runUntil([&] { return calls("keywordSearchPoint").size() == 1; }));
   typeText(screen, "岛");
   ASSERT_TRUE(runUntil([&] { return calls("keywordSearchPoint").size() == 2; }));
   ASSERT_TRUE(runUntil([&] { return rowNames(screen->SearchVC()) == Names{"海岛灯塔"}; }));
