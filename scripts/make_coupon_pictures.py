@@ -5,7 +5,7 @@ commodity's picture has not arrived. Run by hand when the set changes; the PNG f
 """
 import math
 
-from make_account_pictures import button, circle, everywhere, layered, ring, rounded, write_png
+from make_account_pictures import button, circle, layered, ring, rounded, write_png
 
 
 def ellipse(cx, cy, rx, ry):
