@@ -1,6 +1,9 @@
 #include "src/live/LiveScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/live/DZPaiHangCell.hpp"
+#include "src/live/DianZanPaiHangView.hpp"
+#include "src/live/DianZanView.hpp"
 #include "src/live/GoodsView.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
@@ -24,4 +27,8 @@ void registerLiveScreens() {
                                         [] { return ZhiBoQiangJuanViewController::viewController(); });
   ui::ClassRegistry::registerController(GoodsView::kClassName, [] { return GoodsView::viewController(); });
   ui::ClassRegistry::add<ShangpinViewCell>(ShangpinViewCell::kClassName);
+  // The likes game's views, by their layout files' names; nothing of the system makes them.
+  ui::ClassRegistry::add<DianZanView>(DianZanView::kClassName);
+  ui::ClassRegistry::add<DianZanPaiHangView>(DianZanPaiHangView::kClassName);
+  ui::ClassRegistry::add<DZPaiHangCell>(DZPaiHangCell::kClassName);
 }
