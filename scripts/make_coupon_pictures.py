@@ -1,85 +1,104 @@
 #!/usr/bin/env python3
-"""Draws the coupon tab's pictures into resources/: the redeem button's ground, the three share
-buttons (WeChat chat, WeChat moments, Weibo) and the small picture a share sends while the
-commodity's picture has not arrived. Run by hand when the set changes; the PNG files are kept.
+"""Draws the coupon wallet's and the checkout's pictures into resources/: the add button's
+ground and plus, the red and grey coupon tickets, the empty wallet's ticket, the payment
+service's icon and the unchosen mark (its share icons come from make_share_pictures.py). Run by
+hand when the set changes; the PNG files are kept.
 """
-import math
+import os
+import sys
 
-from make_account_pictures import button, circle, layered, ring, rounded, write_png
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_account_pictures import write_png  # noqa: E402  (the same PNG writer, into resources/)
 
-
-def ellipse(cx, cy, rx, ry):
-    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
-
-
-def chat(name="wx_icon@2x.png", size=140):
-    """Two talk bubbles on a green disc."""
-    s = size / 140.0
-    green = (46, 170, 90, 255)
-    white = (255, 255, 255, 255)
-    write_png(name, size, size, layered(size, size, [
-        (circle(70 * s, 70 * s, 68 * s), green),
-        (ellipse(60 * s, 60 * s, 36 * s, 28 * s), white),
-        (lambda x, y: 38 * s <= x <= 52 * s and 80 * s <= y <= 98 * s and (x - 38 * s) * 1.3 <= 98 * s - y, white),
-        (ellipse(86 * s, 84 * s, 28 * s, 22 * s), (220, 245, 228, 255)),
-        (circle(48 * s, 56 * s, 5 * s), green),
-        (circle(72 * s, 56 * s, 5 * s), green),
-    ]))
+CLEAR = (0, 0, 0, 0)
+WHITE = (255, 255, 255, 255)
 
 
-def moments(name="pyq@2x.png", size=140):
-    """A six-bladed aperture of colours on white."""
-    s = size / 140.0
-    colours = [(240, 80, 70), (250, 170, 40), (240, 220, 60), (90, 190, 90), (60, 150, 230), (150, 90, 210)]
-
-    def blade(k):
-        def inside(x, y):
-            dx, dy = x - 70 * s, y - 70 * s
-            r = math.hypot(dx, dy)
-            if r > 56 * s or r < 18 * s:
-                return False
-            a = (math.degrees(math.atan2(dy, dx)) + 360) % 360
-            return int(a // 60) == k
-
-        return inside
-
-    layers = [(circle(70 * s, 70 * s, 68 * s), (255, 255, 255, 255)),
-              (ring(70 * s, 70 * s, 68 * s, 64 * s), (225, 225, 225, 255))]
-    layers += [(blade(k), colours[k] + (255,)) for k in range(6)]
-    write_png(name, size, size, layered(size, size, layers))
+def inside_rounded(x, y, w, h, r):
+    cx = min(max(x, r), w - 1 - r)
+    cy = min(max(y, r), h - 1 - r)
+    return ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 <= r
 
 
-def weibo(name="sina_icon@2x.png", size=140):
-    """An eye with a red iris on an orange disc."""
-    s = size / 140.0
-    write_png(name, size, size, layered(size, size, [
-        (circle(70 * s, 70 * s, 68 * s), (245, 130, 40, 255)),
-        (ellipse(66 * s, 78 * s, 42 * s, 30 * s), (255, 255, 255, 255)),
-        (circle(62 * s, 80 * s, 16 * s), (214, 40, 40, 255)),
-        (circle(58 * s, 76 * s, 5 * s), (40, 40, 40, 255)),
-        (ring(96 * s, 40 * s, 22 * s, 15 * s), (255, 230, 200, 255)),
-    ]))
+def add_bg(x, y):
+    w, h, r = 580, 90, 12
+    if not inside_rounded(x, y, w, h, r):
+        return CLEAR
+    edge = not inside_rounded(x - 3 if x > w / 2 else x + 3, y - 3 if y > h / 2 else y + 3, w, h, r) \
+        or x < 3 or x >= w - 3 or y < 3 or y >= h - 3
+    if edge and ((x + y) // 10) % 2 == 0:
+        return (196, 196, 200, 255)
+    return WHITE
 
 
-def placeholder(name="Icon@2x.png", size=120):
-    """A play mark on a rounded red tile."""
-    s = size / 120.0
+def add_gray_btn(x, y):
+    bar = (10 <= x <= 13 and 2 <= y <= 21) or (10 <= y <= 13 and 2 <= x <= 21)
+    return (170, 170, 176, 255) if bar else CLEAR
 
-    def triangle(x, y):
-        return 46 * s <= x and abs(y - 60 * s) <= (84 * s - x) * 0.62
 
-    write_png(name, size, size, layered(size, size, [
-        (rounded(0, 0, size, size, 22 * s), (214, 48, 49, 255)),
-        (triangle, (255, 255, 255, 255)),
-    ]))
+def ticket(stub):
+    w, h, r, cut = 600, 156, 14, 200
+
+    def pixel(x, y):
+        if not inside_rounded(x, y, w, h, r):
+            return CLEAR
+        # the notches where the stub is torn off
+        for ny in (0, h - 1):
+            if ((x - cut) ** 2 + (y - ny) ** 2) ** 0.5 < 14:
+                return CLEAR
+        if cut - 1 <= x <= cut + 1 and (y // 10) % 2 == 0 and 16 < y < h - 16:
+            return (210, 210, 214, 255)
+        if x < cut:
+            return stub + (255,)
+        return WHITE
+
+    return pixel
+
+
+def dhq_icon(x, y):
+    d = ((x - 109.5) ** 2 + (y - 109.5) ** 2) ** 0.5
+    if d > 108:
+        return CLEAR
+    in_ticket = 40 <= x < 180 and 70 <= y < 150
+    notch = ((x - 110) ** 2 + (y - 70) ** 2) ** 0.5 < 10 or ((x - 110) ** 2 + (y - 150) ** 2) ** 0.5 < 10
+    if in_ticket and not notch:
+        if 60 <= x < 95 and 100 <= y < 106 or 74 <= x < 81 and 90 <= y < 130:
+            return WHITE
+        if 125 <= x < 165 and any(a <= y < a + 6 for a in (92, 108, 124)):
+            return (255, 214, 224, 255)
+        return (236, 53, 107, 255)
+    return (253, 236, 240, 255)
+
+
+def zfb_icon(x, y):
+    w = 78
+    if not inside_rounded(x, y, w, w, 16):
+        return CLEAR
+    bar = 18 <= x < 60 and 22 <= y < 28
+    bar2 = 14 <= x < 64 and 36 <= y < 42
+    stem = 36 <= x < 42 and 14 <= y < 46
+    curve = 20 <= x < 58 and 52 <= y < 58 and x - 20 < (y - 40) * 3
+    if bar or bar2 or stem or curve:
+        return WHITE
+    return (0, 160, 233, 255)
+
+
+def select_no(x, y):
+    d = ((x - 21.5) ** 2 + (y - 21.5) ** 2) ** 0.5
+    if 18 <= d <= 21:
+        return (190, 190, 196, 255)
+    return CLEAR
 
 
 def main():
-    button("buy_btn@2x.png", (228, 62, 50), width=560, height=100, radius=12)
-    chat()
-    moments()
-    weibo()
-    placeholder()
+    write_png("add_bg@2x.png", 580, 90, add_bg)
+    write_png("add_gray_btn@2x.png", 24, 24, add_gray_btn)
+    write_png("dhq_red_bg@2x.png", 600, 156, ticket((236, 53, 107)))
+    write_png("dhq_gary_bg@2x.png", 600, 156, ticket((186, 186, 192)))
+    write_png("dhq_icon@2x.png", 220, 220, dhq_icon)
+    write_png("zfb_icon@2x.png", 78, 78, zfb_icon)
+    write_png("select_no@2x.png", 44, 44, select_no)
 
 
 if __name__ == "__main__":
