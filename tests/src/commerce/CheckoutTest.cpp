@@ -25,8 +25,6 @@ using outside::PaymentService;
 
 constexpr const char* kOrderNo = "Z20261200013";  // unpaid: one 熊猫毛绒公仔, 6800 fen
 
-std::string fixtureText(const char* name) { return fnd::readFile(zt::fixture(name)).valueOr(""); }
-
 std::shared_ptr<DHItemModel> coupon(const std::string& fee, const std::string& code) {
   auto item = std::make_shared<DHItemModel>();
   item->infoFreeStr = fee;
@@ -48,14 +46,7 @@ class CheckoutTest : public shopt::OrderScreenFixture {
   }
 
   // The order as the service lists it now.
-  std::shared_ptr<NewOrderModel> serviceOrder() {
-    std::shared_ptr<NewOrderModel> order;
-    MyOrderManager().queryPayOrder(kOrderNo, [&](const fnd::Json& reply) {
-      order = MyOrderManager::orderInReply(reply, kOrderNo);
-    }, nullptr);
-    waitUntilIdle();
-    return order;
-  }
+  std::shared_ptr<NewOrderModel> serviceOrder() { return ShopFixture::serviceOrder(kOrderNo); }
   // Pushes a checkout of the order, as the order list does, and waits for the address list.
   void openCheckout(std::shared_ptr<NewOrderModel> order) {
     auto screen = std::dynamic_pointer_cast<NewZhiFuTableViewController>(NewZhiFuTableViewController::zhiFuViewController());
@@ -91,13 +82,7 @@ class CheckoutTest : public shopt::OrderScreenFixture {
     waitUntilIdle();
     ASSERT_TRUE(finishTransitions());
   }
-  std::string earlierGenuineResult() {
-    const std::string part = PaymentServiceOrder::getOrderInfo(PaymentServiceOrder::Settings::current(),
-                                                               std::string(kOrderNo) + "-earlier", "熊猫毛绒公仔",
-                                                               "熊猫毛绒公仔", "68.00") +
-                             "&success=\"true\"";
-    return PaymentService::resultText(9000, "", part, fixtureText("payment/payment_service_key.pem"));
-  }
+  std::string earlierGenuineResult() { return ShopFixture::earlierGenuineResult(kOrderNo); }
 
   std::shared_ptr<ZEVO_AppDelegate> delegate;
   std::shared_ptr<NewZhiFuTableViewController> checkout;
@@ -358,15 +343,8 @@ TEST_P(CheckoutRoadTest, OrderListToAPaidOrder) {
   const bool byURL = GetParam();
   PaymentService::setSwitchesToApp(byURL);
   ASSERT_TRUE(openOrders());
-  auto table = page()->myTableView();
   ASSERT_EQ(page()->orderModels()[1]->orderNo, kOrderNo);
-  table->scrollToRowAtIndexPath({1, 3}, ui::TableViewScrollPosition::Middle, false);
-  settle();
-  auto action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
-  ASSERT_TRUE(action);
-  ASSERT_TRUE(zt::tap(action->daizhifuButton));
-  ASSERT_TRUE(finishTransitions());
-  checkout = std::dynamic_pointer_cast<NewZhiFuTableViewController>(stack->topViewController());
+  checkout = payNow();
   ASSERT_TRUE(checkout);
   waitUntilIdle();
   EXPECT_EQ(receiver(), "收货人：张晓明");
