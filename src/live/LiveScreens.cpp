@@ -1,6 +1,8 @@
 #include "src/live/LiveScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/account/HuDongViewController.hpp"
+#include "src/live/HuDongManageModel.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
 #include "src/live/QiangGouView.hpp"
@@ -14,4 +16,6 @@ void registerLiveScreens() {
   ui::ClassRegistry::add<QiangGouView>(QiangGouView::kClassName);
   ui::ClassRegistry::add<QiangGouNoticeView>(QiangGouNoticeView::kClassName);
   ui::ClassRegistry::add<RFQiangGouCell>(RFQiangGouCell::kClassName);
+  // The records screen of the account side asks for the user's auction records through this.
+  HuDongViewController::setManageModelMaker([] { return std::make_shared<HuDongManageModel>(); });
 }
