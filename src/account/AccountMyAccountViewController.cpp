@@ -1,7 +1,6 @@
 #include "src/account/AccountMyAccountViewController.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/Utf8.hpp"
 #include "src/account/BangDingViewController.hpp"
@@ -44,8 +43,10 @@ void AccountMyAccountViewController::viewDidLoad() {
     title->setTextColor(ui::Color::fromWhite(0.25));
     title->setUserInteractionEnabled(false);
     row->addSubview(title);
-    auto arrow = std::make_shared<ui::ImageView>(ui::Rect{width - 30, (kRowHeight - 16) / 2, 10, 16});
-    arrow->setImage(ui::Image::named("iconlist_right"));
+    auto arrow = std::make_shared<ui::Label>(ui::Rect{width - 32, 0, 16, kRowHeight});
+    arrow->setText(">");
+    arrow->setFont(ui::Font::system(16));
+    arrow->setTextColor(ui::Color::lightGray());
     arrow->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin);
     arrow->setUserInteractionEnabled(false);
     row->addSubview(arrow);
@@ -97,6 +98,18 @@ void AccountMyAccountViewController::makeAlert() {
   dialog_->setDetailText("");
   dialog_->setNote(kNote);
   dialog_->setFrame({0, 0, 300, 160});
+  // Without a subtitle or detail text the code row moves up under the title, so that the note
+  // fits in the shorter panel.
+  constexpr double kRowRise = 36;
+  auto rise = [](const ui::ViewRef& part) {
+    ui::Rect frame = part->frame();
+    frame.origin.y -= kRowRise;
+    part->setFrame(frame);
+  };
+  for (const auto& box : dialog_->placeHolderViews) rise(box);
+  rise(dialog_->codeTextField);
+  rise(dialog_->placeHolderCoverBtn);
+  rise(dialog_->noteLabel);
   alertManager_ = BPAlertManager::initWithView(dialog_);
   alertManager_->showAnimated(true);
   dialog_->becomeFirstResponder();

@@ -51,7 +51,9 @@ std::shared_ptr<ui::Button> wideButton(const ui::Rect& frame, const std::string&
                                        int tag, ButtonAction action) {
   auto button = std::make_shared<ui::Button>(frame);
   button->setTag(tag);
-  button->setBackgroundImage(ui::Image::named(image));
+  // The picture's rounded ends keep their size however wide the button is.
+  constexpr double kCap = 10;
+  if (auto ground = ui::Image::named(image)) button->setBackgroundImage(ground->resizable({kCap, kCap, kCap, kCap}));
   button->setTitle(title);
   button->titleLabel()->setFont(ui::Font::system(20));
   button->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
