@@ -7,9 +7,10 @@
 
 #include "src/kit/TableDataSource.hpp"
 
-// The data source of the favourites and the history: rows alternate their ground, every row
-// can be deleted (also by a swipe outside edit mode), and a delete is handed to `deleItem`
-// with a completion that takes the row away once the service has deleted it.
+// The data source of the favourites and the history (the downloads' source adds its own
+// delete): rows alternate their ground, every row can be deleted (also by a swipe outside edit
+// mode), and a delete is handed to `deleItem` with a completion that takes the row away once
+// the service has deleted it.
 class LibraryListDataSource : public TableDataSource {
  public:
   using Completion = std::function<void()>;
