@@ -25,6 +25,8 @@ class WalletFormsTest : public AccountFixture {
   void TearDown() override {
     // The presenter serves the whole process: leave it hidden for the next test.
     BPAlertManager::sharedManager()->dismissAnimated(false);
+    // and with no animation of its panel left over for the end of the process.
+    runUntil([] { return ui::View::runningAnimationCount() == 0; }, 5);
     finishTransitions();
     AccountFixture::TearDown();
   }
