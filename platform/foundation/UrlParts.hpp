@@ -20,8 +20,8 @@ struct UrlParts {
   static std::optional<std::string_view> rawAuthority(std::string_view address);
 };
 
-// Every byte but ASCII letters, digits and "-._~" as %XX (upper-case hex), so the text stands as
-// one value in a query or a path, whatever "&", "=" or "/" it holds.
-std::string percentEncoded(std::string_view text);
+// Every byte but ASCII letters, digits and those of `plain` as %XX (upper-case hex), so the text
+// stands as one value in a query or a path, whatever "&", "=" or "/" it holds.
+std::string percentEncoded(std::string_view text, std::string_view plain = "-._~");
 
 }  // namespace fnd

@@ -8,6 +8,7 @@
 #include "platform/foundation/Http.hpp"
 #include "platform/foundation/RsaSha1.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UrlParts.hpp"
 #include "platform/outside/OutsideApp.hpp"
 
 namespace outside {
@@ -138,20 +139,7 @@ std::string PaymentService::resultText(int status, const std::string& memo, cons
   return "resultStatus={" + std::to_string(status) + "};memo={" + memo + "};result={" + result + "}";
 }
 
-std::string PaymentService::escaped(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string PaymentService::escaped(const std::string& text) { return fnd::percentEncoded(text, ""); }
 
 void PaymentService::pay(const std::string& signedOrder, const std::string& scheme, Receiver receiver) {
   paymentApp().record({{{"order", signedOrder}, {"scheme", scheme}}, {}});

@@ -16,6 +16,29 @@ void hud(const char* text, double seconds) { ZEVOAlertView::showZVHudWithBody(te
 // The service lists a paid order as paid, awaiting shipment or shipped.
 bool isPaidState(int status) { return status == 2 || status == 4 || status == 5; }
 
+// The answer of one request of the flow. Its blocks share it: the first to run takes it. The
+// request manager may drop a request with its blocks unrun (its queue cancelled, its owner
+// gone); then `dropped` runs as the blocks go, so that the flow never waits for good for an
+// answer that cannot come. It sends nothing, so it is safe inside the manager's own work.
+class StepAnswer {
+ public:
+  explicit StepAnswer(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
+  ~StepAnswer() {
+    if (!answered_ && dropped_) dropped_();
+  }
+  StepAnswer(const StepAnswer&) = delete;
+  StepAnswer& operator=(const StepAnswer&) = delete;
+  void take() { answered_ = true; }
+
+ private:
+  std::function<void()> dropped_;
+  bool answered_ = false;
+};
+
+std::shared_ptr<StepAnswer> stepAnswer(std::function<void()> dropped) {
+  return std::make_shared<StepAnswer>(std::move(dropped));
+}
+
 }  // namespace
 
 std::shared_ptr<OrderPayment> OrderPayment::make(std::shared_ptr<ZhiFuModel> model) {
@@ -32,14 +55,21 @@ std::shared_ptr<OrderPayment> OrderPayment::make(std::shared_ptr<ZhiFuModel> mod
 OrderPayment::OrderPayment(std::shared_ptr<ZhiFuModel> model) : model_(std::move(model)) {}
 
 void OrderPayment::createOrder() {
-  if (busy_ || paid_ || !model_ || !model_->shoopingModel) return;
+  // While the service is asked about a paid result, a second payment of the same order could
+  // charge the user twice.
+  if (busy_ || confirming_ || paid_ || !model_ || !model_->shoopingModel) return;
   busy_ = true;
   std::weak_ptr<OrderPayment> weak = weak_from_this();
+  auto step = stepAnswer([weak] {
+    if (auto self = weak.lock()) self->busy_ = false;
+  });
   model_->requestData(
-      [weak](const fnd::Json&) {
+      [weak, step](const fnd::Json&) {
+        step->take();
         if (auto self = weak.lock()) self->gotoalipay();
       },
-      [weak](const std::optional<ServiceError>&) {
+      [weak, step](const std::optional<ServiceError>&) {
+        step->take();
         if (auto self = weak.lock()) self->busy_ = false;
       },
       model_->shoopingModel->status);
@@ -58,9 +88,13 @@ void OrderPayment::buyByAlipayWithOrderNo(const std::string& orderNo, const std:
   busy_ = true;
   const std::string name = prodName.value_or(kDefaultProductName);
   std::weak_ptr<OrderPayment> weak = weak_from_this();
+  auto step = stepAnswer([weak] {
+    if (auto self = weak.lock()) self->busy_ = false;
+  });
   orders_->getPaySignWithOrderNo(
       orderNo, amount, name,
-      [weak, name, amount](const fnd::Json& reply) {
+      [weak, step, name, amount](const fnd::Json& reply) {
+        step->take();
         auto self = weak.lock();
         if (!self) return;
         self->busy_ = false;
@@ -71,7 +105,8 @@ void OrderPayment::buyByAlipayWithOrderNo(const std::string& orderNo, const std:
         }
         self->beginAliPayWithTradeNo(*trade, name, PaymentServiceOrder::priceText(record::integerValue(amount)));
       },
-      [weak](const std::optional<ServiceError>&) {
+      [weak, step](const std::optional<ServiceError>&) {
+        step->take();
         if (auto self = weak.lock()) self->busy_ = false;
       },
       1);
@@ -138,9 +173,12 @@ void OrderPayment::askService(int attempt) {
       if (auto again = weak.lock(); again && again->inFlight_) again->askService(attempt + 1);
     });
   };
+  // A dropped question counts as one that found the order unpaid.
+  auto step = stepAnswer(unconfirmed);
   orders_->queryPayOrder(
       orderNo,
-      [weak, orderNo, unconfirmed](const fnd::Json& reply) {
+      [weak, step, orderNo, unconfirmed](const fnd::Json& reply) {
+        step->take();
         auto self = weak.lock();
         if (!self) return;
         auto order = MyOrderManager::orderInReply(reply, orderNo);
@@ -153,7 +191,10 @@ void OrderPayment::askService(int attempt) {
         hud(kPaid, 3.0);
         self->paySuccessNext();
       },
-      [unconfirmed](const std::optional<ServiceError>&) { unconfirmed(); });
+      [step, unconfirmed](const std::optional<ServiceError>&) {
+        step->take();
+        unconfirmed();
+      });
 }
 
 void OrderPayment::paySuccessNext() {

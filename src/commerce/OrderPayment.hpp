@@ -36,8 +36,9 @@ class OrderPayment : public std::enable_shared_from_this<OrderPayment> {
   std::function<void()> onPaid;
 
   // The pay button: the order update with the order's current state, then the payment. Taps
-  // while the update or the payment-data request is under way, or after the order was paid,
-  // are ignored.
+  // while the update or the payment-data request is under way, while the service is asked
+  // about a paid result, or after the order was paid, are ignored. A request that never
+  // answers (dropped by the request manager) ends its step as a failure would.
   void createOrder();
   void gotoalipay();
   // `prodName` none: "ZEVO prod"; an empty name stays empty.
@@ -55,6 +56,8 @@ class OrderPayment : public std::enable_shared_from_this<OrderPayment> {
   const std::shared_ptr<ZhiFuModel>& model() const { return model_; }
   // The order update or the payment-data request is under way.
   bool busy() const { return busy_; }
+  // The service is being asked whether a paid result holds.
+  bool confirming() const { return confirming_; }
   // A payment was handed to the payment service and its result is awaited.
   bool inFlight() const { return inFlight_.has_value(); }
   bool paid() const { return paid_; }

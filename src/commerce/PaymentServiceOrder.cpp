@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Files.hpp"
 #include "platform/foundation/RsaSha1.hpp"
+#include "platform/foundation/UrlParts.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 
 namespace {
@@ -83,18 +84,4 @@ std::string PaymentServiceOrder::priceText(long long fen) {
   return text;
 }
 
-std::string PaymentServiceOrder::escaped(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string PaymentServiceOrder::escaped(const std::string& text) { return fnd::percentEncoded(text, ""); }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "src/commerce/CommerceRequest.hpp"
+#include "src/datacenter/NSErrorBpExtension.hpp"
+#include "src/datacenter/ServiceResponse.hpp"
 #include "src/model/RecordValue.hpp"
 
 long long ZhiFuModel::payableAmount() const {
@@ -33,16 +35,23 @@ fnd::Json ZhiFuModel::updateParams(int orderState) const {
 
 void ZhiFuModel::requestData(DataFinishedBlock finish, DataFailedBlock faild, int orderState) {
   if (!shoopingModel) return;
+  auto failure = std::make_shared<DataFailedBlock>([faild = std::move(faild)](const std::optional<ServiceError>& error) {
+    commerce_request::logFailure(kUpdateFunction, error);
+    if (faild) faild(error);
+    commerce_request::toast(error);
+  });
   commerce_request::send(
       updateParams(orderState),
-      [finish = std::move(finish)](const fnd::Json& reply) {
-        if (finish && record::isDictionary(reply) && !reply.empty()) finish(reply);
+      [finish = std::move(finish), failure](const fnd::Json& reply) {
+        // An empty reply tells nothing of the update: the caller hears it as a failure, so that
+        // every answer ends in one of its blocks.
+        if (!record::isDictionary(reply) || reply.empty()) {
+          (*failure)(NSErrorBpExtension::errorWithCode(0, ServiceResponse::kNoDataText));
+          return;
+        }
+        if (finish) finish(reply);
       },
-      [faild = std::move(faild)](const std::optional<ServiceError>& error) {
-        commerce_request::logFailure(kUpdateFunction, error);
-        if (faild) faild(error);
-        commerce_request::toast(error);
-      });
+      [failure](const std::optional<ServiceError>& error) { (*failure)(error); });
 }
 
 int ZhiFuModel::numForSection(int section) const {

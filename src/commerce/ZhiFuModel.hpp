@@ -25,8 +25,8 @@ class ZhiFuModel : public TWModel {
   long long payableAmount() const;
 
   // Sends the order update with the given order state. `finish` gets the reply of a success
-  // (code 0), only when it is a non-empty dictionary; a failure goes to `faild`, then shows its
-  // text as a toast. Nothing is sent without an order.
+  // (code 0) that is a non-empty dictionary; a failure, an empty reply too, goes to `faild`,
+  // then shows its text as a toast. Nothing is sent without an order.
   void requestData(DataFinishedBlock finish, DataFailedBlock faild, int orderState);
   using TWModel::requestData;
   // The parameters of that update.

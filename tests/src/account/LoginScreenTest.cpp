@@ -150,11 +150,12 @@ TEST_F(LoginScreenTest, APresentedScreenLogsInAnnouncesItAndGoesAway) {
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->title(), "登录");
   typeCredentials(*screen, kDemoAccount, kDemoPassword);
-  // The answer comes late enough to see the progress text first.
-  server->faults().add({.f = "userlogin", .delaySeconds = 0.5});
+  // The answer is held until the progress text has been seen.
+  server->faults().add({.f = "userlogin", .delaySeconds = 600});
   ASSERT_TRUE(press(screen->loginView()->bt_login()));
   settle();
   EXPECT_EQ(hudText(screen->view()), LoginViewController::kLoggingInText);
+  server->releaseStalls();
   ASSERT_TRUE(runUntil([&] { return posted.size() >= 2; }, 10));
   settle();
   EXPECT_EQ(posted, (std::vector<std::string>{"loginSucceed", "loginVCDisMiss"}));
@@ -256,11 +257,13 @@ TEST_F(LoginScreenTest, ALogInThatIsOutTakesNoSecond) {
   typeCredentials(*screen, kDemoAccount, kDemoPassword);
   auto password = screen->loginView()->tf_pas();
   ASSERT_TRUE(password->isFirstResponder());
-  server->faults().add({.f = "userlogin", .delaySeconds = 0.5});
+  // The answer is held until every other way in has been tried.
+  server->faults().add({.f = "userlogin", .delaySeconds = 600});
   ASSERT_TRUE(press(screen->loginView()->bt_login()));
   EXPECT_FALSE(zt::tap(screen->loginView()->bt_login()));
   if (password->isFirstResponder()) password->returnKey();
   screen->loginView()->login();
+  server->releaseStalls();
   ASSERT_TRUE(runUntil([&] { return posted.size() >= 2; }, 10));
   waitForReplies();
   int logins = 0;

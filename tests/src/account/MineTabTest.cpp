@@ -260,8 +260,8 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
     logInDemo();
     auto mine = showMine();
     server->faults().clear();
-    // The plain answer comes late enough to see the progress text first.
-    server->faults().add(c.fault.f.empty() ? standin::Fault{.f = "userloginout", .delaySeconds = 0.5}
+    // The plain answer is held until the progress text has been seen.
+    server->faults().add(c.fault.f.empty() ? standin::Fault{.f = "userloginout", .delaySeconds = 600}
                                            : c.fault);
     ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
     settle();
@@ -279,6 +279,7 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
     if (c.fault.f.empty()) {
       EXPECT_EQ(hudText(mine->view()), ZEVOUserCenterViewController::kLoggingOutText);
     }
+    server->releaseStalls();
     waitForReplies();
     if (c.hud)
       EXPECT_EQ(hudText(mine->view()), c.hud);

@@ -286,7 +286,7 @@ TEST_F(AddressScreensTest, TheNewAddressFormWaitsForTheService) {
   dismissAlerts();
   EXPECT_EQ(form->personNameTF->text(), "赵一鸣");
   EXPECT_EQ(form->personAreaName()->text(), "湖北省  宜昌市  夷陵区");
-  EXPECT_EQ(calls(MyAddressModel::kListFunction).size(), 0u);
+  EXPECT_EQ(calls(MyAddressModel::kListFunction).size(), 1u) << "the lost answer: the list is asked, once";
 
   // A second tap while the first save is under way sends nothing more.
   ASSERT_TRUE(zt::tap(form->bottomButton));
@@ -307,6 +307,51 @@ TEST_F(AddressScreensTest, TheNewAddressFormWaitsForTheService) {
   EXPECT_EQ(functions().back(), MyAddressModel::kListFunction) << "the list reloads after the create";
   EXPECT_EQ(names(list), (std::vector<std::string>{"张晓明", "李文静", "赵一鸣"}));
   EXPECT_EQ(card(list, 2)->changyongAddress->alpha(), 1);
+}
+
+// A create whose answer is lost may have been taken by the service: the form asks the list
+// before the address can go out again, so that it is never saved twice.
+TEST_F(AddressScreensTest, ACreateWhoseAnswerIsLostIsNotSavedTwice) {
+  auto list = openList();
+  struct Case {
+    const char* name;
+    bool taken;         // the service took the first create before its answer broke off
+    bool listReadFails; // the look at the list right after fails too
+  };
+  const Case cases[] = {
+      {"taken", true, false},
+      {"not taken", false, false},
+      {"taken, the list unread at first", true, true},
+      {"not taken, the list unread at first", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto form = tapAdd(list);
+    ASSERT_TRUE(form);
+    fill(*form, c.name, "珞喻路1037号", "13712345678", form->personPhoneNumber());
+    form->setTitleWithFristString("湖北省", "宜昌市", "夷陵区");
+    server->journal().clear();
+    if (c.taken)
+      server->faults().add({.f = MyAddressModel::kCreateFunction, .closeAfterBytes = 0});
+    else
+      cutBeforeTheService(MyAddressModel::kCreateFunction);
+    if (c.listReadFails) server->faults().add({.f = MyAddressModel::kListFunction, .closeAfterBytes = 0});
+    tapSave(*form);
+    dismissAlerts();
+    // The look at the list, then, when the address was found, the list's own reload.
+    EXPECT_EQ(calls(MyAddressModel::kListFunction).size(), c.taken && !c.listReadFails ? 2u : 1u);
+    if (c.taken && !c.listReadFails) {
+      EXPECT_EQ(top(), list) << "found in the list: taken";
+    } else {
+      EXPECT_EQ(top(), form);
+      EXPECT_EQ(form->answerLost(), c.listReadFails);
+      tapSave(*form);
+      EXPECT_EQ(top(), list);
+    }
+    EXPECT_EQ(calls(MyAddressModel::kCreateFunction).size(), c.taken ? 1u : 2u);
+    const auto listed = names(list);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), c.name), 1) << "listed once";
+  }
 }
 
 // The edit form changes a copy: the list's record follows only what the service accepted.

@@ -297,6 +297,127 @@ TEST_F(OrderPaymentTest, ProductNamesComeFromTheGoodsLines) {
   }
 }
 
+// Whatever the order update's answer, the tap ends with a message and the next tap is heard:
+// a reply with nothing in it, a reply that is no object, a server error, a cut connection.
+TEST_F(OrderPaymentTest, EveryOrderUpdateAnswerEndsTheTap) {
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);  // should one get through
+  struct Case {
+    const char* name;
+    standin::Fault fault;
+  };
+  const Case cases[] = {
+      {"empty object", {.f = "updatePayOrder", .times = 2, .body = "{}"}},
+      {"empty list", {.f = "updatePayOrder", .times = 2, .body = "[]"}},
+      {"bare text", {.f = "updatePayOrder", .times = 2, .body = "ok"}},
+      {"null", {.f = "updatePayOrder", .times = 2, .body = "null"}},
+      {"server error", {.f = "updatePayOrder", .times = 2, .status = 500, .body = "<h1>Internal Server Error</h1>"}},
+      {"cut", {.f = "updatePayOrder", .times = 2, .closeAfterBytes = 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->journal().clear();
+    server->faults().add(c.fault);
+    for (int tap = 1; tap <= 2; ++tap) {
+      ZEVOAlertView::hideAllHudViewWithAnimated(false);
+      settle();
+      payment->createOrder();
+      ASSERT_TRUE(runUntil([&] { return !payment->busy() && zt::requestsAnswered(); })) << tap;
+      EXPECT_NE(windowHudText(), "") << tap;
+    }
+    EXPECT_EQ(calls("updatePayOrder").size(), 2u);
+    EXPECT_TRUE(calls("getPaySign").empty());
+    EXPECT_TRUE(PaymentService::sentOrders().empty());
+  }
+}
+
+// A request of the flow that the request manager drops never answers; its step ends all the
+// same, and the next tap pays.
+TEST_F(OrderPaymentTest, DroppedRequestsDoNotHoldTheFlow) {
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);
+  struct Case {
+    const char* name;
+    const char* held;  // the call the stand-in holds while the drop happens
+    std::function<void()> start;
+    std::function<void()> drop;
+  };
+  const auto owner = DataCenter::newRequestOwner();
+  const Case cases[] = {
+      // The order update waits behind another request when the whole queue is cancelled.
+      {"update waiting in the queue", MyAddressModel::kListFunction,
+       [&] {
+         MyAddressModel().requestData(nullptr, nullptr);
+         payment->createOrder();
+       },
+       [] { DataCenter::sharedDataCenter().cancelAllRequest(); }},
+      // The payment data is asked for a screen whose requests are dropped while it waits.
+      {"payment data of a dropped owner", "getPaySign",
+       [&] {
+         DataCenter::RequestOwnerScope scope(owner);
+         payment->createOrder();
+       },
+       [&] { DataCenter::sharedDataCenter().cancelRequestsOfOwner(owner); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->journal().clear();
+    const int held = server->faults().add({.f = c.held, .delaySeconds = 60});
+    c.start();
+    ASSERT_TRUE(runUntil([&] { return calls(c.held).size() == 1; }));
+    ASSERT_TRUE(payment->busy());
+    c.drop();
+    EXPECT_TRUE(runUntil([&] { return !payment->busy(); }));
+    server->faults().remove(held);
+    server->releaseStalls();
+    waitUntilIdle();
+    const auto handed = PaymentService::sentOrders().size();
+    tap();
+    EXPECT_EQ(PaymentService::sentOrders().size(), handed + 1) << "the next tap pays";
+  }
+}
+
+// A question to the service that is dropped counts as one unconfirmed try: the service is
+// asked again, and the flow does not stay in its check for good.
+TEST_F(OrderPaymentTest, DroppedConfirmationCountsAsATry) {
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);
+  tap();
+  ASSERT_TRUE(payment->inFlight());
+  const auto owner = DataCenter::newRequestOwner();
+  server->faults().add({.f = "queryPayOrder", .delaySeconds = 60});
+  {
+    DataCenter::RequestOwnerScope scope(owner);
+    fnd::NotificationCenter::defaultCenter().post(OrderPayment::kPaidNotification, {}, fnd::Json{{"result", "1"}});
+  }
+  ASSERT_TRUE(runUntil([&] { return calls("queryPayOrder").size() == 1; }));
+  DataCenter::sharedDataCenter().cancelRequestsOfOwner(owner);
+  server->releaseStalls();
+  settle();
+  for (std::size_t asked = 2; asked <= std::size_t(OrderPayment::kConfirmTries); ++asked) {
+    advance(OrderPayment::kConfirmInterval);
+    ASSERT_TRUE(runUntil([&] { return calls("queryPayOrder").size() == asked; })) << asked;
+    waitUntilIdle();
+  }
+  EXPECT_FALSE(payment->confirming());
+  EXPECT_EQ(windowHudText(), OrderPayment::kConfirming);
+}
+
+// While the service is asked about a paid result, the order cannot be paid again; once it has
+// given its last answer, a tap pays anew.
+TEST_F(OrderPaymentTest, NoSecondPaymentWhileTheServiceIsAsked) {
+  PaymentService::setNotifies(false);
+  tap();
+  ASSERT_TRUE(payment->confirming());
+  payment->createOrder();
+  waitUntilIdle();
+  EXPECT_EQ(calls("updatePayOrder").size(), 1u);
+  confirmRounds(OrderPayment::kConfirmTries);
+  EXPECT_FALSE(payment->confirming());
+  EXPECT_EQ(windowHudText(), OrderPayment::kConfirming);
+  PaymentService::setAnswer(PaymentService::Answer::Cancelled);
+  tap();
+  EXPECT_EQ(calls("updatePayOrder").size(), 2u);
+  EXPECT_EQ(PaymentService::sentOrders().size(), 2u);
+}
+
 // While a payment is awaited, a result text that is no payment result reads as not paid.
 TEST_F(OrderPaymentTest, UnreadableResultTextIsNotPaid) {
   PaymentService::setAnswer(PaymentService::Answer::Cancelled);

@@ -45,7 +45,8 @@ class FavouritesScreenTest : public ShelfFixture {
 // While page 1 is out the list is empty but says nothing; the answer without entries brings
 // the note, no edit button, no footer and no clear bar.
 TEST_F(FavouritesScreenTest, AnEmptyListSaysSoOnlyOnceItsPageIsIn) {
-  server->faults().add({.f = FavoriteModel::kListFunction, .times = 0, .delaySeconds = 0.2});
+  // The page is held in the stand-in until the list has been looked at.
+  server->faults().add({.f = FavoriteModel::kListFunction, .times = 0, .delaySeconds = 600});
   auto screen = std::dynamic_pointer_cast<MyFavoriteViewController>(
       ui::ClassRegistry::makeController(MyFavoriteViewController::kClassName));
   ASSERT_TRUE(screen);
@@ -54,6 +55,7 @@ TEST_F(FavouritesScreenTest, AnEmptyListSaysSoOnlyOnceItsPageIsIn) {
   EXPECT_TRUE(screen->isLoadingList());
   EXPECT_FALSE(emptyNoteShown(*screen));
   EXPECT_EQ(windowHudText(), "");
+  server->releaseStalls();
   waitUntilIdle();
   EXPECT_FALSE(screen->isLoadingList());
   EXPECT_TRUE(emptyNoteShown(*screen));

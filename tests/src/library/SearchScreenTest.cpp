@@ -122,10 +122,14 @@ TEST_F(SearchScreenTest, ALateAnswerToAnOlderTextIsDropped) {
   auto screen = openSearch();
   ASSERT_TRUE(screen);
   ZEVO_DataManager::sharedDataManager().setLaodRequestOneByOne(false);
-  server->faults().add({.f = "keywordSearchPoint", .delaySeconds = 0.5});
+  // The first text's answer is held until the second text's rows are shown.
+  server->faults().add({.f = "keywordSearchPoint", .delaySeconds = 600});
   typeText(screen, "海");
+  ASSERT_TRUE(runUntil([&] { return calls("keywordSearchPoint").size() == 1; }));
   typeText(screen, "岛");
   ASSERT_TRUE(runUntil([&] { return calls("keywordSearchPoint").size() == 2; }));
+  ASSERT_TRUE(runUntil([&] { return rowNames(screen->SearchVC()) == Names{"海岛灯塔"}; }));
+  server->releaseStalls();
   waitUntilIdle();
   EXPECT_TRUE(runUntil([&] { return server->faults().size() == 0; }));
   EXPECT_EQ(rowNames(screen->SearchVC()), (Names{"海岛灯塔"}));
