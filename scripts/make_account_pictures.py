@@ -82,6 +82,21 @@ def rounded(x0, y0, x1, y1, radius):
     return inside
 
 
+def triangle(ax, ay, bx, by, cx, cy):
+    """Inside the triangle or on its edges, whichever way round its corners are given."""
+
+    def side(px, py, qx, qy, x, y):
+        return (qx - px) * (y - py) - (qy - py) * (x - px)
+
+    def inside(x, y):
+        d1 = side(ax, ay, bx, by, x, y)
+        d2 = side(bx, by, cx, cy, x, y)
+        d3 = side(cx, cy, ax, ay, x, y)
+        return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
+
+    return inside
+
+
 def everywhere(x, y):
     return True
 

@@ -7,20 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_account_pictures import layered, rounded, write_png  # noqa: E402
-
-
-def triangle(ax, ay, bx, by, cx, cy):
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        d1 = side(ax, ay, bx, by, x, y)
-        d2 = side(bx, by, cx, cy, x, y)
-        d3 = side(cx, cy, ax, ay, x, y)
-        return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
-
-    return inside
+from make_account_pictures import layered, rounded, triangle, write_png  # noqa: E402
 
 
 def bubble(name, width, height, tip_x, fill):

@@ -8,22 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_account_pictures import circle, everywhere, layered, rounded, write_png  # noqa: E402
-
-
-def triangle(ax, ay, bx, by, cx, cy):
-    def side(px, py, x0, y0, x1, y1):
-        return (px - x1) * (y0 - y1) - (x0 - x1) * (py - y1)
-
-    def inside(x, y):
-        d1 = side(x, y, ax, ay, bx, by)
-        d2 = side(x, y, bx, by, cx, cy)
-        d3 = side(x, y, cx, cy, ax, ay)
-        neg = d1 < 0 or d2 < 0 or d3 < 0
-        pos = d1 > 0 or d2 > 0 or d3 > 0
-        return not (neg and pos)
-
-    return inside
+from make_account_pictures import circle, everywhere, layered, rounded, triangle, write_png  # noqa: E402
 
 
 def main():

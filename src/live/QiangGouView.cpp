@@ -134,7 +134,7 @@ void QiangGouView::setUp() {
   requestOwner_ = DataCenter::newRequestOwner();
   auto weak = weakSelf();
   observers_.add(LoginViewController::kLoginSucceedNotification, [weak](const fnd::Notification&) {
-    if (auto self = weak.lock()) self->autoGetQiangPaiQuan();
+    if (auto self = weak.lock()) self->loginSucceed();
   });
   activityFlags_.hasBought = true;
   activityFlags_.hasToastedUserHasBought = false;
@@ -386,6 +386,19 @@ std::string QiangGouView::bandCouponLogLine(const fnd::Json& reply) {
   return line;
 }
 
+void QiangGouView::loginSucceed() {
+  // The account may be another one: a coupon held, or handed over once, was the last
+  // account's. The new account's grant and search follow.
+  if (qpqItem_ || activityFlags_.hasSetupQiangPaiQuan) {
+    activityFlags_.hasSetupQiangPaiQuan = false;
+    activityFlags_.shouldShowQPQInfo = false;
+    qpqItem_.reset();
+    btn_yusheQuan_->setHidden(false);
+    view_qiangpaiquan_->setHidden(true);
+  }
+  autoGetQiangPaiQuan();
+}
+
 void QiangGouView::autoGetQiangPaiQuan() {
   if (isRequestingQiangPaiQuanInfo_ || !DataCenter::sharedDataCenter().isLogin() || qpqItem_ ||
       activityFlags_.hasSetupQiangPaiQuan)
@@ -419,7 +432,8 @@ QiangGouView::QiangPaiQuanChoice QiangGouView::chooseQiangPaiQuan(const DHItemDo
   if (result.size() < 2) return {};
   std::shared_ptr<DHItemModel> first;
   for (const auto& coupon : DHItemDownLoadModel::records(result)) {
-    if (!coupon || integerOf(coupon->infoStatusStr) != 1) continue;
+    // A coupon without a code cannot be spent: every bid with it would be refused.
+    if (!coupon || integerOf(coupon->infoStatusStr) != 1 || coupon->infoCodeStr.empty()) continue;
     if (!first) first = coupon;
     if (!rememberedCode || rememberedCode->empty()) return {first, false};
     if (coupon->infoCodeStr == *rememberedCode) return {coupon, true};

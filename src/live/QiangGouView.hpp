@@ -136,11 +136,13 @@ class QiangGouView : public TWView, public ui::TableViewDataSource, public ui::T
   // The automatic coupon grant (logged in, no coupon held and none handed over yet), then the
   // search.
   void autoGetQiangPaiQuan();
+  // On `loginSucceed`: the coupon held goes (it was the last account's), then the grant.
+  void loginSucceed();
   // Searches the user's auction coupons and hands the choice over.
   void autoSetQiangPaiQuan();
   // From a search result (element 1 the coupon records): the coupon whose code is the
   // remembered one (shown), else the first usable one (held only); nothing from a result of
-  // fewer than two elements or without a usable coupon.
+  // fewer than two elements or without a usable coupon. Usable: status 1 and a code.
   static QiangPaiQuanChoice chooseQiangPaiQuan(const DHItemDownLoadModel::ItemList& result,
                                                const std::optional<std::string>& rememberedCode);
   // What the grant's answer leaves in the log: its code and message, nothing else of it.

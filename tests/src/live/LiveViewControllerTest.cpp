@@ -185,6 +185,28 @@ TEST_F(LiveViewControllerTest, TheSheetComesOverTheWindowAndGoes) {
   EXPECT_EQ(sheet->dayType(), 1);
 }
 
+// The sheet closed while another day loads: when that day's programmes come, the sheet is back
+// on today with an empty grid, and they are not drawn there as today's.
+TEST_F(LiveViewControllerTest, AReplyForADayAlreadyLeftIsDropped) {
+  open();
+  showSheet();
+  auto sheet = screen->tblineview();
+  ASSERT_FALSE(zt::findAllOf<tblineSubCell>(sheet->sv_list()).empty());
+  server->faults().add({.f = "getLiveChannelPrograms", .stallAfterBytes = 0, .stallSeconds = 60});
+  ASSERT_TRUE(zt::tap(sheet->dateButton()));
+  ASSERT_TRUE(zt::tap(sheet->dayButton(0)));
+  ASSERT_TRUE(runUntil([&] { return calls("getLiveChannelPrograms").size() == 2; }, 10));
+  zt::tapAt(*window(), {160, 50});
+  zt::letTimePass(0.7);
+  ASSERT_TRUE(runUntil([&] { return !sheet->superview(); }, 10));
+  ASSERT_EQ(sheet->dayType(), 1);
+
+  server->releaseStalls();
+  waitForReplies();
+  settle();
+  EXPECT_TRUE(zt::findAllOf<tblineSubCell>(sheet->sv_list()).empty()) << "yesterday's programmes under today's date";
+}
+
 // A failed time line hides its spinner and says why; a page whose chosen tag failed says so and
 // loads again on the next appearance.
 TEST_F(LiveViewControllerTest, FailuresAreShownAndNothingWaitsForever) {

@@ -304,6 +304,8 @@ TEST_F(QiangGouViewTest, CouponChoice) {
       {"a one-element answer", {header}, std::nullopt, "", false},
       {"nothing usable", {header, DHItemDownLoadModel::Records{coupon("A", "500", "2"), coupon("D", "5", "")}}, "A", "",
        false},
+      {"a usable coupon without a code", {header, DHItemDownLoadModel::Records{coupon("", "500", "1"), coupon("B", "500", "1")}},
+       std::nullopt, "B", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -334,6 +336,28 @@ TEST_F(QiangGouViewTest, TheRememberedCouponIsFoundAndShown) {
   // The coupon panel asks the host for the coupon list.
   ASSERT_TRUE(zt::tap(view->view_qiangpaiquan()));
   EXPECT_EQ(askedForList, 1);
+}
+
+// The user centre logs another account in while the auction stays open: the coupon held was
+// the last account's, and the bid is to spend one of the account now logged in.
+TEST_F(QiangGouViewTest, ALogInTakesTheCouponsOfTheAccountNowLoggedIn) {
+  at("2026-12-18 10:08:00");
+  logIn();
+  showProgramme();
+  tickFor(0.1);
+  ASSERT_TRUE(view->qpqItem());
+  ASSERT_EQ(view->qpqItem()->infoCodeStr, "QP0050A");
+
+  const fnd::Json theirs = {{"code", "QPB0300"}, {"fee", "300"}, {"type", "1"}, {"status", "1"}, {"scope", "1"}};
+  answerOnce("searchCoupon", {{"code", 0}, {"info", {{"total", 1}, {"records", fnd::Json::array({theirs})}}}});
+  const auto grants = calls("getBandCoupon").size();
+  logIn();
+  fnd::NotificationCenter::defaultCenter().post(LoginViewController::kLoginSucceedNotification);
+  waitForReplies();
+  ASSERT_TRUE(view->qpqItem());
+  EXPECT_EQ(view->qpqItem()->infoCodeStr, "QPB0300");
+  EXPECT_GT(calls("getBandCoupon").size(), grants) << "the new account's coupon of the day is asked for";
+  EXPECT_TRUE(view->view_qiangpaiquan()->isHidden());
 }
 
 TEST_F(QiangGouViewTest, TheGrantsAnswerIsLoggedWithoutItsCoupons) {
