@@ -9,6 +9,7 @@
 #include "src/account/AccountFormFields.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ServiceResponse.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/service/ZEVO_API.hpp"
@@ -171,6 +172,7 @@ void InitialPasswordViewController::modifyPasswd() {
         auto self = std::static_pointer_cast<InitialScreen>(weak.lock());
         if (!self) return;
         self->resetting_ = false;
+        self->answerLost_ = false;
         ZEVOAlertView::showZVHudWithBody(kDoneText, 5, 1.0);
         self->Login();
       },
@@ -179,11 +181,20 @@ void InitialPasswordViewController::modifyPasswd() {
       });
 }
 
-// The password was not set: the user stays to try again, told why.
+// The user is told why and stays to try again. A refusal that follows a reset whose answer was
+// lost goes on to the log-in screen: that reset may have set the password, and the service
+// refuses every later one, so staying would leave the user on a screen without a way out.
 void InitialPasswordViewController::resetFailed(const std::optional<ServiceError>& error) {
   resetting_ = false;
   ZEVOAlertView::showZVHudWithBody(error ? error->localizedDescription : std::string(ServiceResponse::kNoMessageText),
                                    5, 1.0);
+  // No answer, an empty one (code 0) or one without a code (-1): the service may have acted.
+  const bool lost =
+      error && (error->domain != NSErrorBpExtension::kDomain || error->code == 0 || error->code == -1);
+  if (lost)
+    answerLost_ = true;
+  else if (answerLost_)
+    Login();
 }
 
 void InitialPasswordViewController::Login() {

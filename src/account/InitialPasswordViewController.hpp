@@ -64,4 +64,7 @@ class InitialPasswordViewController : public ui::ViewController {
   std::shared_ptr<ui::Button> confirmButton_;
   // A reset is out: the button waits for its answer.
   bool resetting_ = false;
+  // A reset's answer never came (cut, unreadable): the service may have set that password, and
+  // it takes only one first password, so a later refusal need not mean that none is set.
+  bool answerLost_ = false;
 };

@@ -399,14 +399,18 @@ void TheaterMoreViewController::dismissViewFromWindow(std::function<void()> done
 }
 
 void TheaterMoreViewController::searchSX(const std::string& query) {
+  // The rows found before go at once: none of them stand under the new filter's caption, also
+  // when its answer fails.
+  sections_.clear();
+  listView_->reloadData();
   send();
   searchsxs = query;
   ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), kCinemaSpinnerMode);
   TheaterSearchCenter::addQueryPairs(dic_, query);
   currentPage_ = 0;
   dic_["pno"] = "0";
-  // The rows give way when the filter's answer comes, so that a failed filter keeps them and
-  // a page asked for before the filter cannot mix into its list.
+  // Its answer replaces the rows again, so that a page asked for before the filter cannot mix
+  // into its list.
   makeCenter(true, true, 0)->secarchSXT(dic_);
 }
 

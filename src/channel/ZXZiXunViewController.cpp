@@ -47,20 +47,33 @@ void ZXZiXunViewController::requestData() {
   auto weak = weakSelf();
   auto model = cenModel;
   const int page = cenModel->currentPage;
+  const std::optional<std::string> path = cenModel->path();
   cenModel->searchData(
-      [weak, page](const std::any& result) {
+      [weak, page, path](const std::any& result) {
         auto self = weak.lock();
         if (!self) return;
+        if (page == 1) self->rowsPath_ = path;
         const auto* reply = std::any_cast<fnd::Json>(&result);
         self->showReply(reply ? *reply : fnd::Json(), page);
       },
-      [weak, model, page](const std::optional<ServiceError>&) {
+      [weak, model, page, path](const std::optional<ServiceError>&) {
         auto self = weak.lock();
         if (!self) return;
         // A page at the end that failed is asked for again by the next load at the end.
         if (page > 1 && model->currentPage == page) model->currentPage = page - 1;
+        // The first page of another filter failed: the rows of the last one do not stand under
+        // its description.
+        if (page == 1 && path != self->rowsPath_ && !self->dataArr_.empty()) self->dropRows();
         self->endLoading();
       });
+}
+
+void ZXZiXunViewController::dropRows() {
+  dataArr_.clear();
+  rowsPath_.reset();
+  if (!AnotherTableView_) return;
+  AnotherTableView_->reloadData();
+  if (const auto& more = AnotherTableView_->loadingMoreControl()) more->setHasMore(false);
 }
 
 void ZXZiXunViewController::showReply(const fnd::Json& reply, int page) {

@@ -75,8 +75,11 @@ class ZXZiXunViewController : public ZEVO_BaseViewController,
  private:
   std::weak_ptr<ZXZiXunViewController> weakSelf();
   void showReply(const fnd::Json& reply, int page);
+  void dropRows();
 
   std::vector<std::shared_ptr<MediaInfo>> dataArr_;
+  // The request path whose first page the rows came from.
+  std::optional<std::string> rowsPath_;
   std::optional<std::string> screenDescriptionText_;
   std::shared_ptr<ui::Label> scLabel_;
   std::shared_ptr<ui::View> headerView_;

@@ -1,34 +1,15 @@
 #include "src/kit/BPCollectionView.hpp"
 
-namespace {
-
-template <typename C, typename Act>
-void replaceControl(std::shared_ptr<C>& current, std::shared_ptr<C> control, BPCollectionView& owner,
-                    Act act) {
-  if (control != current) {
-    if (control) {
-      std::weak_ptr<ui::View> weak = owner.weak_from_this();
-      control->addTarget(ui::ControlEvent::ValueChanged, [weak, act](ui::Control& sender) {
-        if (auto self = weak.lock()) act(static_cast<BPCollectionView&>(*self), sender);
-      });
-    } else if (current) {
-      current->removeFromSuperview();
-    }
-    current = std::move(control);
-  }
-  owner.setNeedsLayout();
-}
-
-}  // namespace
+#include "src/kit/ListControlSlot.hpp"
 
 void BPCollectionView::setRefreshControl(std::shared_ptr<ui::RefreshControl> control) {
-  replaceControl(refreshControl_, std::move(control), *this,
-                 [](BPCollectionView& view, ui::Control& sender) { view.didRefresh(sender); });
+  replaceListControl(refreshControl_, std::move(control), *this,
+                     [](BPCollectionView& view, ui::Control& sender) { view.didRefresh(sender); });
 }
 
 void BPCollectionView::setLoadingMoreControl(std::shared_ptr<BPLoadingMoreControl> control) {
-  replaceControl(loadingMoreControl_, std::move(control), *this,
-                 [](BPCollectionView& view, ui::Control& sender) { view.didLoadingMore(sender); });
+  replaceListControl(loadingMoreControl_, std::move(control), *this,
+                     [](BPCollectionView& view, ui::Control& sender) { view.didLoadingMore(sender); });
 }
 
 void BPCollectionView::layoutSubviews() {

@@ -37,27 +37,33 @@ class ChannelHostTest : public zt::HostFixture {
     return runUntil([&] { return stack->viewControllers().size() == depth && !stillMoving(); });
   }
   void snapshot(const std::string& name) { HostFixture::snapshot(name, "zevo-channel-host"); }
+  // The home tab's "pindao" item tapped once start-up settled: the channel grid, shown.
+  void openChannels() {
+    auto window = ui::Application::shared().keyWindow();
+    auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(window->rootViewController());
+    ASSERT_TRUE(tabs);
+    homeStack = std::dynamic_pointer_cast<ui::NavigationController>(tabs->selectedViewController());
+    ASSERT_TRUE(homeStack);
+    auto home = homeStack->viewControllers().front();
+    ASSERT_TRUE(idle());
+    std::shared_ptr<ui::BarButtonItem> item;
+    for (const auto& candidate : home->navigationItem()->rightBarButtonItems())
+      if (candidate->image() == ui::Image::named("pindao")) item = candidate;
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(zt::tap(item->view()));
+    ASSERT_TRUE(settled(homeStack, 2));
+    channels = std::dynamic_pointer_cast<channelViewController>(homeStack->topViewController());
+    ASSERT_TRUE(channels);
+    ASSERT_TRUE(runUntil([&] { return channels->grid() != nullptr; }, 10));
+  }
+
+  std::shared_ptr<ui::NavigationController> homeStack;
+  std::shared_ptr<channelViewController> channels;
 };
 
 TEST_F(ChannelHostTest, FromTheHomeTabsChannelItemToAChannelsCategoryPage) {
-  auto window = ui::Application::shared().keyWindow();
-  auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(window->rootViewController());
-  ASSERT_TRUE(tabs);
-  auto homeStack = std::dynamic_pointer_cast<ui::NavigationController>(tabs->selectedViewController());
-  ASSERT_TRUE(homeStack);
-  auto home = homeStack->viewControllers().front();
-  ASSERT_TRUE(idle());
-
-  std::shared_ptr<ui::BarButtonItem> item;
-  for (const auto& candidate : home->navigationItem()->rightBarButtonItems())
-    if (candidate->image() == ui::Image::named("pindao")) item = candidate;
-  ASSERT_TRUE(item);
-  ASSERT_TRUE(zt::tap(item->view()));
-  ASSERT_TRUE(settled(homeStack, 2));
-  auto channels = std::dynamic_pointer_cast<channelViewController>(homeStack->topViewController());
-  ASSERT_TRUE(channels);
+  ASSERT_NO_FATAL_FAILURE(openChannels());
   EXPECT_EQ(channels->title(), "频道");
-  ASSERT_TRUE(runUntil([&] { return channels->grid() != nullptr; }, 10));
   ASSERT_TRUE(picturesIn(channels->grid()));
   EXPECT_TRUE(zt::isShown(*zt::findText(channels->grid(), "纪录片")));
   snapshot("channel-host-grid.png");
@@ -79,22 +85,7 @@ TEST_F(ChannelHostTest, FromTheHomeTabsChannelItemToAChannelsCategoryPage) {
 // with the stand-in's pictures over the page, dragging past its end loads the next page, and
 // "清除筛选" takes it away again.
 TEST_F(ChannelHostTest, NewsChannelFilterShowsItsResultList) {
-  auto window = ui::Application::shared().keyWindow();
-  auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(window->rootViewController());
-  ASSERT_TRUE(tabs);
-  auto homeStack = std::dynamic_pointer_cast<ui::NavigationController>(tabs->selectedViewController());
-  ASSERT_TRUE(homeStack);
-  auto home = homeStack->viewControllers().front();
-  ASSERT_TRUE(idle());
-  std::shared_ptr<ui::BarButtonItem> item;
-  for (const auto& candidate : home->navigationItem()->rightBarButtonItems())
-    if (candidate->image() == ui::Image::named("pindao")) item = candidate;
-  ASSERT_TRUE(item);
-  ASSERT_TRUE(zt::tap(item->view()));
-  ASSERT_TRUE(settled(homeStack, 2));
-  auto channels = std::dynamic_pointer_cast<channelViewController>(homeStack->topViewController());
-  ASSERT_TRUE(channels);
-  ASSERT_TRUE(runUntil([&] { return channels->grid() != nullptr; }, 10));
+  ASSERT_NO_FATAL_FAILURE(openChannels());
   ASSERT_TRUE(zt::tap(zt::findText(channels->grid(), "资讯")));
   ASSERT_TRUE(settled(homeStack, 3));
   auto news = std::dynamic_pointer_cast<MasterCategoryViewController>(homeStack->topViewController());

@@ -521,6 +521,25 @@ TEST_F(InitialPasswordTest, ARefusedResetStaysWithItsReason) {
   EXPECT_EQ(topScreen(), screen);
 }
 
+// The service set the password but its answer was cut: the screen cannot tell, and stays. The
+// service refuses the retry, as it takes one first password only; the user then goes on to
+// log in with the password set, not held on a screen without a way out.
+TEST_F(InitialPasswordTest, ARetryRefusedAfterALostAnswerGoesOnToLogIn) {
+  auto screen = openWithNumber();
+  planFault({.group = "/Live", .ac = "user", .f = "resetUserPwd", .closeAfterBytes = 0});
+  confirm(screen, "first62");
+  EXPECT_EQ(passwordOf(kBound), "first62");
+  EXPECT_NE(hudText(), Initial::kDoneText);
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(topScreen(), screen);
+
+  confirm(screen, "first62");
+  EXPECT_EQ(hudText(), "无权设置该帐号的密码");
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(topScreen()));
+  EXPECT_EQ(passwordOf(kBound), "first62");
+}
+
 // Without the bound number the account line stays empty and a confirm goes nowhere.
 TEST_F(InitialPasswordTest, WithoutTheBoundNumberNothingIsReset) {
   struct Case {

@@ -282,6 +282,31 @@ TEST_F(CinemaListTest, FailedFirstPageIsAskedAgain) {
   EXPECT_EQ(list->sections().size(), 20u);
 }
 
+// A filter applied from the panel whose first page fails shows none of the rows found before
+// under its caption; the next scroll past the empty room asks for the filter's first page.
+TEST_F(CinemaListTest, FailedFilterShowsNoRowsOfTheListBefore) {
+  auto list = open("categoryId=3&");
+  ASSERT_EQ(list->sections().size(), 20u);
+  server->faults().add({.f = "programSearch", .body = R"({"code":5,"msg":"服务忙"})"});
+  list->screenviews()->searchSXb("area=内地&", "内地");
+  waitForReplies();
+  settle();
+  EXPECT_EQ(list->pCycleLabel()->text(), "筛选“电影,内地”的内容");
+  EXPECT_TRUE(list->sections().empty());
+  EXPECT_EQ(list->listView()->numberOfRowsInSection(0), 0);
+  EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(list->view()).empty());
+
+  list->listView()->setContentOffset({0, list->listView()->frame().height() + 1}, false);
+  list->scrollViewDidScroll(*list->listView());
+  waitForReplies();
+  settle();
+  const auto sent = searches();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(at(sent[2], "pno"), "0");
+  EXPECT_EQ(at(sent[2], "area"), "内地");
+  EXPECT_FALSE(list->sections().empty());
+}
+
 // A reused row shows nothing of the programme it showed before where the new entry has no
 // title, description or picture.
 TEST_F(CinemaListTest, ReusedRowIsClearedOfMissingParts) {

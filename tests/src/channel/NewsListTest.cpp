@@ -145,6 +145,34 @@ TEST_F(NewsListTest, FailedLoadAtTheEndIsAskedAgain) {
   EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"2", "2"}));
 }
 
+// A failed pull-down keeps the rows of its filter. A new filter whose first page fails shows
+// none of the old filter's rows under its own description; a pull-down asks for it again.
+TEST_F(NewsListTest, AFailedNewFilterShowsNoRowsOfTheOldOne) {
+  auto list = embed("categoryId=7", "纪实");
+  ASSERT_EQ(list->dataArr().size(), 12u);
+  const standin::Fault refused{.f = "programSearch", .body = R"({"code":5,"msg":"服务忙"})"};
+  server->faults().add(refused);
+  pull(list);
+  pass(0);
+  EXPECT_EQ(list->dataArr().size(), 12u);
+
+  server->faults().add(refused);
+  list->setScreenDescriptionText(std::string("电影"));
+  list->setRequestPath(std::string("categoryId=3"));
+  list->reloadData();
+  pass(0);
+  EXPECT_EQ(list->scLabel()->text(), "电影");
+  EXPECT_TRUE(list->dataArr().empty());
+  EXPECT_EQ(list->AnotherTableView()->numberOfRowsInSection(0), 0);
+  EXPECT_FALSE(hasMore(list));
+  EXPECT_FALSE(list->isLoading());
+
+  pull(list);
+  pass(0);
+  EXPECT_EQ(list->dataArr().size(), 21u);
+  EXPECT_EQ(calls("programSearch").back().params["categoryId"], "3");
+}
+
 // The strip shows the filter; a new filter shows in the same strip. "清除筛选" takes the list off
 // its parent, posts the clear notice with the list, and the filter menu goes back to its first
 // options. Without a description there is no strip and the list starts at the top.
