@@ -15,7 +15,7 @@
 #include "src/live/LivePlayDetailModel.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/model/LiveMediaInfo.hpp"
-#include "src/model/MediaInfo.hpp"
+#include "src/model/ProgrammeRecord.hpp"
 
 namespace {
 
@@ -26,8 +26,9 @@ double keyWindowWidth(const ui::ViewRef& fallback) {
   return window ? window->bounds().width() : fallback->bounds().width();
 }
 
-std::shared_ptr<MediaInfo> recordOf(const std::shared_ptr<VCAirPortTicket>& ticket) {
-  return ticket ? std::dynamic_pointer_cast<MediaInfo>(ticket->mediaInfo()) : nullptr;
+// The ticket's programme, whichever record family carries it.
+ProgrammeRecord recordOf(const std::shared_ptr<VCAirPortTicket>& ticket) {
+  return ticket ? ProgrammeRecord::of(ticket->mediaInfo()) : ProgrammeRecord{};
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void MoreCommentViewController::viewDidLoad() {
     // The view takes its size under the bar once it is shown: the list follows it.
     commentView_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
     view()->addSubview(commentView_);
-    if (auto record = recordOf(videoTicket_); record && record->contentID())
+    if (recordOf(videoTicket_).contentId)
       installOnDemandBlocks();
     else
       installLiveBlocks();
@@ -96,9 +97,8 @@ void MoreCommentViewController::setUpBar() {
 void MoreCommentViewController::installOnDemandBlocks() {
   auto ticket = videoTicket_;
   auto target = [ticket]() -> CommentRequests::Target {
-    auto record = recordOf(ticket);
-    if (!record) return {};
-    return {record->contentID(), record->productID(), record->title()};
+    const auto record = recordOf(ticket);
+    return {record.contentId, record.productId, record.title};
   };
   commentView_->loadCommentBlock =
       CommentRequests::loader(livePlayModel_, commentView_, target, {.hudHolder = commentView_});
@@ -115,9 +115,8 @@ void MoreCommentViewController::installLiveBlocks() {
     return {live ? live->liveId() : std::nullopt, page ? page->producetId() : std::nullopt, std::nullopt};
   };
   auto send = [ticket, page]() -> CommentRequests::Target {
-    auto record = recordOf(ticket);
-    return {record ? record->liveId() : std::nullopt, page ? page->producetId() : std::nullopt,
-            record ? record->title() : std::nullopt};
+    const auto record = recordOf(ticket);
+    return {record.liveId, page ? page->producetId() : std::nullopt, record.title};
   };
   commentView_->loadCommentBlock =
       CommentRequests::loader(livePlayModel_, commentView_, load, {.hudHolder = view(), .toastOnList = true});
@@ -134,24 +133,20 @@ void MoreCommentViewController::leftBarAction() {
 
 void MoreCommentViewController::liveHandleWillShowKeyboards(const fnd::Notification& notification) {
   // The list's own input bar follows the keyboard.
-  ui::View::animate(ui::Keyboard::duration(notification),
-                    UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)),
-                    [] {});
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [] {});
 }
 
 void MoreCommentViewController::liveHandleWillHideKeyboards(const fnd::Notification& notification) {
   view()->endEditing(true);
   std::weak_ptr<MoreCommentViewController> weak =
       std::static_pointer_cast<MoreCommentViewController>(shared_from_this());
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)), [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = 0;
-        screen->view()->setFrame(frame);
-        const double height = screen->view()->frame().height();
-        screen->commentView_->setFrame({0, kListTop, keyWindowWidth(screen->view()), height - kListTop});
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = 0;
+    screen->view()->setFrame(frame);
+    const double height = screen->view()->frame().height();
+    screen->commentView_->setFrame({0, kListTop, keyWindowWidth(screen->view()), height - kListTop});
+  });
 }

@@ -253,13 +253,17 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
     screen->initSelectView();
     if (completion) completion();
   };
+  // The episodes of a programme that another one replaced meanwhile (a second related choice)
+  // are dropped: they would name and play that programme under the new one's ticket.
+  std::weak_ptr<VCAirPortTicket> asked = videoTicket_;
+  auto stale = [asked](const PlayDetailViewController& screen) { return screen.videoTicket_ != asked.lock(); };
   // The ticket's record may be of either family (a home item is of the newer one).
   videoPlayModel_->fetchSeriesInfo(
       ProgrammeRecord::of(videoTicket_->mediaInfo()).contentId,
-      [weak, done](const std::vector<std::shared_ptr<VideoInfo>>& episodes) {
+      [weak, done, stale](const std::vector<std::shared_ptr<VideoInfo>>& episodes) {
         auto screen = weak.lock();
         // A screen that was left meanwhile plays nothing.
-        if (!screen || !screen->detailPageInfo_) return;
+        if (!screen || !screen->detailPageInfo_ || stale(*screen)) return;
         std::vector<std::shared_ptr<VideoInfo>> reversed(episodes.rbegin(), episodes.rend());
         screen->seriesList_ = reversed;
         screen->detailPageInfo_->setSeriesVideoList(reversed);
@@ -273,9 +277,11 @@ void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {
         }
         done();
       },
-      [weak, done](const std::optional<ServiceError>&) {
+      [weak, done, stale](const std::optional<ServiceError>&) {
+        auto screen = weak.lock();
+        if (screen && stale(*screen)) return;
         // The episodes of a programme played before on this screen are not this one's.
-        if (auto screen = weak.lock(); screen && screen->detailPageInfo_) {
+        if (screen && screen->detailPageInfo_) {
           screen->hasSeries_ = false;
           screen->seriesList_.clear();
           screen->detailPageInfo_->setSeriesVideoList({});

@@ -15,6 +15,7 @@
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
 class BPTabSegmentControl;
+class VCAirPort;
 class CommentView;
 class DetailSelectionView;
 class LiveMediaInfo;
@@ -165,6 +166,11 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   // The on-demand switcher; the older on-demand screen has its own.
   void switchVodTab(long index);
   std::shared_ptr<PlayDetailViewController> self();
+  // Sends the prepared router with click type 200 from this screen, which keeps the user here;
+  // `arrived` gets the router's ticket once it is ready, unless the screen was left meanwhile.
+  using Arrived =
+      std::function<void(PlayDetailViewController& screen, const std::shared_ptr<VCAirPortTicket>& ticket)>;
+  void flyInPlace(const std::shared_ptr<VCAirPort>& router, Arrived arrived);
 
   std::shared_ptr<VCAirPortTicket> videoTicket_;
   std::shared_ptr<VCAirPortTicket> tempTicket_;

@@ -275,22 +275,28 @@ void PlayDetailViewController::playRelated(const std::shared_ptr<MediaInfo>& rec
   pausePlay();
   auto router = VCAirPort::make();
   router->setupAirPortForMediaInfo(record);
+  flyInPlace(router, [](PlayDetailViewController& screen, const std::shared_ptr<VCAirPortTicket>& ticket) {
+    if (screen.seriesView_) {
+      screen.seriesView_->setChooseCertainJuji(false);
+      screen.seriesView_->setHasBacked(true);
+    }
+    screen.videoTicket_ = ticket;
+    screen.videoTicketMapedToVideoPageInfo();
+    screen.resetTabAndDetails();
+  });
+}
+
+void PlayDetailViewController::flyInPlace(const std::shared_ptr<VCAirPort>& router, Arrived arrived) {
   router->ticket()->setClicktype(200);
   router->setPasVC(shared_from_this());
   std::weak_ptr<PlayDetailViewController> weak = self();
   std::weak_ptr<VCAirPort> weakRouter = router;
-  router->startFly([weak, weakRouter](const std::any&) {
+  router->startFly([weak, weakRouter, arrived](const std::any&) {
     auto screen = weak.lock();
     auto flown = weakRouter.lock();
     // A screen that was left meanwhile plays nothing.
     if (!screen || !flown || !screen->detailPageInfo_) return;
-    if (screen->seriesView_) {
-      screen->seriesView_->setChooseCertainJuji(false);
-      screen->seriesView_->setHasBacked(true);
-    }
-    screen->videoTicket_ = flown->ticket();
-    screen->videoTicketMapedToVideoPageInfo();
-    screen->resetTabAndDetails();
+    arrived(*screen, flown->ticket());
   });
 }
 
@@ -311,37 +317,32 @@ void PlayDetailViewController::MoreButtonss() {
 void PlayDetailViewController::liveHandleWillShowKeyboard(const fnd::Notification& notification) {
   const ui::Rect end = ui::Keyboard::endFrame(notification);
   std::weak_ptr<PlayDetailViewController> weak = self();
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)),
-      [weak, end] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = 0 - (end.height() - kKeyboardLift);
-        screen->view()->setFrame(frame);
-        if (!screen->commentView_ || !screen->commentView_->inputToolBarView()) return;
-        const auto& field = screen->commentView_->inputToolBarView()->textView();
-        auto& defaults = fnd::UserDefaults::standard();
-        long long y = defaults.integerForKey(kCommentIconOffsetKey);
-        if (y == 0) {
-          y = static_cast<long long>(field->contentOffset().y - 2);
-          defaults.setInteger(kCommentIconOffsetKey, y);
-        }
-        field->setContentOffset({field->contentOffset().x, static_cast<double>(y)});
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak, end] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = 0 - (end.height() - kKeyboardLift);
+    screen->view()->setFrame(frame);
+    if (!screen->commentView_ || !screen->commentView_->inputToolBarView()) return;
+    const auto& field = screen->commentView_->inputToolBarView()->textView();
+    auto& defaults = fnd::UserDefaults::standard();
+    long long y = defaults.integerForKey(kCommentIconOffsetKey);
+    if (y == 0) {
+      y = static_cast<long long>(field->contentOffset().y - 2);
+      defaults.setInteger(kCommentIconOffsetKey, y);
+    }
+    field->setContentOffset({field->contentOffset().x, static_cast<double>(y)});
+  });
 }
 
 void PlayDetailViewController::liveHandleWillHideKeyboard(const fnd::Notification& notification) {
   view()->endEditing(true);
   std::weak_ptr<PlayDetailViewController> weak = self();
-  ui::View::animate(
-      ui::Keyboard::duration(notification),
-      UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(ui::Keyboard::curve(notification)), [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        ui::Rect frame = screen->view()->frame();
-        frame.origin.y = kViewTop;
-        screen->view()->setFrame(frame);
-      });
+  UIViewAnimationOptionsForCurve::animateAlongKeyboard(notification, [weak] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    ui::Rect frame = screen->view()->frame();
+    frame.origin.y = kViewTop;
+    screen->view()->setFrame(frame);
+  });
 }

@@ -1,5 +1,7 @@
 #include "src/detail/UIViewAnimationOptionsForCurve.hpp"
 
+#include "platform/ui/Keyboard.hpp"
+
 ui::AnimationOptions UIViewAnimationOptionsForCurve::js_animationOptionsForCurve(int curve) {
   ui::AnimationOptions options;
   switch (curve) {
@@ -17,4 +19,10 @@ ui::AnimationOptions UIViewAnimationOptionsForCurve::js_animationOptionsForCurve
       break;
   }
   return options;
+}
+
+void UIViewAnimationOptionsForCurve::animateAlongKeyboard(const fnd::Notification& notification,
+                                                          std::function<void()> changes) {
+  ui::View::animate(ui::Keyboard::duration(notification),
+                    js_animationOptionsForCurve(ui::Keyboard::curve(notification)), std::move(changes));
 }

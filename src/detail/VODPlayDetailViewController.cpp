@@ -193,9 +193,7 @@ void VODPlayDetailViewController::switchTab(long index) {
 }
 
 void VODPlayDetailViewController::configView(const fnd::Json& reply) {
-  if (!recomView_) return;
-  recomView_->setRecommendedList(recommendedView::recordsOfReply(reply));
-  recomView_->setData(std::any(reply));
+  configRecommentView(reply);
 }
 
 void VODPlayDetailViewController::playChosen(const std::shared_ptr<MediaInfo>& record) {
@@ -204,24 +202,17 @@ void VODPlayDetailViewController::playChosen(const std::shared_ptr<MediaInfo>& r
   auto router = VCAirPort::make();
   auto next = router->ticket();
   next->setTitle(record->title());
-  next->setClicktype(200);
   next->setUrl(record->contentID());
   next->setPlaytype(VideoPlayModel::kOnDemand);
   next->setMediaInfo(record);
-  router->setPasVC(shared_from_this());
-  std::weak_ptr<VODPlayDetailViewController> weak = vodSelf();
-  std::weak_ptr<VCAirPort> weakRouter = router;
-  router->startFly([weak, weakRouter](const std::any&) {
-    auto screen = weak.lock();
-    auto flown = weakRouter.lock();
-    // A screen that was left meanwhile plays nothing.
-    if (!screen || !flown || !screen->detailPageInfo_) return;
-    screen->setTicket(flown->ticket());
-    screen->videoTicket_ = flown->ticket();
+  flyInPlace(router, [](PlayDetailViewController& screen, const std::shared_ptr<VCAirPortTicket>& ticket) {
+    auto& older = static_cast<VODPlayDetailViewController&>(screen);
+    older.setTicket(ticket);
+    older.videoTicket_ = ticket;
     // The page is the new programme's, so that what is played and recorded is that one.
-    screen->videoTicketMapedToVideoPageInfo();
-    flown->ticket()->setUserInfo(screen->detailPageInfo_);
-    screen->startPlay();
-    screen->viewWillAppear(true);
+    older.videoTicketMapedToVideoPageInfo();
+    ticket->setUserInfo(older.detailPageInfo_);
+    older.startPlay();
+    older.viewWillAppear(true);
   });
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "src/channel/twelveShowViewController.hpp"
 #include "src/home/AreaView.hpp"
+#include "src/home/HintImageScreen.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
@@ -27,7 +28,10 @@ class screenView;
 //
 // Every page load carries a generation number: what arrives from a load that a later one
 // replaced (its page, its late sections, its failure) is dropped.
-class AreaViewController : public ZEVO_BaseViewController, public twelveShowAreaPage, public AirPortPanelScreen {
+class AreaViewController : public ZEVO_BaseViewController,
+                           public twelveShowAreaPage,
+                           public HintImageScreen,
+                           public AirPortPanelScreen {
  public:
   static constexpr const char* kClassName = "AreaViewController";
   static constexpr const char* kLoadingText = "正在加载中";
@@ -69,6 +73,7 @@ class AreaViewController : public ZEVO_BaseViewController, public twelveShowArea
   // The once-a-day rule for the category slot (0 to 12): the first visit of a calendar day
   // shows the hints, later ones of that day do not. Another index changes nothing and shows none.
   void readAndUpdateConfigurtion(long index) override;
+  // Also what the cinema list and the player ask of the screens under them when they leave.
   void hintImageShouldShow(bool show) override;
   bool shouldShow() const override { return shouldShow_; }
   void setShouldShow(bool show) { shouldShow_ = show; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A page that shows its hint pictures once a day; a list opened from it hides them when the
-// user goes back.
+// A page that shows its hint pictures once a day (the area screen); a list opened from it hides
+// them when the user goes back, and so does the player when it leaves.
 class HintImageScreen {
  public:
   virtual ~HintImageScreen() = default;

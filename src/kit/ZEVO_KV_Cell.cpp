@@ -14,14 +14,18 @@ ZEVO_KV_Cell::~ZEVO_KV_Cell() {
 
 void ZEVO_KV_Cell::setUp() {
   TWCell::setUp();
-  auto window = ui::Application::shared().keyWindow();
-  const double w = window ? window->bounds().size.width : ui::Screen::bounds().size.width;
-  scroll = ui::make<LoopBannerView>(ui::Rect{0, 0, w, w * 23 / 48 + LoopBannerView::kLineHeight});
+  scroll = ui::make<LoopBannerView>(bannerFrame());
   auto self = std::dynamic_pointer_cast<ZEVO_KV_Cell>(shared_from_this());
   scroll->setDelegate(std::static_pointer_cast<LoopBannerViewDelegate>(self));
   scroll->setDataource(std::static_pointer_cast<LoopBannerViewDatasource>(self));
   scroll->setCurrentPage(0);
   addSubview(scroll);
+}
+
+ui::Rect ZEVO_KV_Cell::bannerFrame() const {
+  auto window = ui::Application::shared().keyWindow();
+  const double w = window ? window->bounds().size.width : ui::Screen::bounds().size.width;
+  return {0, 0, w, w * 23 / 48 + LoopBannerView::kLineHeight};
 }
 
 void ZEVO_KV_Cell::configureCellWithCellDatas(const std::any& data) {

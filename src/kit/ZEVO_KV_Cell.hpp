@@ -30,6 +30,9 @@ class ZEVO_KV_Cell : public TWCell, public LoopBannerViewDatasource, public Loop
   std::shared_ptr<LoopBannerView> scroll;
   ui::Size contentSize;
 
- private:
+ protected:
+  // Where the banner lies in the cell: the window's width, a 48:23 picture over its line.
+  virtual ui::Rect bannerFrame() const;
+  // The record of page n; nothing past the records.
   std::shared_ptr<MediaInfo> itemAt(long index) const;
 };

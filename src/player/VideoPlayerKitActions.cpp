@@ -10,6 +10,7 @@
 #include "src/datacenter/NSErrorBpExtension.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/download/DownLoadManager.hpp"
+#include "src/home/HintImageScreen.hpp"
 #include "src/library/FavoriteModel.hpp"
 #include "src/library/HistoryModel.hpp"
 #include "src/model/DownLoadInfo.hpp"
@@ -438,7 +439,12 @@ void VideoPlayerKit::backss(bool animated) {
 
   auto host = containingViewController.lock();
   if (!host) return;
-  if (auto navigation = host->navigationController()) navigation->popViewController(animated);
+  if (auto navigation = host->navigationController()) {
+    // The channel-group screens under the host put their once-a-day hints away.
+    for (const auto& screen : navigation->viewControllers())
+      if (auto hints = std::dynamic_pointer_cast<HintImageScreen>(screen)) hints->hintImageShouldShow(false);
+    navigation->popViewController(animated);
+  }
   if (host->presentedViewController()) host->dismissViewController(animated);
 }
 

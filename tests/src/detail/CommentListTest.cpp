@@ -93,22 +93,6 @@ class CommentListTest : public DetailFixture {
     ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
   }
 
-  // Types a comment into the list's field and presses Send.
-  void send(const std::shared_ptr<CommentView>& list, const std::string& text) {
-    const auto& field = list->inputToolBarView()->textView();
-    ASSERT_TRUE(zt::tap(field));
-    zt::paste(field, text);
-    field->returnKey();
-    settle();
-  }
-
-  static std::vector<std::map<std::string, std::string>> calls(const std::string& f) {
-    std::vector<std::map<std::string, std::string>> out;
-    for (const auto& entry : server->journal().entries())
-      if (entry.f == f) out.push_back(entry.params);
-    return out;
-  }
-
   std::shared_ptr<JSBubbleMessageCell> row(const std::shared_ptr<CommentView>& list, int index) {
     settle();
     return std::dynamic_pointer_cast<JSBubbleMessageCell>(list->tableView()->cellForRowAtIndexPath({0, index}));

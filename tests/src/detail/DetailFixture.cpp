@@ -9,7 +9,10 @@
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/NSStringBpToast.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/detail/CommentView.hpp"
 #include "src/detail/DetailScreens.hpp"
+#include "src/detail/JSMessageInputView.hpp"
+#include "src/detail/JSMessageTextView.hpp"
 #include "src/download/DownLoadManager.hpp"
 #include "src/model/DownLoadInfo.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
@@ -96,6 +99,21 @@ std::vector<std::string> DetailFixture::calledFunctions() {
   for (const auto& entry : server->journal().entries())
     if (!entry.ac.empty()) out.push_back(entry.f);
   return out;
+}
+
+std::vector<std::map<std::string, std::string>> DetailFixture::calls(const std::string& f) {
+  std::vector<std::map<std::string, std::string>> out;
+  for (const auto& entry : server->journal().entries())
+    if (entry.f == f) out.push_back(entry.params);
+  return out;
+}
+
+void DetailFixture::send(const std::shared_ptr<CommentView>& list, const std::string& text) {
+  const auto& field = list->inputToolBarView()->textView();
+  ASSERT_TRUE(zt::tap(field));
+  zt::paste(field, text);
+  field->returnKey();
+  settle();
 }
 
 std::filesystem::path DetailFixture::downloadedClip(const std::string& contentId, const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "src/detail/PlayDetailViewController.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
 #include "tests/support/standin/StandinPeer.hpp"
+
+class CommentView;
 
 namespace dt {
 
@@ -38,6 +41,10 @@ class DetailFixture : public zt::UiTest {
   void waitForReplies();
   // The service functions (`f`) the stand-in was called with, oldest first (no files).
   static std::vector<std::string> calledFunctions();
+  // The parameters of each call of the service function `f`, oldest first.
+  static std::vector<std::map<std::string, std::string>> calls(const std::string& f);
+  // Types a comment into a comment list's field and presses Send.
+  void send(const std::shared_ptr<CommentView>& list, const std::string& text);
   // A downloaded copy of the short clip in the downloads folder, listed in the download store.
   std::filesystem::path downloadedClip(const std::string& contentId, const std::string& name);
   // The toast a screen shows on its view, or "".

@@ -9,8 +9,6 @@
 #include "platform/ui/Keyboard.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
-#include "src/datacenter/DataCenter.hpp"
-#include "src/datacenter/UserInfo.hpp"
 #include "src/detail/CommentView.hpp"
 #include "src/detail/DetailSelectionView.hpp"
 #include "src/detail/JSMessageInputView.hpp"
@@ -72,28 +70,6 @@ class VodTabsTest : public TabViewsFixture {
   static int count(const std::string& f) {
     const auto called = calledFunctions();
     return static_cast<int>(std::count(called.begin(), called.end(), f));
-  }
-  static std::vector<std::map<std::string, std::string>> calls(const std::string& f) {
-    std::vector<std::map<std::string, std::string>> out;
-    for (const auto& entry : server->journal().entries())
-      if (entry.f == f) out.push_back(entry.params);
-    return out;
-  }
-  void logIn() {
-    bool done = false;
-    DataCenter::sharedDataCenter().loginWithUserAndPassword(
-        {{"usernameNew", "13700001234"}, {"userPassword", "zevo123"}},
-        [&](const std::shared_ptr<UserInfo>&) { done = true; }, [&](const std::optional<ServiceError>&) { done = true; });
-    ASSERT_TRUE(runUntil([&] { return done; }, 10));
-    ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
-  }
-  // Types a comment into a list's field and sends it with the keyboard's Send key.
-  void send(const std::shared_ptr<CommentView>& list, const std::string& text) {
-    const auto& field = list->inputToolBarView()->textView();
-    ASSERT_TRUE(zt::tap(field));
-    zt::paste(field, text);
-    field->returnKey();
-    waitForReplies();
   }
   bool rowsShown(const std::shared_ptr<recommendedView>& related) {
     return runUntil([&] { return related && related->recommendedTB()->numberOfRowsInSection(0) > 0; }, 10);
@@ -261,6 +237,37 @@ TEST_F(VodTabsTest, ARelatedProgrammePlaysOnTheSameScreen) {
   EXPECT_EQ(calls("getCommentList_v2").back().at("rid"), "zv1001");
 }
 
+// A second related choice before the first one's episodes came: the second programme plays,
+// under its own name, without the first one's episodes.
+TEST_F(VodTabsTest, TheLastOfTwoQuickRelatedChoicesPlays) {
+  auto screen = openProgramme(programme("zv1004"));
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  tapTab(*screen, 3);
+  ASSERT_TRUE(rowsShown(screen->recomView()));
+  const auto& list = screen->recomView()->recommendedList();
+  auto rowOf = [&](const std::string& contentId) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i]->contentID() == contentId) return static_cast<int>(i);
+    return -1;
+  };
+  // A series first, then a programme without episodes.
+  const int series = rowOf("zv1001"), single = rowOf("zv1006");
+  ASSERT_GE(series, 0);
+  ASSERT_GE(single, 0);
+  const auto chosen = list[static_cast<std::size_t>(single)];
+  auto table = screen->recomView()->recommendedTB();
+  ASSERT_TRUE(zt::tap(table->cellForRowAtIndexPath({0, series})));
+  ASSERT_TRUE(zt::tap(table->cellForRowAtIndexPath({0, single})));
+  waitForReplies();
+  ASSERT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  EXPECT_EQ(screen->videoTicket()->mediaInfo(), chosen);
+  EXPECT_EQ(screen->videoTicket()->url(), "zv1006");
+  EXPECT_FALSE(screen->hasSeries());
+  EXPECT_TRUE(screen->seriesList().empty());
+  EXPECT_EQ(screen->array_tabs(), (Titles{"详情", "说说", "相关"}));
+  EXPECT_EQ(screen->videoPlayerViewController()->videoPageInfo->contentId(), "zv1006");
+}
+
 // The keyboard lifts the screen so that the comment bar stays in sight; the first keyboard ever
 // stores the bar's offset, and later ones reuse it.
 TEST_F(VodTabsTest, TheKeyboardLiftsTheScreenAndTheBarKeepsItsOffset) {
@@ -304,6 +311,7 @@ TEST_F(VodTabsTest, ALogInOrPurchaseReplyEndsTheCommentRequestsQuietly) {
 
     server->faults().add({.f = "addComment_v2", .times = 1, .body = body});
     send(list, "第" + std::to_string(code) + "条");
+    waitForReplies();
     ASSERT_FALSE(list->commentArray.empty());
     EXPECT_EQ(list->commentArray.front()->commentStatus(), 2) << "marked as failed";
     ZEVOAlertView::hideAllHudViewWithAnimated(false);
@@ -349,25 +357,34 @@ class MoreCommentTest : public VodTabsTest {
   }
 };
 
-// An on-demand programme's comments are asked and sent by its content id; a live programme's
-// by the live id of the page's record (asking) or of the ticket's record (sending), with the
-// page's product id.
+// An on-demand programme's comments are asked and sent by its content id, whichever record
+// family carries it; a live programme's by the live id of the page's record (asking) or of the
+// ticket's record (sending), with the page's product id.
 TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
+  enum Record { kOlder, kNewer, kLive };
   struct Case {
     const char* name;
-    bool live;
+    Record record;
     const char* listRid;
     const char* sendRid;
     const char* productId;
   };
-  for (const Case& c : {Case{"on demand", false, "zv1001", "zv1001", "pk-vod"},
-                        Case{"live", true, "live-page", "live-ticket", "pk-page"}}) {
+  for (const Case& c : {Case{"on demand", kOlder, "zv1001", "zv1001", "pk-vod"},
+                        Case{"on demand, a content item", kNewer, "zv1001", "zv1001", "pk-vod"},
+                        Case{"live", kLive, "live-page", "live-ticket", "pk-page"}}) {
     SCOPED_TRACE(c.name);
     server->journal().clear();
-    auto t = ticket(c.live ? 2 : 1, "x");
+    const bool live = c.record == kLive;
+    auto t = ticket(live ? 2 : 1, "x");
     auto page = std::make_shared<VideoPageInfo>();
     page->setProducetId("pk-page");
-    if (c.live) {
+    if (c.record == kNewer) {
+      auto item = std::make_shared<MediaItem>();
+      item->setContentId("zv1001");
+      item->setProductId("pk-vod");
+      item->setTitle("山海之间");
+      t->setMediaInfo(item);
+    } else if (live) {
       // As a schedule reply without a content id makes it.
       auto record = std::make_shared<LiveMediaInfo>();
       record->setContentID(std::nullopt);
@@ -400,11 +417,12 @@ TEST_F(MoreCommentTest, EachKindOfProgrammeNamesItsComments) {
     EXPECT_EQ(list->commentArray.size(), 20u);
     EXPECT_FALSE(list->inputToolBarView()->MoreButton()) << "only the detail screen's bar has the more button";
     send(list, "好看");
+    waitForReplies();
     ASSERT_EQ(calls("addComment_v2").size(), 1u);
     const auto sent = calls("addComment_v2")[0];
     EXPECT_EQ(sent.at("rid"), c.sendRid);
     EXPECT_EQ(sent.at("productId"), c.productId);
-    EXPECT_EQ(sent.at("rname"), c.live ? "直播节目" : "山海之间");
+    EXPECT_EQ(sent.at("rname"), live ? "直播节目" : "山海之间");
     EXPECT_EQ(sent.at("comment"), "好看");
     more->view()->endEditing(true);
     settle();

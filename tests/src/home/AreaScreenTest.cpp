@@ -512,6 +512,14 @@ TEST_F(AreaScreenTest, FiltersAndMoreLinksOpenTheCinemaListWithTheirFields) {
   EXPECT_EQ(list->titles, "热播");
   EXPECT_EQ(list->titlename, "热播");
   EXPECT_FALSE(screen->shouldShow());
+
+  // Back from the list, the hints of the screen under it are gone.
+  ASSERT_FALSE(screen->hintImages()[0]->isHidden());
+  list->leftBarAction();
+  EXPECT_TRUE(finishTransitions());
+  EXPECT_EQ(stack->topViewController(), screen);
+  EXPECT_TRUE(screen->hintImages()[0]->isHidden());
+  EXPECT_TRUE(screen->hintImages()[1]->isHidden());
 }
 
 TEST_F(AreaScreenTest, LeavingGivesTheSideMenuContainerItsTouchesBack) {

@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TextMeasure.hpp"
+#include "platform/ui/Window.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/download/DownLoadManager.hpp"
+#include "src/home/HintImageScreen.hpp"
 #include "src/library/FavoriteModel.hpp"
 #include "src/library/HistoryModel.hpp"
 #include "src/model/DownLoadInfo.hpp"
@@ -494,6 +497,26 @@ TEST_F(PlayerActionsTest, LeavingTwiceWithAFavouriteOnItsWayInTheQueue) {
   EXPECT_EQ(history[0].params.at("playedtime"), "20");
   EXPECT_EQ(calls().back().f, HistoryModel::kAddFunction) << "it went out behind the waiting request";
   EXPECT_TRUE(manager.requestColection().empty());
+}
+
+// Leaving, the player has the screens under its host put their once-a-day hints away.
+TEST_F(PlayerActionsTest, LeavingHidesTheHintsOfTheScreensUnderTheHost) {
+  struct HintPage : ui::ViewController, HintImageScreen {
+    std::vector<bool> asked;
+    void hintImageShouldShow(bool show) override { asked.push_back(show); }
+  };
+  auto under = ui::make<HintPage>();
+  auto host = ui::make<ui::ViewController>();
+  auto stack = ui::make<ui::NavigationController>(under);
+  window()->setRootViewController(stack);
+  stack->pushViewController(host, false);
+  make(seriesPage(1));
+  player->containingViewController = host;
+  player->backss(false);
+  settle();
+  EXPECT_EQ(under->asked, std::vector<bool>{false});
+  EXPECT_EQ(stack->topViewController(), under);
+  window()->setRootViewController(nullptr);
 }
 
 TEST_F(PlayerActionsTest, NoHistoryAtZeroSecondsOrWithoutNetwork) {
