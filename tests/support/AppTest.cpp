@@ -51,8 +51,23 @@ void AppTest::TearDown() {
 
 void AppTest::useManualClock(double secondsSince1970) { fnd::Clock::useManual(secondsSince1970); }
 
+namespace {
+
+// A sanitizer build runs several times slower than the normal one: its run stretches every
+// wait for an event by ZEVO_TEST_WAIT_SCALE (at least 1), so a slow pass is not a failure.
+double testWaitScale() {
+  static const double scale = [] {
+    const char* text = std::getenv("ZEVO_TEST_WAIT_SCALE");
+    const double value = text ? std::strtod(text, nullptr) : 1.0;
+    return value >= 1.0 && value <= 100.0 ? value : 1.0;
+  }();
+  return scale;
+}
+
+}  // namespace
+
 bool AppTest::runUntil(const std::function<bool()>& pred, double timeout) {
-  return fnd::RunLoop::main().runUntil(pred, timeout);
+  return fnd::RunLoop::main().runUntil(pred, timeout * testWaitScale());
 }
 
 void AppTest::useBundle(const fs::path& bundle) {

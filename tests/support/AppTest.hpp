@@ -23,7 +23,8 @@ class AppTest : public ::testing::Test {
 
   // Sets the manual clock to a fixed moment (seconds since 1970).
   void useManualClock(double secondsSince1970 = 1700000000.0);
-  // Turns the run loop until pred holds or `timeout` seconds of real time passed.
+  // Turns the run loop until pred holds or `timeout` seconds of real time passed (stretched by
+  // ZEVO_TEST_WAIT_SCALE, which the sanitizer run sets).
   bool runUntil(const std::function<bool()>& pred, double timeout = 5.0);
   void advance(double seconds) { fnd::RunLoop::main().advance(seconds); }
 
