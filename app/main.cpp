@@ -39,6 +39,7 @@
 #include "src/library/LibraryScreens.hpp"
 #include "src/library/SettingsScreens.hpp"
 #include "src/live/LiveScreens.hpp"
+#include "src/live/pages/LivePageScreens.hpp"
 #include "src/live/timeline/LiveTimeLineScreens.hpp"
 #include "src/player/VideoPlayerViewController.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
   registerSettingsScreens();
   registerLiveScreens();
   registerLiveTimeLineScreens();
+  registerLivePageScreens();
   // The player draws its pictures (also for a snapshot) and plays files only from the downloads
   // folder; sound only when a person is at the window.
   media::Player::configure({DownLoadManager::rootDirectory(), true, !options->snapshot});

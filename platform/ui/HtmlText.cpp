@@ -192,4 +192,19 @@ std::vector<HtmlBlock> readableBlocks(std::string_view html) {
   return reader.blocks;
 }
 
+std::string pageTitle(std::string_view html) {
+  const std::string lowered = lower(html);
+  const std::size_t open = lowered.find("<title");
+  if (open == std::string::npos) return "";
+  const std::size_t start = lowered.find('>', open);
+  if (start == std::string::npos) return "";
+  const std::size_t end = lowered.find("</title", start);
+  if (end == std::string::npos) return "";
+  // The title's text holds no markup: it reads as one paragraph of its text.
+  std::string text;
+  for (const auto& block : readableBlocks("<p>" + std::string(html.substr(start + 1, end - start - 1)) + "</p>"))
+    text += (text.empty() ? "" : " ") + block.text;
+  return text;
+}
+
 }  // namespace ui

@@ -17,4 +17,8 @@ struct HtmlBlock {
 
 std::vector<HtmlBlock> readableBlocks(std::string_view html);
 
+// The text of the page's first title element, read as a paragraph is (references decoded,
+// white space folded); empty when there is none.
+std::string pageTitle(std::string_view html);
+
 }  // namespace ui

@@ -20,6 +20,9 @@ Font fontOf(const HtmlBlock& block) {
   }
 }
 
+// The page's title stands above its text, a size larger than its largest heading.
+Font titleFont() { return Font::boldSystem(22); }
+
 }  // namespace
 
 WebView::~WebView() {
@@ -87,12 +90,22 @@ void WebView::stopLoading() {
 
 void WebView::showPage() {
   blocks_ = readableBlocks(html_);
+  title_ = ui::pageTitle(html_);
   if (!page_) {
     page_ = std::make_shared<ScrollView>(bounds());
     page_->setBackgroundColor(Color::white());
     page_->alwaysBounceVertical = true;
     addSubview(page_);
+    titleLabel_ = std::make_shared<Label>();
+    titleLabel_->setFont(titleFont());
+    titleLabel_->setTextColor(Color::fromWhite(0.1));
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setLineBreakMode(LineBreakMode::WordWrap);
+    titleLabel_->setBackgroundColor(Color::clear());
+    page_->addSubview(titleLabel_);
   }
+  titleLabel_->setText(title_);
+  titleLabel_->setHidden(title_.empty());
   for (const auto& label : labels_) label->removeFromSuperview();
   labels_.clear();
   for (const auto& block : blocks_) {
@@ -120,9 +133,14 @@ void WebView::layoutSubviews() {
   page_->setFrame(b);
   const double width = std::max(1.0, b.size.width - 2 * kPageMargin);
   double y = kPageMargin;
+  if (!title_.empty()) {
+    const Size size = measureText(title_, titleFont(), width);
+    titleLabel_->setFrame({kPageMargin, y, width, size.height});
+    y += size.height;
+  }
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     const auto& block = blocks_[i];
-    if (i > 0) y += block.heading ? 14 : 8;
+    if (i > 0 || !title_.empty()) y += block.heading ? 14 : 8;
     const Size size = measureText(block.text, fontOf(block), width);
     labels_[i]->setFrame({kPageMargin, y, width, size.height});
     y += size.height;

@@ -13,8 +13,8 @@
 namespace ui {
 
 // A page from an address. The page is fetched through the platform's HTTP and kept as text;
-// it shows as readable text on white (headings, paragraphs and line breaks, no pictures, no
-// scripts) in a scroll view that fills the web view. The delegate's blocks hear when a load
+// it shows as readable text on white (its title, then headings, paragraphs and line breaks, no
+// pictures, no scripts) in a scroll view that fills the web view. The delegate's blocks hear when a load
 // starts, finishes or fails. Every address asked for is recorded.
 class WebView : public View {
  public:
@@ -39,6 +39,9 @@ class WebView : public View {
   const std::vector<HtmlBlock>& pageBlocks() const { return blocks_; }
   const std::shared_ptr<ScrollView>& scrollView() const { return page_; }
   const std::vector<std::shared_ptr<Label>>& pageLabels() const { return labels_; }
+  // The page's title, shown above its text (a hidden label when the page has none).
+  const std::string& pageTitle() const { return title_; }
+  const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
   // Scripts are recorded and answer the empty text: there is no script engine here.
   std::string stringByEvaluatingJavaScript(const std::string& script);
   const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
@@ -68,6 +71,8 @@ class WebView : public View {
   std::vector<HtmlBlock> blocks_;
   std::shared_ptr<ScrollView> page_;
   std::vector<std::shared_ptr<Label>> labels_;
+  std::string title_;
+  std::shared_ptr<Label> titleLabel_;
   fnd::HttpTaskRef task_;
   std::uint64_t loadSeq_ = 0;
 };

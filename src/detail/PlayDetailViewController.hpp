@@ -135,6 +135,7 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   const std::vector<std::shared_ptr<VideoInfo>>& seriesList() const { return seriesList_; }
   bool hasSeries() const { return hasSeries_; }
   const std::vector<std::string>& array_tabs() const { return array_tabs_; }
+  void setArray_tabs(std::vector<std::string> tabs) { array_tabs_ = std::move(tabs); }
   unsigned selectTag() const { return selectTag_; }
   int dateType() const { return dateType_; }
   bool shouldPlayWhenAppear() const { return shouldPlayWhenAppear_; }

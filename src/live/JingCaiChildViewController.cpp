@@ -12,7 +12,7 @@ std::shared_ptr<JingCaiChildViewController> JingCaiChildViewController::jingcaiC
 }
 
 void JingCaiChildViewController::viewDidLoad() {
-  setCanAddBaseView(false);
+  setCanAddBaseView(true);
   if (shouYe_)
     ui::ViewController::viewDidLoad();
   else

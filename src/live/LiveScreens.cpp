@@ -2,6 +2,9 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/account/HuDongViewController.hpp"
+#include "src/live/DZPaiHangCell.hpp"
+#include "src/live/DianZanPaiHangView.hpp"
+#include "src/live/DianZanView.hpp"
 #include "src/live/HuDongManageModel.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
@@ -16,6 +19,10 @@ void registerLiveScreens() {
   ui::ClassRegistry::add<QiangGouView>(QiangGouView::kClassName);
   ui::ClassRegistry::add<QiangGouNoticeView>(QiangGouNoticeView::kClassName);
   ui::ClassRegistry::add<RFQiangGouCell>(RFQiangGouCell::kClassName);
+  // The likes game's views, by their layout files' names; nothing of the system makes them.
+  ui::ClassRegistry::add<DianZanView>(DianZanView::kClassName);
+  ui::ClassRegistry::add<DianZanPaiHangView>(DianZanPaiHangView::kClassName);
+  ui::ClassRegistry::add<DZPaiHangCell>(DZPaiHangCell::kClassName);
   // The records screen of the account side asks for the user's auction records through this.
   HuDongViewController::setManageModelMaker([] { return std::make_shared<HuDongManageModel>(); });
 }

@@ -166,11 +166,33 @@ def goods(index):
     return w, h, pixel
 
 
+def activity(index):
+    """An activity tile of the highlights list, 1020 x 454 at half size: a warm sky with confetti
+    and a ribbon across it."""
+    top, bottom = PALETTES[(index + 1) % len(PALETTES)]
+    w, h = 510, 227
+
+    def pixel(x, y):
+        base = mix(top, bottom, (x + y) / (w + h - 2))
+        ribbon = abs(y - 150 + (x - 255) * 0.12) < 22
+        edge = abs(abs(y - 150 + (x - 255) * 0.12) - 22) < 2
+        confetti = ((x * 7 + y * 13 + 31 * index) % 97) < 3 and ((x // 9 + y // 9) % 3 == 0)
+        if edge:
+            return (255, 245, 220)
+        if ribbon:
+            return (214, 40, 60)
+        if confetti:
+            return (255, 255, 255)
+        return base
+
+    return w, h, pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
                                 ("wide", wide, 4), ("still", still, 6),
-                                ("channel", channel, 13), ("goods", goods, 6)):
+                                ("channel", channel, 13), ("goods", goods, 6), ("activity", activity, 4)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)

@@ -120,6 +120,41 @@ TEST(HtmlTextTest, APageReadsAsHeadingsAndParagraphsOfPlainText) {
   }
 }
 
+TEST(HtmlTextTest, APagesTitleReadsAsOneLineOfText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<html><head><title> 冬日\n  观影 </title></head><body><h1>正文</h1></body></html>", "冬日 观影"},
+      {"<TITLE>A&amp;B</TITLE>", "A&B"},
+      {"<title>一</title><title>二</title>", "一"},
+      {"<p>无标题</p>", ""},
+      {"<title>没有结束", ""},
+  };
+  for (const auto& [html, title] : cases) {
+    SCOPED_TRACE(html);
+    EXPECT_EQ(ui::pageTitle(html), title);
+  }
+}
+
+// The page's title stands above its text; a page without one shows none.
+TEST_F(WebViewTest, TheTitleShowsAboveThePagesText) {
+  window()->addSubview(web);
+  web->loadHTMLString("<title>活动</title><style>p{}</style><p>第一段</p>");
+  ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+  settle();
+  ASSERT_TRUE(web->titleLabel());
+  EXPECT_EQ(web->pageTitle(), "活动");
+  EXPECT_EQ(web->titleLabel()->text(), "活动");
+  EXPECT_FALSE(web->titleLabel()->isHidden());
+  ASSERT_EQ(web->pageLabels().size(), 1u);
+  EXPECT_GE(web->pageLabels()[0]->frame().minY(), web->titleLabel()->frame().maxY());
+
+  events.clear();
+  web->loadHTMLString("<p>第一段</p>");
+  ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+  settle();
+  EXPECT_TRUE(web->titleLabel()->isHidden());
+  EXPECT_EQ(web->pageLabels()[0]->frame().minY(), ui::WebView::kPageMargin);
+}
+
 TEST_F(WebViewTest, TheLoadedPageShowsAsTextThatScrolls) {
   server.Get("/long", [](const httplib::Request&, httplib::Response& res) {
     std::string html = "<h1>用户协议</h1>";
@@ -151,7 +186,8 @@ TEST_F(WebViewTest, TheLoadedPageShowsAsTextThatScrolls) {
   settle();
   ASSERT_EQ(web->pageLabels().size(), 1u);
   EXPECT_EQ(web->scrollView()->contentOffset().y, 0);
-  EXPECT_EQ(web->scrollView()->subviews().size(), 1u);
+  // The one paragraph and the (hidden) title: nothing of the old page is left.
+  EXPECT_EQ(web->scrollView()->subviews().size(), 2u);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // "@now-30" (minutes) anywhere in the page becomes that time of the stand-in's clock, on the
 // five minutes before, as the service writes its times ("yyyy-MM-dd HH:mm:ss", Beijing time):
 // live items on air, ended and coming stay so whenever the page is asked for. A text that
-// begins with "/images/" or "/media/" becomes a URL of this server ("http://...").
+// begins with "/images/", "/media/" or "/activity/" becomes a URL of this server
+// ("http://...").
 #include <charconv>
 
 #include "platform/foundation/Clock.hpp"

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kNoProgrammeText = "节目不存在";
 
 bool isServerPath(const std::string& text) {
-  return text.rfind("/media/", 0) == 0 || text.rfind("/images/", 0) == 0;
+  return text.rfind("/media/", 0) == 0 || text.rfind("/images/", 0) == 0 || text.rfind("/activity/", 0) == 0;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::optional<fnd::Json> all(ServerState& state, const std::string& file);
 // or the key is missing.
 std::optional<fnd::Json> entry(ServerState& state, const std::string& file, const std::string& key);
 
-// Turns every text of the value that begins with "/media/" or "/images/" into a URL of this
-// server.
+// Turns every text of the value that begins with "/media/", "/images/" or "/activity/" (the
+// activity web pages) into a URL of this server.
 void withServerUrls(fnd::Json& value, const std::string& base);
 
 // The item a served page shows under this id: `field` is "contentId" or "liveId". The pages
