@@ -2,7 +2,7 @@
 """Draws the interaction records' and the wallet forms' pictures into resources/: the records'
 result badges (a tick for a bid placed or won, a cross for a lost one), the shop mark of a lost
 record's button, the wallet and telephone pictures of the forms, their wide red buttons, the
-tiled grey ground of the code buttons, the white change-number button and the grey button of an
+tiled grey ground of the code buttons and the grey button of an
 order that is over. Run by hand when the set changes; the PNG files are kept.
 """
 from make_account_pictures import button, circle, layered, rounded, write_png
@@ -79,7 +79,6 @@ def main():
     cart()
     button("buy_btn@2x.png", (228, 40, 60), width=200, height=90, radius=10)
     button("buy_btn@3x.png", (228, 40, 60), width=300, height=135, radius=15)
-    button("add_bg@2x.png", (255, 255, 255), border=(200, 200, 205), width=200, height=100, radius=10)
     button("gray_btn2@2x.png", (176, 176, 182), width=150, height=60, radius=8)
     # The code button's ground is tiled from the top left: one tile covers the whole button.
     button("gray_btn@3x.png", (236, 236, 240), border=(200, 200, 206), width=270, height=90, radius=12)

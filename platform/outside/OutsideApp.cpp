@@ -88,6 +88,18 @@ void OutsideApp::setText(const std::string& key, const std::string& value) {
   saveState(s);
 }
 
+fnd::Json OutsideApp::value(const std::string& key) const {
+  const auto s = state();
+  auto it = s.find(key);
+  return it == s.end() ? fnd::Json() : *it;
+}
+
+void OutsideApp::setValue(const std::string& key, const fnd::Json& value) {
+  auto s = state();
+  s[key] = value;
+  saveState(s);
+}
+
 bool OutsideApp::record(const Record& request, std::filesystem::perms mode) {
   const auto sent = folder() / "sent";
   std::error_code ec;

@@ -28,6 +28,9 @@ class OutsideApp {
   void setNumber(const std::string& key, long long value);
   std::string text(const std::string& key) const;
   void setText(const std::string& key, const std::string& value);
+  // Any value of the state (null when absent).
+  fnd::Json value(const std::string& key) const;
+  void setValue(const std::string& key, const fnd::Json& value);
 
   // A request as received: its fields, and byte parts (pictures) kept as files beside it.
   struct Record {

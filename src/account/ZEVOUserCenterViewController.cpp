@@ -40,7 +40,8 @@ struct ClassRow {
 };
 constexpr ClassRow kClassRows[] = {{"MyDownloadViewController", "我的下载"},
                                    {"SystemSettingViewController", "播放设置"},
-                                   {"AboutUsViewController", "关于我们"}};
+                                   {"AboutUsViewController", "关于我们"},
+                                   {"MyOrderViewController", "我的包月"}};
 constexpr int kClassSection = 3;
 constexpr const char* kCellIdentifier = "UserCenterCell";
 const ui::Color kHeaderColor = ui::Color::rgba(0.80, 0.16, 0.16, 1);

@@ -37,7 +37,11 @@ void AllOrderViewController::viewWillAppear(bool animated) {
 }
 
 void AllOrderViewController::requestMyOrderList() {
-  ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), 0);
+  // After a payment the checkout's "订单支付成功" is on the window: the reload that follows
+  // goes without a spinner, which would take the message away.
+  quietLoad_ = quietNextLoad_;
+  quietNextLoad_ = false;
+  if (!quietLoad_) ZEVOAlertView::showZVHudWithBody(kLoadingText, view(), 0);
   isaBool_ = true;
   // A pull-up may go out while the appearance's request is still under way. Every answer
   // brings its rows, but only the answer of the last request ends the loading state: the
@@ -70,7 +74,10 @@ void AllOrderViewController::requestMyOrderList() {
 
 void AllOrderViewController::endLoading() {
   isaBool_ = false;
-  ZEVOAlertView::hideAllHudViewInview(view(), true);
+  if (quietLoad_)
+    ui::ProgressHUD::hideAllHUDsForView(view(), true);
+  else
+    ZEVOAlertView::hideAllHudViewInview(view(), true);
 }
 
 void AllOrderViewController::pushToVc(const ui::ViewControllerRef& screen) {
@@ -84,6 +91,7 @@ void AllOrderViewController::pushToVc(const ui::ViewControllerRef& screen) {
 }
 
 void AllOrderViewController::paySuccess() {
+  quietNextLoad_ = true;
   auto container = std::dynamic_pointer_cast<MyOrderContainterViewController>(parentViewController());
   if (!container) return;
   for (auto& page : container->arrViewControllers()) page->refreshTableView();

@@ -36,6 +36,7 @@ class AllOrderViewController : public ui::ViewController,
 
   void requestMyOrderList();
   void pushToVc(const ui::ViewControllerRef& screen) override;
+  // An order of this page was paid: its next reload keeps the checkout's message.
   void paySuccess() override;
   void refreshTableView() {}
   // Clears the loading state and hides the HUDs of the page.
@@ -63,5 +64,7 @@ class AllOrderViewController : public ui::ViewController,
   std::vector<std::shared_ptr<NewOrderModel>> orderModels_;
   bool isaBool_ = false;
   unsigned lastRequest_ = 0;  // the serial of the newest list request
+  bool quietNextLoad_ = false;
+  bool quietLoad_ = false;
   std::shared_ptr<BPEmptyAlertLabel> emptyLabel_;
 };

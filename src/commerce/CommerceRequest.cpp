@@ -7,10 +7,16 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/NSErrorBpExtension.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/model/RecordValue.hpp"
 #include "src/service/ZEVO_API_Log.hpp"
 
 namespace commerce_request {
+
+void hud(const std::string& text, double seconds) {
+  constexpr int kTextMode = 5;
+  ZEVOAlertView::showZVHudWithBody(text, kTextMode, seconds);
+}
 
 std::string orderBase() {
   return fnd::UserDefaults::standard().string("ZEVO4G").value_or("") + "/Internet?" + "ac=order&";

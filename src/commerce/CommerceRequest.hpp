@@ -20,6 +20,8 @@ void logFailure(const std::string& function, const std::optional<ServiceError>& 
 // The error's description as a toast, unless the data centre answered it with a notification
 // (a new log-in, a purchase): the screens that react to it say what is needed.
 void toast(const std::optional<ServiceError>& error);
+// The window-wide text HUD the shop's screens answer with, for `seconds`.
+void hud(const std::string& text, double seconds);
 // A reply value as a record's text: a text as it stands, a whole number in its decimal form,
 // a flag as "1" or "0"; "" for null, a missing key, an object or an array.
 std::string text(const fnd::Json& dictionary, const char* key);

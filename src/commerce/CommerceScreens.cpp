@@ -3,11 +3,14 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/commerce/AddPersonAddressCell.hpp"
 #include "src/commerce/AllOrderViewController.hpp"
+#include "src/commerce/DHPushViewController.hpp"
+#include "src/commerce/DHTableViewCell.hpp"
 #include "src/commerce/EditPersonInfoMationController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddreeCell.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
+#include "src/commerce/MyOrderViewController.hpp"
 #include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/commerce/OrderInfoCells.hpp"
 #include "src/commerce/OrderInfoViewController.hpp"
@@ -27,6 +30,9 @@ void registerCommerceScreens() {
   ClassRegistry::addToStoryboard<NewZhiFuTableViewController>(NewZhiFuTableViewController::kStoryboard,
                                                               NewZhiFuTableViewController::kClassName);
   ClassRegistry::add<MyAddressViewController>(MyAddressViewController::kClassName);
+  ClassRegistry::add<DHPushViewController>(DHPushViewController::kClassName);
+  ClassRegistry::add<DHTableViewCell>(DHTableViewCell::kClassName);
+  ClassRegistry::add<MyOrderViewController>(MyOrderViewController::kClassName);
   ClassRegistry::addToStoryboard<MyAddAddressController>(MyAddAddressController::kStoryboard,
                                                          MyAddAddressController::kClassName);
   ClassRegistry::addToStoryboard<EditPersonInfoMationController>(EditPersonInfoMationController::kStoryboard,

@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the shop's screens (storyboards "MyOrder", "AddpersonAddress", "EditPersonInformation"),
-// the address list and the rows under their names.
+// the address list, the coupon wallet and the rows under their names.
 void registerCommerceScreens();

@@ -30,4 +30,5 @@ class DHItemModel {
   bool valid() const;
   // A new record with the same eleven fields.
   std::shared_ptr<DHItemModel> copy() const { return std::make_shared<DHItemModel>(*this); }
+  bool operator==(const DHItemModel&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "src/commerce/OrderPayment.hpp"
 
 #include "platform/outside/PaymentService.hpp"
+#include "src/commerce/CommerceRequest.hpp"
 #include "src/commerce/PaymentServiceOrder.hpp"
+#include "src/commerce/StepAnswer.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/model/RecordValue.hpp"
 #include "src/shell/AlixPayResult.hpp"
@@ -9,35 +11,10 @@
 
 namespace {
 
-constexpr int kTextMode = 5;
-
-void hud(const char* text, double seconds) { ZEVOAlertView::showZVHudWithBody(text, kTextMode, seconds); }
+using commerce_request::hud;
 
 // The service lists a paid order as paid, awaiting shipment or shipped.
 bool isPaidState(int status) { return status == 2 || status == 4 || status == 5; }
-
-// The answer of one request of the flow. Its blocks share it: the first to run takes it. The
-// request manager may drop a request with its blocks unrun (its queue cancelled, its owner
-// gone); then `dropped` runs as the blocks go, so that the flow never waits for good for an
-// answer that cannot come. It sends nothing, so it is safe inside the manager's own work.
-class StepAnswer {
- public:
-  explicit StepAnswer(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
-  ~StepAnswer() {
-    if (!answered_ && dropped_) dropped_();
-  }
-  StepAnswer(const StepAnswer&) = delete;
-  StepAnswer& operator=(const StepAnswer&) = delete;
-  void take() { answered_ = true; }
-
- private:
-  std::function<void()> dropped_;
-  bool answered_ = false;
-};
-
-std::shared_ptr<StepAnswer> stepAnswer(std::function<void()> dropped) {
-  return std::make_shared<StepAnswer>(std::move(dropped));
-}
 
 }  // namespace
 
@@ -60,7 +37,7 @@ void OrderPayment::createOrder() {
   if (busy_ || confirming_ || paid_ || !model_ || !model_->shoopingModel) return;
   busy_ = true;
   std::weak_ptr<OrderPayment> weak = weak_from_this();
-  auto step = stepAnswer([weak] {
+  auto step = StepAnswer::make([weak] {
     if (auto self = weak.lock()) self->busy_ = false;
   });
   model_->requestData(
@@ -88,7 +65,7 @@ void OrderPayment::buyByAlipayWithOrderNo(const std::string& orderNo, const std:
   busy_ = true;
   const std::string name = prodName.value_or(kDefaultProductName);
   std::weak_ptr<OrderPayment> weak = weak_from_this();
-  auto step = stepAnswer([weak] {
+  auto step = StepAnswer::make([weak] {
     if (auto self = weak.lock()) self->busy_ = false;
   });
   orders_->getPaySignWithOrderNo(
@@ -174,7 +151,7 @@ void OrderPayment::askService(int attempt) {
     });
   };
   // A dropped question counts as one that found the order unpaid.
-  auto step = stepAnswer(unconfirmed);
+  auto step = StepAnswer::make(unconfirmed);
   orders_->queryPayOrder(
       orderNo,
       [weak, step, orderNo, unconfirmed](const fnd::Json& reply) {

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/AlertView.hpp"
+#include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ProgressHUD.hpp"
@@ -31,6 +34,7 @@
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
+#include "src/commerce/MyOrderViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/HomeScreens.hpp"
@@ -217,6 +221,40 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
       {{"usernameNew", "13700001234"}, {"userPassword", "zevo456"}},
       [&](const std::shared_ptr<UserInfo>&) { accepted = true; }, nullptr);
   EXPECT_TRUE(runUntil([&] { return accepted; }, 10));
+}
+
+// A new user opens "我的包月" from the "我的" tab, sees the packages, and "恢复购买" brings the
+// store's earlier purchase and loads the list again.
+TEST_F(AccountHostTest, ANewUserSeesTheirPackagesAndRestoresAPurchaseFromTheMineTab) {
+  auto mine = logIn();
+  ASSERT_TRUE(mine);
+  ASSERT_TRUE(idle());
+  mine->tableView()->scrollToRowAtIndexPath({3, 3}, ui::TableViewScrollPosition::Middle, false);
+  mine->tableView()->layoutIfNeeded();
+  tapText("我的包月");
+  auto packages = waitForTop<MyOrderViewController>();
+  ASSERT_TRUE(packages);
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "院线包月") != nullptr; }));
+  EXPECT_TRUE(zt::findText(window_, "18.50元"));
+  ASSERT_TRUE(idle());
+  const auto loads = [&] {
+    int n = 0;
+    for (const auto& entry : server_->journal().entries()) n += entry.f == "getUserSubscription";
+    return n;
+  };
+  ASSERT_EQ(loads(), 1);
+
+  waitForHuds();
+  ASSERT_TRUE(tapView(packages->navigationItem()->rightBarButtonItem()->customView()));
+  auto& defaults = fnd::UserDefaults::standard();
+  ASSERT_TRUE(runUntil([&] { return defaults.boolForKey("RStore"); }, 10));
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(loads(), 2);
+  EXPECT_TRUE(defaults.bytes("lastReceipt").has_value());
+  EXPECT_FALSE(defaults.boolForKey("IsIapPurChaseing"));
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "院线包月") != nullptr; }));
+  tapBack();
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
 }
 
 // A new user opens "地址管理" from the "我的" tab, adds an address whose region is chosen in the

@@ -51,7 +51,7 @@ std::string mimeType(const std::string& path) {
       {".png", "image/png"},  {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
       {".gif", "image/gif"},  {".json", kJsonType},   {".avi", "video/x-msvideo"},
       {".mp4", "video/mp4"},  {".ts", "video/mp2t"},  {".m3u8", "application/vnd.apple.mpegurl"},
-      {".html", "text/html"}, {".txt", "text/plain"},  {".jsp", "text/html; charset=utf-8"},
+      {".html", "text/html"}, {".txt", "text/plain"},  {".jsp", "text/html; charset=utf-8"}, {".shtml", "text/html; charset=utf-8"},
   };
   std::string ext = std::filesystem::path(path).extension().string();
   for (auto [suffix, type] : kTypes) {

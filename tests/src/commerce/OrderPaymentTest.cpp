@@ -30,15 +30,7 @@ class OrderPaymentTest : public shopt::ShopFixture {
  protected:
   void SetUp() override {
     ShopFixture::SetUp();
-    fnd::Json config = DataCenter::sharedDataCenter().configDic().value_or(fnd::Json::object());
-    config.update(zt::standinBundleSettings());
-    config[PaymentServiceOrder::kNotifyHostSetting] = server->baseUrl().substr(std::string("http://").size());
-    DataCenter::sharedDataCenter().setConfigDic(config);
-    delegate = ZEVO_AppDelegate::make();
-    ui::Application::shared().setDelegate(delegate);
-    delegate->setWindow(window());
-    PaymentService::setServiceKey(fixtureText("payment/payment_service_key.pem"));
-    PaymentService::setMerchantPublicKey(fixtureText("payment/merchant_public.pem"));
+    delegate = payThroughStandins();
 
     model = std::make_shared<ZhiFuModel>();
     model->shoopingModel = serviceOrder();

@@ -61,6 +61,22 @@ std::string OrderScreenFixture::shownText(const ui::ViewRef& in) const {
   return out;
 }
 
+bool OrderScreenFixture::appeared(const ui::ViewControllerRef& screen) {
+  return runUntil([&] {
+    if (screen->appearance() == ui::Appearance::Appeared) return true;
+    advance(0.05);
+    return false;
+  });
+}
+
+bool OrderScreenFixture::dismissed(const ui::ViewControllerRef& presenter) {
+  return runUntil([&] {
+    if (!presenter->presentedViewController()) return true;
+    advance(0.05);
+    return false;
+  });
+}
+
 void OrderScreenFixture::snapshot(const std::string& name) {
   namespace fs = std::filesystem;
   const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");

@@ -23,6 +23,10 @@ class OrderScreenFixture : public ShopFixture {
   std::shared_ptr<AllOrderViewController> page() const;
   // The texts of the visible rows' labels and buttons, top to bottom.
   std::string shownText(const ui::ViewRef& in) const;
+  // Move the clock on until the screen has appeared (presented or pushed), or until the
+  // presenter's presented screen has gone.
+  bool appeared(const ui::ViewControllerRef& screen);
+  bool dismissed(const ui::ViewControllerRef& presenter);
   // Writes the screen to ZEVO_SNAPSHOT_DIR (or a temporary folder) once its pictures arrived.
   void snapshot(const std::string& name);
 

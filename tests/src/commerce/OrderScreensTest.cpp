@@ -154,8 +154,7 @@ TEST_F(OrderListTest, PayOpensTheCheckoutAndDetailsOpenTheOrder) {
   ASSERT_TRUE(checkout);
   EXPECT_EQ(checkout->myModel()->shoopingModel, unpaid);
   EXPECT_EQ(checkout->payDelegate(), std::dynamic_pointer_cast<PaySuccessDelegate>(page()));
-  EXPECT_EQ(checkout->orderLabel->text(), "订单号 : " + unpaid->orderNo);
-  EXPECT_EQ(checkout->amountLabel->text(), "应付金额 : ￥68.00");
+  EXPECT_EQ(checkout->totalMoneyLabel()->text(), "总价:￥68.00");
   stack->popViewController(false);
   ASSERT_TRUE(finishTransitions());
   waitUntilIdle();

@@ -1,5 +1,11 @@
 #include "tests/src/commerce/ShopFixture.hpp"
 
+#include "platform/foundation/Files.hpp"
+#include "platform/outside/PaymentService.hpp"
+#include "platform/ui/Application.hpp"
+#include "src/commerce/PaymentServiceOrder.hpp"
+#include "src/datacenter/DataCenter.hpp"
+#include "src/shell/ZEVO_AppDelegate.hpp"
 
 namespace shopt {
 
@@ -59,6 +65,20 @@ std::string ShopFixture::windowHudText() const {
 
 void ShopFixture::answer(const std::string& f, const std::string& body) {
   server->faults().add({.f = f, .body = body});
+}
+
+std::shared_ptr<ZEVO_AppDelegate> ShopFixture::payThroughStandins() {
+  fnd::Json config = DataCenter::sharedDataCenter().configDic().value_or(fnd::Json::object());
+  config.update(zt::standinBundleSettings());
+  config[PaymentServiceOrder::kNotifyHostSetting] = server->baseUrl().substr(std::string("http://").size());
+  DataCenter::sharedDataCenter().setConfigDic(config);
+  auto delegate = ZEVO_AppDelegate::make();
+  ui::Application::shared().setDelegate(delegate);
+  delegate->setWindow(window());
+  auto key = [](const char* name) { return fnd::readFile(zt::fixture(name)).valueOr(""); };
+  outside::PaymentService::setServiceKey(key("payment/payment_service_key.pem"));
+  outside::PaymentService::setMerchantPublicKey(key("payment/merchant_public.pem"));
+  return delegate;
 }
 
 }  // namespace shopt

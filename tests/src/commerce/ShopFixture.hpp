@@ -10,6 +10,8 @@
 #include "src/service/ServiceError.hpp"
 #include "tests/support/standin/StandinPeer.hpp"
 
+class ZEVO_AppDelegate;
+
 namespace shopt {
 
 // A window, the manual clock, the loopback stand-in with the client signed to it, the
@@ -34,6 +36,10 @@ class ShopFixture : public zt::UiTest {
   int windowHudCount() const { return static_cast<int>(ui::ProgressHUD::allHUDsForView(window()).size()); }
   // The next call of `f` answers this body.
   void answer(const std::string& f, const std::string& body);
+  // Pays through the stand-ins: the payment settings point at the stand-in (its notice host
+  // too), an application delegate holds the window, and the payment stand-in takes the test
+  // key pairs. The delegate is returned for the test to keep.
+  std::shared_ptr<ZEVO_AppDelegate> payThroughStandins();
 
   static std::unique_ptr<standin::StandinServer> server;
 };

@@ -41,6 +41,13 @@ long long payable(const fnd::Json& order) {
   return std::max(1LL, order["amount"].get<long long>() - couponOf(order));
 }
 
+// The user's coupon of that code; null when there is none.
+fnd::Json* couponOf(fnd::Json& data, const std::string& code) {
+  for (auto& c : data["coupons"])
+    if (c["code"] == code) return &c;
+  return nullptr;
+}
+
 std::string yuan(long long fen) {
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
@@ -152,6 +159,9 @@ fnd::Json alipayNotify(const ServiceCall& call, ServerState& state) {
       (*order)["payTime"] = shop::now();
       (*order)["lastUpdateTime"] = shop::now();
       (*order)["realAmount"] = (*trade)["amount"];
+      // The coupon the order took is spent.
+      if (const auto& code = (*order)["couponCode"]; code.is_string())
+        if (fnd::Json* c = couponOf(data, code.get<std::string>())) (*c)["status"] = 2;
     }
     return "success";
   });

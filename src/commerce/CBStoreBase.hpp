@@ -1,0 +1,4 @@
+#pragma once
+
+// The base of the platform stores the store manager can drive.
+class CBStoreBase {};
