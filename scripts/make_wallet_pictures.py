@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the interaction records' and the wallet forms' pictures into resources/: the records'
 result badges (a tick for a bid placed or won, a cross for a lost one), the shop mark of a lost
-record's button, the wallet and telephone pictures of the forms, their wide red buttons, the
+record's button, the wallet and telephone pictures of the forms, the large wide red button (the smaller one is the coupon tab's), the
 tiled grey ground of the code buttons and the grey button of an
 order that is over. Run by hand when the set changes; the PNG files are kept.
 """
@@ -77,7 +77,6 @@ def main():
     wallet()
     phone()
     cart()
-    button("buy_btn@2x.png", (228, 40, 60), width=200, height=90, radius=10)
     button("buy_btn@3x.png", (228, 40, 60), width=300, height=135, radius=15)
     button("gray_btn2@2x.png", (176, 176, 182), width=150, height=60, radius=8)
     # The code button's ground is tiled from the top left: one tile covers the whole button.
