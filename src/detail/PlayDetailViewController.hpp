@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -274,6 +275,11 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   void purchaseSucceeded();
   bool paidFor(const std::string& tradeNo, const Text& price) const;
   void sendAppleSubscribe(const std::string& receipt);
+  // One request of the service's "user" group for a purchase, "购买" waiting meanwhile; the
+  // reply as a JSON object (none for no reply or another kind of text).
+  void sendPurchaseRequest(
+      const char* function, const std::map<std::string, std::string>& params,
+      std::function<void(PlayDetailViewController& screen, const std::optional<fnd::Json>& reply)> answered);
   std::shared_ptr<PayWindow> pay_;
   std::shared_ptr<PurchaseView> payStore_;
   Text purchaseType_;

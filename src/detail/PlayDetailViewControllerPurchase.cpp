@@ -212,33 +212,43 @@ void PlayDetailViewController::ownPayAction(const Text& productId) {
   } else {
     product = ProgrammeRecord::of(record).productId.value_or("");
   }
-  purchaseBusy_ = true;
-  std::weak_ptr<PlayDetailViewController> weak = self();
-  auto step = StepAnswer::make([weak] {
-    if (auto screen = weak.lock()) screen->purchaseBusy_ = false;
-  });
-  ZEVO_API::requsetWithFinishBlock(
-      [weak, step](const std::optional<std::string>& body, const std::optional<ServiceError>&) {
-        step->take();
-        auto screen = weak.lock();
-        if (!screen) return;
-        screen->purchaseBusy_ = false;
-        auto reply = replyObject(body);
+  sendPurchaseRequest(
+      "Subscribe",
+      {{"productId", *product}, {"contentId", videoTicket_->url().value_or("")},
+       {"purchaseType", purchaseType_.value_or("")}},
+      [](PlayDetailViewController& screen, const std::optional<fnd::Json>& reply) {
         if (!reply) return hud(kNotBought, 2.0);
         const ReplyCode code = codeOf(*reply);
         if (code.absent || code.value == 0) {
           hud(kBought, 2.0);
-          screen->isSuccessed_ = true;
-          screen->purchaseSucceeded();
+          screen.isSuccessed_ = true;
+          screen.purchaseSucceeded();
         } else if (code.value == kPayThroughService) {
-          screen->buyByAlipay();
+          screen.buyByAlipay();
         } else if (auto msg = nonEmptyText(*reply, "msg")) {
           hud(*msg, 2.0);
         }
+      });
+}
+
+void PlayDetailViewController::sendPurchaseRequest(
+    const char* function, const std::map<std::string, std::string>& params,
+    std::function<void(PlayDetailViewController& screen, const std::optional<fnd::Json>& reply)> answered) {
+  purchaseBusy_ = true;
+  std::weak_ptr<PlayDetailViewController> weak = self();
+  // A request the request manager drops ends the wait as an answer would.
+  auto step = StepAnswer::make([weak] {
+    if (auto screen = weak.lock()) screen->purchaseBusy_ = false;
+  });
+  ZEVO_API::requsetWithFinishBlock(
+      [weak, step, answered](const std::optional<std::string>& body, const std::optional<ServiceError>&) {
+        step->take();
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->purchaseBusy_ = false;
+        answered(*screen, replyObject(body));
       },
-      userBase("Subscribe"),
-      {{"productId", *product}, {"contentId", videoTicket_->url().value_or("")},
-       {"purchaseType", purchaseType_.value_or("")}});
+      userBase(function), params);
 }
 
 void PlayDetailViewController::purchaseSucceeded() {
@@ -252,34 +262,24 @@ void PlayDetailViewController::purchaseSucceeded() {
 void PlayDetailViewController::buyByAlipay() {
   Text product = ProgrammeRecord::of(videoTicket_->mediaInfo()).productId;
   if (!product && !seriesList_.empty() && seriesList_.front()) product = seriesList_.front()->productId();
-  purchaseBusy_ = true;
-  std::weak_ptr<PlayDetailViewController> weak = self();
-  auto step = StepAnswer::make([weak] {
-    if (auto screen = weak.lock()) screen->purchaseBusy_ = false;
-  });
-  ZEVO_API::requsetWithFinishBlock(
-      [weak, step](const std::optional<std::string>& body, const std::optional<ServiceError>&) {
-        step->take();
-        auto screen = weak.lock();
-        if (!screen) return;
-        screen->purchaseBusy_ = false;
-        auto reply = replyObject(body);
-        const ReplyCode code = reply ? codeOf(*reply) : ReplyCode{};
-        const Text trade = reply ? nonEmptyText(*reply, "out_trade_no") : std::nullopt;
-        // Without a trade number there is nothing the payment could be counted against.
-        if (!reply || !(code.absent || code.value == 0) || !trade) return hud(kNoTrade, 2.0);
-        screen->out_trade_noStr_ = trade;
-        screen->signStr_ = nonEmptyText(*reply, "sign");
-        screen->beginAliPay();
-      },
-      userBase("alipayPay"),
+  sendPurchaseRequest(
+      "alipayPay",
       {{"productId", product.value_or("")},
        {"source", ZEVO_GetAppInfo::getAppName()},
        {"subcount", "1"},
        // The service prices the trade; the amount it is sent is a fixed value.
        {"amount", "1000"},
        {"productName", iapName_.value_or("")},
-       {"productDesc", iapDesc_.value_or("")}});
+       {"productDesc", iapDesc_.value_or("")}},
+      [](PlayDetailViewController& screen, const std::optional<fnd::Json>& reply) {
+        const ReplyCode code = reply ? codeOf(*reply) : ReplyCode{};
+        const Text trade = reply ? nonEmptyText(*reply, "out_trade_no") : std::nullopt;
+        // Without a trade number there is nothing the payment could be counted against.
+        if (!reply || !(code.absent || code.value == 0) || !trade) return hud(kNoTrade, 2.0);
+        screen.out_trade_noStr_ = trade;
+        screen.signStr_ = nonEmptyText(*reply, "sign");
+        screen.beginAliPay();
+      });
 }
 
 std::string PlayDetailViewController::getOrderInfo() const {
