@@ -40,8 +40,11 @@ bool isOf(const std::string& contentId, const std::string& programme) {
          (contentId.size() > programme.size() + 1 && contentId.starts_with(programme + "e"));
 }
 
+// The store's objects keep their members in order, in one block: a reference into them is
+// taken only after every key that could be added was added.
 bool holds(fnd::Json& store, const ServiceCall& call) {
-  const fnd::Json& owned = store["packages"][shop::userKey(store, call)];
+  const std::string user = shop::userKey(store, call);
+  const fnd::Json& owned = store["packages"][user];
   if (!owned.is_array()) return false;
   for (const auto& offer : offers())
     for (const auto& id : owned)
@@ -83,8 +86,8 @@ fnd::Json alipayPay(const ServiceCall& call, ServerState& state) {
   if (call.param("productId") != kCinemaPackage) return errorReply(kNoSuchProduct, "套餐不存在");
   const std::string trade = fresh("zvpk", 16);
   state.with([&](fnd::Json& store) {
-    store["packageTrades"][trade] = {
-        {"user", shop::userKey(store, call)}, {"productId", kCinemaPackage}, {"amount", kCinemaFee}};
+    const std::string user = shop::userKey(store, call);
+    store["packageTrades"][trade] = {{"user", user}, {"productId", kCinemaPackage}, {"amount", kCinemaFee}};
   });
   return okReply({{"out_trade_no", trade}, {"sign", fresh("", 32)}});
 }
@@ -112,8 +115,9 @@ std::optional<std::string> settleNotice(fnd::Json& store, const std::string& tra
   const fnd::Json& trades = store["packageTrades"];
   auto trade = trades.find(tradeNo);
   if (trade == trades.end()) return std::nullopt;
-  if (yuan((*trade)["amount"].get<long long>()) != totalFee) return "fail";
-  grant(store, (*trade)["user"].get<std::string>(), (*trade)["productId"].get<std::string>());
+  const fnd::Json settled = *trade;
+  if (yuan(settled["amount"].get<long long>()) != totalFee) return "fail";
+  grant(store, settled["user"].get<std::string>(), settled["productId"].get<std::string>());
   return "success";
 }
 
