@@ -57,7 +57,7 @@ void BarButtonItem::refresh() {
   button_->setTitle(title_);
   button_->setImage(image_);
   button_->setEnabled(enabled_);
-  if (tint_) button_->setTintColor(tint_);
+  if (tint_ != button_->ownTintColor()) button_->setTintColor(tint_);
   if (style_ == BarButtonItemStyle::Done) button_->titleLabel()->setFont(Font::boldSystem(17));
   Size s = button_->sizeThatFits({});
   button_->setFrame({button_->frame().origin, {std::max(width > 0 ? width : s.width, 30.0), 30}});

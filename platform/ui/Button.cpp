@@ -109,6 +109,14 @@ void Button::stateDidChange() {
   refresh();
 }
 
+void Button::tintColorDidChange() {
+  if (type_ == ButtonType::System) refresh();
+}
+
+void Button::didMoveToSuperview() {
+  if (type_ == ButtonType::System) refresh();
+}
+
 void Button::refresh() {
   if (titleLabel_) {
     titleLabel_->setText(currentTitle());

@@ -55,6 +55,9 @@ class Button : public Control {
 
  protected:
   void stateDidChange() override;
+  // A system button's title takes the tint: the one set later, or the one of where it moves.
+  void tintColorDidChange() override;
+  void didMoveToSuperview() override;
 
  private:
   template <typename T>

@@ -247,6 +247,13 @@ Color View::tintColor() const {
 void View::setTintColor(std::optional<Color> color) {
   tintColor_ = color;
   setNeedsDisplay();
+  notifyTint();
+}
+
+void View::notifyTint() {
+  tintColorDidChange();
+  for (const auto& sub : std::vector<ViewRef>(subviews_))
+    if (!sub->tintColor_) sub->notifyTint();
 }
 
 // ---- layout

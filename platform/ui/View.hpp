@@ -131,6 +131,8 @@ class View : public std::enable_shared_from_this<View> {
   // The tint set here, else the superview's, else the platform's blue.
   Color tintColor() const;
   void setTintColor(std::optional<Color> color);
+  // The tint set on this view itself, if any.
+  const std::optional<Color>& ownTintColor() const { return tintColor_; }
   Layer& layer() { return layer_; }
   const Layer& layer() const { return layer_; }
 
@@ -226,10 +228,14 @@ class View : public std::enable_shared_from_this<View> {
   virtual void didChangeHidden() {}
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
+  // The tint this view draws with changed: its own, or the one it takes from above.
+  virtual void tintColorDidChange() {}
 
  private:
   friend class Window;
   Point toSuperview(Point p) const;
+  // Tells this view and the views under it that take their tint from it.
+  void notifyTint();
   Point fromSuperview(Point p) const;
   Point toRoot(Point p) const;
   Point fromRoot(Point p) const;

@@ -126,12 +126,16 @@ void NewZhiFuTableViewController::changeLastMoney(double fen) {
   totalMoneyLabel_->setText(text);
 }
 
+bool NewZhiFuTableViewController::choicesLocked() const {
+  return payment_->busy() || payment_->confirming() || paySuccess_;
+}
+
 bool NewZhiFuTableViewController::canChooseCoupon() const {
   return myModel_->shoopingModel && myModel_->shoopingModel->couponAmount.empty();
 }
 
 void NewZhiFuTableViewController::fanhui(const std::shared_ptr<DHItemModel>& item) {
-  if (!item || !canChooseCoupon() || payment_->busy() || payment_->confirming() || paySuccess_) return;
+  if (!item || !canChooseCoupon() || choicesLocked()) return;
   const auto fen = wholeFen(item->infoFreeStr);
   if (!fen || item->infoCodeStr.empty()) {
     hud(kCouponRefused, 2.0);
@@ -207,6 +211,11 @@ std::shared_ptr<ui::TableViewCell> NewZhiFuTableViewController::cellForRowAtInde
     case kInvoiceSection: {
       auto cell = ZhiFuOtherCell2::zhifuCell2(1);
       cell->fillContent(myModel_);
+      std::weak_ptr<NewZhiFuTableViewController> weak = weakOf(*this);
+      cell->locked = [weak] {
+        auto self = weak.lock();
+        return self && self->choicesLocked();
+      };
       return cell;
     }
     default:
@@ -250,8 +259,7 @@ ui::ViewRef NewZhiFuTableViewController::viewForHeaderInSection(ui::TableView& t
 
 void NewZhiFuTableViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   table.deselectRowAtIndexPath(path, false);
-  // While the service is told of the choices, or asked about a paid result, they stay.
-  if (payment_->busy() || payment_->confirming() || paySuccess_) return;
+  if (choicesLocked()) return;
   if (path.section == kAddressSection && (!myModel_->myAddress || path.row == 1))
     openAddressList();
   else if (path.section == kCouponSection && canChooseCoupon())

@@ -71,6 +71,9 @@ class NewZhiFuTableViewController : public ui::ViewController,
   bool paySuccess() const { return paySuccess_; }
   // The coupon row opens the wallet only while the order holds no coupon amount.
   bool canChooseCoupon() const;
+  // The service is being told of the choices or asked about a paid result, or the order is
+  // paid: the address, the coupon and the invoice flag stay.
+  bool choicesLocked() const;
 
  private:
   void loadAddresses();

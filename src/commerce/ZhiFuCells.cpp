@@ -99,7 +99,11 @@ void ZhiFuOtherCell2::setUp() {
   faPiaoSwitch->addTarget(ui::ControlEvent::ValueChanged, [weak](ui::Control& control) {
     auto self = weak.lock();
     auto* toggle = dynamic_cast<ui::Switch*>(&control);
-    if (self && toggle && self->zhiFuModel) self->zhiFuModel->needFaPiao = toggle->isOn();
+    if (!self || !toggle || !self->zhiFuModel) return;
+    if (self->locked && self->locked())
+      toggle->setOn(self->zhiFuModel->needFaPiao);
+    else
+      self->zhiFuModel->needFaPiao = toggle->isOn();
   });
   panel->addSubview(faPiaoSwitch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/ui/ImageView.hpp"
@@ -39,7 +40,8 @@ class ZhiFuOtherCell1 : public ZhiFuBaseCell {
   std::shared_ptr<ui::ImageView> arrowImage;
 };
 
-// The invoice row: its switch writes the model's invoice flag.
+// The invoice row: its switch writes the model's invoice flag, unless the row is locked; then
+// the switch goes back to the flag.
 class ZhiFuOtherCell2 : public ZhiFuBaseCell {
  public:
   static constexpr const char* kTitle = "是否需要发票";
@@ -49,6 +51,8 @@ class ZhiFuOtherCell2 : public ZhiFuBaseCell {
   void fillContent(const std::shared_ptr<ZhiFuModel>& model) override;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Switch> faPiaoSwitch;
+  // Asked at each change of the switch; none: never locked.
+  std::function<bool()> locked;
 };
 
 // A payment method; type 1 is the payment service.

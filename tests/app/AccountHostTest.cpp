@@ -1,13 +1,16 @@
 // The client started as the host starts it, against the stand-in: a new user goes to the "我的"
 // tab, logs in with the stand-in's demo account from there, changes the avatar, the nickname and
-// the password, opens each page of the list and logs out, all by taps on what the window shows;
+// the password, opens each page of the list (the interaction records with the account's auction
+// records, whose won bid opens the order list) and logs out, all by taps on what the window shows;
 // and manages the shipping addresses from there, choosing a region in the picker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "platform/foundation/Files.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/outside/PaymentService.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/NavigationItem.hpp"
@@ -22,19 +25,28 @@
 #include "src/account/AccountScreens.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
 #include "src/account/FindPasswordViewController.hpp"
+#include "src/account/HuDongViewController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 #include "src/commerce/CommerceScreens.hpp"
+#include "src/commerce/DHInfoViewController.hpp"
+#include "src/commerce/DHPushViewController.hpp"
+#include "src/commerce/DHSureViewController.hpp"
+#include "src/commerce/MyOrderContainterViewController.hpp"
+#include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/commerce/EditPersonInfoMationController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
+#include "src/commerce/MyOrderContainterViewController.hpp"
 #include "src/commerce/MyOrderViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/HomeScreens.hpp"
+#include "src/live/JingCaiChildViewController.hpp"
+#include "src/live/LiveScreens.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -57,6 +69,7 @@ class AccountHostTest : public zt::HostFixture {
       registerHomeScreens();
       registerAccountScreens();
       registerCommerceScreens();
+      registerLiveScreens();
     });
     window_ = ui::Application::shared().keyWindow();
     ASSERT_TRUE(window_);
@@ -185,6 +198,19 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
     table->layoutIfNeeded();
     tapText(row);
     ASSERT_TRUE(runUntil([&] { return top() != mine && top()->title() == row; }, 10));
+    if (std::string(row) == "我的互动记录") {
+      // The demo account's auction records in their states; a won one's order button opens
+      // the order list.
+      auto records = waitForTop<HuDongViewController>();
+      ASSERT_TRUE(records);
+      ASSERT_TRUE(runUntil([&] { return records->dataSource().size() == 4 && !records->isaBool(); }, 10));
+      for (const char* state : {"亲，出价成功", "亲，抢拍成功！"})
+        EXPECT_TRUE(laidOut([&] { return zt::findText(window_, state) != nullptr; })) << state;
+      tapText("查看订单");
+      ASSERT_TRUE(waitForTop<MyOrderContainterViewController>());
+      tapBack();
+      ASSERT_TRUE(waitForTop<HuDongViewController>());
+    }
     tapBack();
     ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
   }
@@ -312,6 +338,80 @@ TEST_F(AccountHostTest, ANewUserManagesShippingAddressesFromTheMineTab) {
   ASSERT_TRUE(idle());
   ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "赵一鸣") == nullptr; }));
   EXPECT_TRUE(zt::findText(window_, "李文静"));
+}
+
+// A new user pays an order from "我的订单": the default address, a coupon chosen in the
+// wallet, the payment stand-in's answer, "订单支付成功", and the order reads "支付成功" under
+// "全部"; then adds a coupon by its code from "我的兑换券" and reads its rules.
+TEST_F(AccountHostTest, ANewUserPaysAnOrderWithACouponAndAddsACouponFromTheMineTab) {
+  auto key = [](const char* name) { return fnd::readFile(zt::fixture(name)).valueOr(""); };
+  outside::PaymentService::setServiceKey(key("payment/payment_service_key.pem"));
+  outside::PaymentService::setMerchantPublicKey(key("payment/merchant_public.pem"));
+  outside::PaymentService::setAnswer(outside::PaymentService::Answer::Paid);
+  ASSERT_TRUE(logIn());
+  tapText("我的订单");
+  auto orders = waitForTop<MyOrderContainterViewController>();
+  ASSERT_TRUE(orders);
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "立即支付") != nullptr; }));
+  ASSERT_TRUE(idle());
+  tapText("立即支付");
+  auto checkout = waitForTop<NewZhiFuTableViewController>();
+  ASSERT_TRUE(checkout);
+  const std::string orderNo = checkout->myModel()->shoopingModel->orderNo;
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "收货人：张晓明") != nullptr; }));
+  ASSERT_TRUE(idle());
+
+  tapText("抢拍券抵扣");
+  ASSERT_TRUE(waitForTop<DHPushViewController>());
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "全场通用兑换券") != nullptr; }));
+  ASSERT_TRUE(idle());
+  tapText("全场通用兑换券");
+  ASSERT_EQ(waitForTop<NewZhiFuTableViewController>(), checkout);
+  ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "-19.99元") != nullptr; }));
+  EXPECT_EQ(checkout->totalMoneyLabel()->text(), "总价:￥48.01");
+
+  ASSERT_TRUE(still());
+  ASSERT_TRUE(tapView(checkout->zhifuButton()));
+  ASSERT_TRUE(runUntil([&] { return zt::findText(window_, "订单支付成功") != nullptr; }, 10));
+  ASSERT_EQ(waitForTop<MyOrderContainterViewController>(), orders);
+  tapText("全部");
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(laidOut([&] {
+    auto page = orders->currentVc();
+    for (const auto& order : page ? page->orderModels() : MyOrderManager::OrderList{})
+      if (order->orderNo == orderNo) return NewOrderModel::stateText(order->status) == "支付成功";
+    return false;
+  }));
+  tapBack();
+  ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
+
+  tapText("我的兑换券");
+  auto wallet = waitForTop<DHPushViewController>();
+  ASSERT_TRUE(wallet);
+  ASSERT_TRUE(idle());
+  tapText(DHPushViewController::kAddTitle);
+  auto add = waitForTop<DHInfoViewController>();
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(still());
+  zt::type(add->DH_textFiler(), "ZEVO2026");
+  ASSERT_TRUE(tapView(add->SureBtn()));
+  ASSERT_TRUE(waitForTop<DHSureViewController>());
+  tapBack();
+  ASSERT_EQ(waitForTop<DHPushViewController>(), wallet);
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(laidOut([&] {
+    auto table = wallet->tabelView();
+    const int rows = table ? table->numberOfRowsInSection(0) : 0;
+    if (rows > 0) table->scrollToRowAtIndexPath({0, rows - 1}, ui::TableViewScrollPosition::Bottom, false);
+    return zt::findText(window_, "兑换码专享券") != nullptr;
+  }));
+
+  ASSERT_TRUE(still());
+  ASSERT_TRUE(tapView(wallet->navigationItem()->rightBarButtonItem()->view()));
+  auto rules = waitForTop<JingCaiChildViewController>();
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->title(), "使用规则");
+  EXPECT_TRUE(rules->strUrl().ends_with("/480/n/10506073.shtml")) << rules->strUrl();
 }
 
 // A new user signs in with WeChat from the log-in screen the "我的" tab opens: the WeChat app

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/ActivityIndicatorView.hpp"
+#include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/PageControl.hpp"
 #include "platform/ui/ProgressView.hpp"
@@ -108,6 +109,39 @@ TEST_F(ControlsTest, AButtonShowsTheValuesOfItsState) {
   EXPECT_DOUBLE_EQ(title.x(), img.maxX());
   EXPECT_NEAR((img.x() - 10) - (120 - title.maxX()), 0, 1e-9);
   EXPECT_DOUBLE_EQ(img.midY(), 20);
+}
+
+// A system button draws its title in its tint: one set after the title, one its bar gives it
+// later, and the one of the bar it moves into.
+TEST_F(ControlsTest, ASystemButtonTitleFollowsItsTint) {
+  const ui::Color blue = ui::Color::rgba(0, 122 / 255.0, 1);
+  const ui::Color red = ui::Color::rgba(0.937, 0, 0.259);
+  auto own = std::make_shared<ui::BarButtonItem>("使用规则", ui::BarButtonItemStyle::Plain, nullptr);
+  own->setTintColor(red);
+  auto plain = std::make_shared<ui::BarButtonItem>("编辑", ui::BarButtonItemStyle::Plain, nullptr);
+  auto label = [](const std::shared_ptr<ui::BarButtonItem>& item) {
+    return std::static_pointer_cast<ui::Button>(item->view())->titleLabel()->textColor();
+  };
+  EXPECT_EQ(label(own), red);
+  EXPECT_EQ(label(plain), blue);
+
+  auto bar = std::make_shared<ui::View>(Rect{0, 0, 320, 44});
+  bar->setTintColor(ui::Color::green());
+  bar->addSubview(own->view());
+  bar->addSubview(plain->view());
+  EXPECT_EQ(label(own), red) << "its own tint wins";
+  EXPECT_EQ(label(plain), ui::Color::green()) << "the bar's tint, taken as it moves in";
+  bar->setTintColor(ui::Color::gray());
+  EXPECT_EQ(label(plain), ui::Color::gray()) << "the bar's tint, changed later";
+  own->setTintColor(std::nullopt);
+  EXPECT_EQ(label(own), ui::Color::gray());
+
+  // A custom button keeps the colours it was given.
+  auto custom = std::make_shared<ui::Button>(Rect{0, 0, 60, 30});
+  custom->setTitle("复制");
+  custom->setTitleColor(ui::Color::red());
+  bar->addSubview(custom);
+  EXPECT_EQ(custom->titleLabel()->textColor(), ui::Color::red());
 }
 
 TEST_F(ControlsTest, ValueControlsReportChangesMadeByTheUser) {

@@ -25,8 +25,6 @@ using outside::PaymentService;
 
 constexpr const char* kOrderNo = "Z20261200013";  // unpaid: one 熊猫毛绒公仔, 6800 fen
 
-std::string fixtureText(const char* name) { return fnd::readFile(zt::fixture(name)).valueOr(""); }
-
 std::shared_ptr<DHItemModel> coupon(const std::string& fee, const std::string& code) {
   auto item = std::make_shared<DHItemModel>();
   item->infoFreeStr = fee;
@@ -48,14 +46,7 @@ class CheckoutTest : public shopt::OrderScreenFixture {
   }
 
   // The order as the service lists it now.
-  std::shared_ptr<NewOrderModel> serviceOrder() {
-    std::shared_ptr<NewOrderModel> order;
-    MyOrderManager().queryPayOrder(kOrderNo, [&](const fnd::Json& reply) {
-      order = MyOrderManager::orderInReply(reply, kOrderNo);
-    }, nullptr);
-    waitUntilIdle();
-    return order;
-  }
+  std::shared_ptr<NewOrderModel> serviceOrder() { return ShopFixture::serviceOrder(kOrderNo); }
   // Pushes a checkout of the order, as the order list does, and waits for the address list.
   void openCheckout(std::shared_ptr<NewOrderModel> order) {
     auto screen = std::dynamic_pointer_cast<NewZhiFuTableViewController>(NewZhiFuTableViewController::zhiFuViewController());
@@ -91,13 +82,7 @@ class CheckoutTest : public shopt::OrderScreenFixture {
     waitUntilIdle();
     ASSERT_TRUE(finishTransitions());
   }
-  std::string earlierGenuineResult() {
-    const std::string part = PaymentServiceOrder::getOrderInfo(PaymentServiceOrder::Settings::current(),
-                                                               std::string(kOrderNo) + "-earlier", "熊猫毛绒公仔",
-                                                               "熊猫毛绒公仔", "68.00") +
-                             "&success=\"true\"";
-    return PaymentService::resultText(9000, "", part, fixtureText("payment/payment_service_key.pem"));
-  }
+  std::string earlierGenuineResult() { return ShopFixture::earlierGenuineResult(kOrderNo); }
 
   std::shared_ptr<ZEVO_AppDelegate> delegate;
   std::shared_ptr<NewZhiFuTableViewController> checkout;
@@ -259,6 +244,97 @@ TEST_F(CheckoutTest, InvoiceSwitchAndACouponAboveTheOrderReachTheService) {
   EXPECT_EQ(stack->topViewController(), checkout) << "a cancelled payment keeps the checkout";
 }
 
+// While the order update or the payment data is awaited, and while the service is asked about
+// a paid result, the address, the coupon and the invoice flag stay as the service was told.
+TEST_F(CheckoutTest, NothingChangesWhileThePaymentIsOut) {
+  struct Case {
+    const char* name;
+    PaymentService::Answer answer;  // what the payment service answers once it is asked
+    std::function<void()> start;    // brings the payment to the step that is out
+    std::function<bool()> out;
+    std::function<void()> end;  // lets the step end
+  };
+  int held = 0;
+  const Case cases[] = {
+      {"order update", PaymentService::Answer::Cancelled,
+       [&] {
+         held = server->faults().add({.f = ZhiFuModel::kUpdateFunction, .delaySeconds = 60});
+         ASSERT_TRUE(zt::tap(checkout->zhifuButton()));
+         ASSERT_TRUE(runUntil([&] { return calls(ZhiFuModel::kUpdateFunction).size() == 1; }));
+       },
+       [&] { return checkout->payment()->busy(); },
+       [&] {
+         server->faults().remove(held);
+         server->releaseStalls();
+       }},
+      {"payment data", PaymentService::Answer::Cancelled,
+       [&] {
+         held = server->faults().add({.f = "getPaySign", .delaySeconds = 60});
+         ASSERT_TRUE(zt::tap(checkout->zhifuButton()));
+         ASSERT_TRUE(runUntil([&] { return calls("getPaySign").size() == 1; }));
+       },
+       [&] { return checkout->payment()->busy(); },
+       [&] {
+         server->faults().remove(held);
+         server->releaseStalls();
+       }},
+      {"the service asked about a paid result", PaymentService::Answer::Paid,
+       [&] {
+         // The payment service says paid, but the service has not heard of it yet.
+         PaymentService::setNotifies(false);
+         ASSERT_TRUE(zt::tap(checkout->zhifuButton()));
+         ASSERT_TRUE(runUntil([&] { return checkout->payment()->confirming(); }));
+       },
+       [&] { return checkout->payment()->confirming(); },
+       [&] {
+         for (int i = 0; i < OrderPayment::kConfirmTries; ++i) {
+           waitUntilIdle();
+           advance(OrderPayment::kConfirmInterval);
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaymentService::setAnswer(c.answer);
+    openCheckout(serviceOrder());
+    ASSERT_EQ(receiver(), "收货人：张晓明");
+    c.start();
+    ASSERT_TRUE(c.out());
+
+    ASSERT_TRUE(zt::tap(cellAt(0, 1)));
+    ASSERT_TRUE(zt::tap(couponRow()));
+    settle();
+    EXPECT_EQ(stack->topViewController(), checkout) << "no address list";
+    EXPECT_FALSE(checkout->presentedViewController()) << "no wallet";
+    checkout->fanhui(coupon("1999", "DH1999B"));
+    EXPECT_EQ(checkout->myModel()->shoopingModel->couponCode, "");
+    EXPECT_EQ(checkout->totalMoneyLabel()->text(), "总价:￥68.00");
+    auto invoice = std::dynamic_pointer_cast<ZhiFuOtherCell2>(cellAt(5, 0));
+    ASSERT_TRUE(invoice);
+    zt::tap(invoice->faPiaoSwitch);
+    EXPECT_FALSE(checkout->myModel()->needFaPiao) << "the invoice flag the service was told";
+    EXPECT_FALSE(invoice->faPiaoSwitch->isOn());
+
+    c.end();
+    waitUntilIdle();
+    ASSERT_TRUE(runUntil([&] { return !c.out(); }));
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    settle();
+    ASSERT_TRUE(zt::tap(couponRow())) << "the choices are open again";
+    ASSERT_TRUE(finishTransitions());
+    EXPECT_TRUE(checkout->presentedViewController());
+    checkout->dismissViewController(false);
+    ASSERT_TRUE(finishTransitions());
+    invoice = std::dynamic_pointer_cast<ZhiFuOtherCell2>(cellAt(5, 0));
+    ASSERT_TRUE(zt::tap(invoice->faPiaoSwitch));
+    EXPECT_TRUE(checkout->myModel()->needFaPiao);
+    PaymentService::setNotifies(true);
+    stack->popToRootViewController(false);
+    ASSERT_TRUE(finishTransitions());
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+  }
+}
+
 // From the order list to a paid order, with the payment service's answer in the process or
 // through the return address.
 class CheckoutRoadTest : public CheckoutTest, public ::testing::WithParamInterface<bool> {};
@@ -267,15 +343,8 @@ TEST_P(CheckoutRoadTest, OrderListToAPaidOrder) {
   const bool byURL = GetParam();
   PaymentService::setSwitchesToApp(byURL);
   ASSERT_TRUE(openOrders());
-  auto table = page()->myTableView();
   ASSERT_EQ(page()->orderModels()[1]->orderNo, kOrderNo);
-  table->scrollToRowAtIndexPath({1, 3}, ui::TableViewScrollPosition::Middle, false);
-  settle();
-  auto action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
-  ASSERT_TRUE(action);
-  ASSERT_TRUE(zt::tap(action->daizhifuButton));
-  ASSERT_TRUE(finishTransitions());
-  checkout = std::dynamic_pointer_cast<NewZhiFuTableViewController>(stack->topViewController());
+  checkout = payNow();
   ASSERT_TRUE(checkout);
   waitUntilIdle();
   EXPECT_EQ(receiver(), "收货人：张晓明");

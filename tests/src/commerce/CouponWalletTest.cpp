@@ -259,6 +259,7 @@ TEST_F(CouponWalletTest, RulesOpenTheMobileSitesPage) {
   auto rulesButton = std::dynamic_pointer_cast<ui::Button>(rules->view());
   ASSERT_TRUE(rulesButton);
   EXPECT_EQ(rulesButton->titleColorForState(ui::ControlState::Normal), ui::Color::rgba(0.937, 0, 0.259));
+  EXPECT_EQ(rulesButton->titleLabel()->textColor(), ui::Color::rgba(0.937, 0, 0.259)) << "and drawn so";
   ASSERT_TRUE(zt::tap(rules->view()));
   ASSERT_TRUE(finishTransitions());
   ASSERT_TRUE(appeared(wallet->navigationController()->topViewController()));

@@ -54,14 +54,7 @@ class OrderPaymentTest : public shopt::ShopFixture {
   using ShopFixture::waitUntilIdle;
 
   // The order as the service lists it now.
-  std::shared_ptr<NewOrderModel> serviceOrder() {
-    std::shared_ptr<NewOrderModel> order;
-    MyOrderManager().queryPayOrder(kOrderNo, [&](const fnd::Json& reply) {
-      order = MyOrderManager::orderInReply(reply, kOrderNo);
-    }, nullptr);
-    waitUntilIdle();
-    return order;
-  }
+  std::shared_ptr<NewOrderModel> serviceOrder() { return ShopFixture::serviceOrder(kOrderNo); }
 
   // Taps pay and waits until the flow has nothing more under way: its requests answered, the
   // payment service's answer given and what that set off answered too.
@@ -94,14 +87,7 @@ class OrderPaymentTest : public shopt::ShopFixture {
     auto sent = PaymentService::sentOrders();
     return sent.empty() ? "" : PaymentService::fields(sent.back().order)[key];
   }
-  // A result the payment service really gave for another trade of this order.
-  std::string earlierGenuineResult() {
-    const std::string part = PaymentServiceOrder::getOrderInfo(PaymentServiceOrder::Settings::current(),
-                                                               std::string(kOrderNo) + "-earlier", "熊猫毛绒公仔",
-                                                               "熊猫毛绒公仔", "68.00") +
-                             "&success=\"true\"";
-    return PaymentService::resultText(9000, "", part, fixtureText("payment/payment_service_key.pem"));
-  }
+  std::string earlierGenuineResult() { return ShopFixture::earlierGenuineResult(kOrderNo); }
 
   std::shared_ptr<ZEVO_AppDelegate> delegate;
   std::shared_ptr<ZhiFuModel> model;

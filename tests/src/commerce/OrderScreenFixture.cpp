@@ -49,6 +49,18 @@ std::shared_ptr<AllOrderViewController> OrderScreenFixture::page() const {
   return container ? container->currentVc() : nullptr;
 }
 
+std::shared_ptr<NewZhiFuTableViewController> OrderScreenFixture::payNow() {
+  auto table = page()->myTableView();
+  table->scrollToRowAtIndexPath({1, 3}, ui::TableViewScrollPosition::Middle, false);
+  settle();
+  auto action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
+  EXPECT_TRUE(action);
+  if (!action) return nullptr;
+  EXPECT_TRUE(zt::tap(action->daizhifuButton));
+  EXPECT_TRUE(finishTransitions());
+  return std::dynamic_pointer_cast<NewZhiFuTableViewController>(stack->topViewController());
+}
+
 std::string OrderScreenFixture::shownText(const ui::ViewRef& in) const {
   std::string out;
   for (const auto& v : zt::findAll(in, [](const ui::View& v) {

@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.hpp"
 #include "src/commerce/AllOrderViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
+#include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
 #include "tests/src/commerce/ShopFixture.hpp"
 
@@ -21,6 +22,9 @@ class OrderScreenFixture : public ShopFixture {
   // Pushes the order container (router tag 5) and waits for its first page's orders.
   std::shared_ptr<MyOrderContainterViewController> openOrders();
   std::shared_ptr<AllOrderViewController> page() const;
+  // Taps "立即支付" of the page's unpaid order with one line (its second order) and answers the
+  // checkout pushed for it.
+  std::shared_ptr<NewZhiFuTableViewController> payNow();
   // The texts of the visible rows' labels and buttons, top to bottom.
   std::string shownText(const ui::ViewRef& in) const;
   // Move the clock on until the screen has appeared (presented or pushed), or until the

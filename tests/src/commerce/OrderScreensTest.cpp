@@ -144,13 +144,7 @@ TEST_F(OrderListTest, PayOpensTheCheckoutAndDetailsOpenTheOrder) {
   auto table = page()->myTableView();
   // The unpaid order with one line (second section): pay now.
   const auto& unpaid = page()->orderModels()[1];
-  table->scrollToRowAtIndexPath({1, 3}, ui::TableViewScrollPosition::Middle, false);
-  settle();
-  auto action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
-  ASSERT_TRUE(action);
-  ASSERT_TRUE(zt::tap(action->daizhifuButton));
-  ASSERT_TRUE(finishTransitions());
-  auto checkout = std::dynamic_pointer_cast<NewZhiFuTableViewController>(stack->topViewController());
+  auto checkout = payNow();
   ASSERT_TRUE(checkout);
   EXPECT_EQ(checkout->myModel()->shoopingModel, unpaid);
   EXPECT_EQ(checkout->payDelegate(), std::dynamic_pointer_cast<PaySuccessDelegate>(page()));
@@ -163,7 +157,8 @@ TEST_F(OrderListTest, PayOpensTheCheckoutAndDetailsOpenTheOrder) {
   server->journal().clear();
   table->scrollToRowAtIndexPath({1, 3}, ui::TableViewScrollPosition::Middle, false);
   settle();
-  action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
+  auto action = std::dynamic_pointer_cast<OrderTableViewCell5>(table->cellForRowAtIndexPath({1, 3}));
+  ASSERT_TRUE(action);
   action->closeOrderButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
   waitUntilIdle();
   EXPECT_TRUE(server->journal().entries().empty());

@@ -3,6 +3,7 @@
 #include "platform/foundation/Files.hpp"
 #include "platform/outside/PaymentService.hpp"
 #include "platform/ui/Application.hpp"
+#include "src/commerce/MyOrderManager.hpp"
 #include "src/commerce/PaymentServiceOrder.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
@@ -79,6 +80,23 @@ std::shared_ptr<ZEVO_AppDelegate> ShopFixture::payThroughStandins() {
   outside::PaymentService::setServiceKey(key("payment/payment_service_key.pem"));
   outside::PaymentService::setMerchantPublicKey(key("payment/merchant_public.pem"));
   return delegate;
+}
+
+std::shared_ptr<NewOrderModel> ShopFixture::serviceOrder(const std::string& orderNo) {
+  std::shared_ptr<NewOrderModel> order;
+  MyOrderManager().queryPayOrder(
+      orderNo, [&](const fnd::Json& reply) { order = MyOrderManager::orderInReply(reply, orderNo); }, nullptr);
+  waitUntilIdle();
+  return order;
+}
+
+std::string ShopFixture::earlierGenuineResult(const std::string& orderNo) {
+  const std::string part = PaymentServiceOrder::getOrderInfo(PaymentServiceOrder::Settings::current(),
+                                                             orderNo + "-earlier", "熊猫毛绒公仔", "熊猫毛绒公仔",
+                                                             "68.00") +
+                           "&success=\"true\"";
+  return outside::PaymentService::resultText(9000, "", part,
+                                             fnd::readFile(zt::fixture("payment/payment_service_key.pem")).valueOr(""));
 }
 
 }  // namespace shopt

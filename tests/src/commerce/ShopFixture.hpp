@@ -10,6 +10,7 @@
 #include "src/service/ServiceError.hpp"
 #include "tests/support/standin/StandinPeer.hpp"
 
+class NewOrderModel;
 class ZEVO_AppDelegate;
 
 namespace shopt {
@@ -40,6 +41,11 @@ class ShopFixture : public zt::UiTest {
   // too), an application delegate holds the window, and the payment stand-in takes the test
   // key pairs. The delegate is returned for the test to keep.
   std::shared_ptr<ZEVO_AppDelegate> payThroughStandins();
+  // The order as the service lists it now; null when it lists none of that number.
+  std::shared_ptr<NewOrderModel> serviceOrder(const std::string& orderNo);
+  // A result the payment service really gave for another trade of the order: paid, signed
+  // with the stand-in's key, for 68.00 yuan.
+  static std::string earlierGenuineResult(const std::string& orderNo);
 
   static std::unique_ptr<standin::StandinServer> server;
 };
