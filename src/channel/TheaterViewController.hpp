@@ -7,6 +7,7 @@
 
 #include "platform/ui/ImageView.hpp"
 #include "src/channel/TheaterMasterModel.hpp"
+#include "src/datacenter/ContentIndexRequest.hpp"
 #include "src/home/AreaView.hpp"
 #include "src/home/HintImageScreen.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
@@ -20,7 +21,7 @@ class MediaSectionInfo;
 class TheaterViewController : public ZEVO_BaseViewController, public HintImageScreen {
  public:
   static constexpr const char* kClassName = "TheaterViewController";
-  static constexpr const char* kPagePath = "iphone/kpcp/szyx/iphone/zkhdeq/sy/index.json";
+  static constexpr const char* kPagePath = ContentIndexRequest::kCinemaHomePath;
   static constexpr const char* kLoadingText = "正在加载中";
   static constexpr int kSpinnerMode = 0;
   static constexpr const char* kMoreHintPicture = "area_hint_filter";

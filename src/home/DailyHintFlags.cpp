@@ -1,5 +1,7 @@
 #include "src/home/DailyHintFlags.hpp"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/foundation/Clock.hpp"
@@ -10,14 +12,24 @@
 
 namespace {
 
-// The stored flags, one a slot; a missing or damaged list counts as none set.
+// The stored flags, one a slot; a missing or damaged list counts as none set. Only a 1 sets a
+// flag, so no stored number has to fit a long.
 std::vector<long> storedFlags() {
   std::vector<long> flags(DailyHintFlags::kSlots, 0);
   const auto stored = fnd::UserDefaults::standard().object(DailyHintFlags::kButtonStatusKey);
   if (!stored || !stored->is_array()) return flags;
   for (std::size_t i = 0; i < flags.size() && i < stored->size(); ++i)
-    flags[i] = (*stored)[i].is_number() ? (*stored)[i].get<long>() : 0;
+    flags[i] = (*stored)[i].is_number() && (*stored)[i].get<double>() == 1 ? 1 : 0;
   return flags;
+}
+
+// The day of the last visit; a stored value that names no moment the clock can hold (not a
+// number, or beyond its range) counts as no visit.
+std::optional<fnd::TimePoint> lastVisit() {
+  const auto seconds = fnd::UserDefaults::standard().number(DailyHintFlags::kOldDayTimeKey);
+  const double limit = fnd::toSeconds(fnd::TimePoint::max());
+  if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) >= limit) return std::nullopt;
+  return fnd::fromSeconds(*seconds);
 }
 
 }  // namespace
@@ -26,10 +38,10 @@ bool DailyHintFlags::readAndUpdate(long slot) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= kSlots) return false;
   auto& defaults = fnd::UserDefaults::standard();
   const auto now = fnd::Clock::now();
-  const auto old = defaults.number(kOldDayTimeKey);
+  const auto old = lastVisit();
   // The whole calendar date: the 5th of one month is not the 5th of the next.
   std::vector<long> flags(kSlots, 0);
-  if (old && NSDateAddition::isSameDayCompareDate(fnd::fromSeconds(*old), now)) flags = storedFlags();
+  if (old && NSDateAddition::isSameDayCompareDate(*old, now)) flags = storedFlags();
   auto& flag = flags[static_cast<std::size_t>(slot)];
   const bool show = flag != 1;
   flag = 1;

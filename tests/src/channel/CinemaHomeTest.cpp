@@ -483,6 +483,39 @@ TEST_F(CinemaHomeTest, TheHintShowsOnTheFirstVisitOfEachCalendarDay) {
   }
 }
 
+// The defaults file is the user's: a damaged day or damaged flags count as no visit and no
+// flag, and the visit is stored in good form again.
+TEST_F(CinemaHomeTest, ADamagedHintStoreCountsAsNoVisit) {
+  auto& defaults = fnd::UserDefaults::standard();
+  auto screen = std::make_shared<TheaterViewController>();
+  useManualClock(kTenthNoon);
+  const fnd::Json hugeFlags = {1e300, -1e300, 2.5, "1", nullptr, 0, 0, 0, 0, 0, 0, 0, 1e300};
+  struct Case {
+    const char* what;
+    fnd::Json day;
+    fnd::Json flags;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a day that is no number", "nan", hugeFlags, true},
+      {"a day beyond the clock", 1e300, hugeFlags, true},
+      {"a day long before the clock", "-1e300", hugeFlags, true},
+      {"an endless day", "inf", hugeFlags, true},
+      {"flags beyond any count on this day", kTenthNoon - 60, hugeFlags, true},
+      {"a 1 stored as a fraction on this day", kTenthNoon - 60, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0}, false},
+  };
+  const fnd::Json cinemaSet = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    defaults.setObject(DailyHintFlags::kOldDayTimeKey, c.day);
+    defaults.setObject(DailyHintFlags::kButtonStatusKey, c.flags);
+    screen->readAndUpdateConfigurtion();
+    EXPECT_EQ(screen->shouldShow(), c.shows);
+    EXPECT_EQ(defaults.object(DailyHintFlags::kButtonStatusKey), cinemaSet);
+    EXPECT_EQ(defaults.number(DailyHintFlags::kOldDayTimeKey), kTenthNoon);
+  }
+}
+
 TEST_F(CinemaHomeTest, TheHintShowsOnTheFirstAppearanceOfTheDayAndGoesBackFromAList) {
   useManualClock(kTenthNoon);
   auto screen = open();
