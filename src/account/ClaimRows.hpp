@@ -13,6 +13,7 @@ inline constexpr double kRowHeight = 142;
 
 // Lays the card into the cell and answers it; the title sits at its top.
 std::shared_ptr<ui::View> card(ui::TableViewCell& cell, const std::string& title);
+// A label on a clear ground in the system font of that size; the record cells make theirs here too.
 std::shared_ptr<ui::Label> label(const ui::Rect& frame, double size, const ui::Color& color);
 
 }  // namespace claim_rows

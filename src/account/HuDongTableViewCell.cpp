@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Utf8.hpp"
+#include "src/account/ClaimRows.hpp"
 #include "src/account/HuDongModel.hpp"
 
 namespace {
@@ -12,10 +13,8 @@ constexpr double kButtonWidth = 84;
 constexpr double kButtonHeight = 30;
 
 std::shared_ptr<ui::Label> makeLabel(const ui::Font& font, const ui::Color& color) {
-  auto label = std::make_shared<ui::Label>();
+  auto label = claim_rows::label({}, font.pointSize(), color);
   label->setFont(font);
-  label->setTextColor(color);
-  label->setBackgroundColor(ui::Color::clear());
   return label;
 }
 

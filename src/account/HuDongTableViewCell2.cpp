@@ -1,17 +1,12 @@
 #include "src/account/HuDongTableViewCell2.hpp"
 
 #include "platform/ui/Image.hpp"
+#include "src/account/ClaimRows.hpp"
 #include "src/account/HuDongModel.hpp"
 
 namespace {
 
-std::shared_ptr<ui::Label> makeLabel(double size, const ui::Color& color) {
-  auto label = std::make_shared<ui::Label>();
-  label->setFont(ui::Font::system(size));
-  label->setTextColor(color);
-  label->setBackgroundColor(ui::Color::clear());
-  return label;
-}
+std::shared_ptr<ui::Label> makeLabel(double size, const ui::Color& color) { return claim_rows::label({}, size, color); }
 
 }  // namespace
 
