@@ -1,5 +1,9 @@
 #include "src/live/ZhiBoQiangJuanViewController.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/foundation/Clock.hpp"
@@ -238,8 +242,13 @@ void ZhiBoQiangJuanViewController::shareSuccess() {
   auto& defaults = fnd::UserDefaults::standard();
   const auto now = fnd::Clock::now();
   const auto last = defaults.number(kLastShareDateKey);
-  const bool today = last && NSDateAddition::isSameDayCompareDate(fnd::fromSeconds(*last), now);
-  const long long count = today ? defaults.integerForKey(kShareSuccessCountKey) + 1 : 1;
+  // A damaged file can hold a moment no clock reaches: that is no date. So is a count past any
+  // day's reach, which stays where it is, and one below none, which counts from none.
+  const double latest = std::chrono::duration_cast<fnd::Seconds>(fnd::TimePoint::duration::max()).count();
+  const bool today = last && std::abs(*last) < latest &&
+                     NSDateAddition::isSameDayCompareDate(fnd::fromSeconds(*last), now);
+  const long long stored = std::clamp(defaults.integerForKey(kShareSuccessCountKey), 0LL, LLONG_MAX - 1);
+  const long long count = today ? stored + 1 : 1;
   defaults.setDouble(kLastShareDateKey, fnd::toSeconds(now));
   defaults.setInteger(kShareSuccessCountKey, count);
   defaults.synchronize();

@@ -95,6 +95,15 @@ class CarouselTest : public zt::UiTest {
       advance(ui::Carousel::kFrameInterval);
     return !carousel->isDecelerating() && !carousel->isScrolling();
   }
+  // A horizontal swipe of dx points across the carousel, from near the edge it leaves; a fling
+  // lets go while the finger still moves.
+  void swipe(double dx, bool fling) {
+    const Point from{dx < 0 ? 300.0 : 20.0, 100}, to{from.x + dx, 100};
+    if (fling)
+      zt::fling(carousel, from, to, 5, 0.1);
+    else
+      zt::dragAndRelease(carousel, from, to);
+  }
   std::string textOf(int index) const {
     auto view = carousel->itemViewAtIndex(index);
     return view ? zt::textOf(*view) : "(none)";
@@ -186,11 +195,7 @@ TEST_F(CarouselTest, ComesToRestWithAnItemCentredAfterADragOrAFling) {
     SCOPED_TRACE(c.what);
     reload(10, c.wrap);
     carousel->setCurrentItemIndex(c.start);
-    const Point from{c.dx < 0 ? 300.0 : 20.0, 100}, to{from.x + c.dx, 100};
-    if (c.fling)
-      zt::fling(carousel, from, to, 5, 0.1);
-    else
-      zt::dragAndRelease(carousel, from, to);
+    swipe(c.dx, c.fling);
     EXPECT_FALSE(carousel->isDragging());
     ASSERT_TRUE(rest());
     EXPECT_EQ(carousel->currentItemIndex(), c.centred);
@@ -417,11 +422,7 @@ TEST_F(CarouselTest, PagingAndScrollingOffLimitWhatAFingerDoes) {
     SCOPED_TRACE(c.what);
     carousel->setPagingEnabled(c.paging);
     carousel->setCurrentItemIndex(c.start);
-    const Point from{c.dx < 0 ? 300.0 : 20.0, 100}, to{from.x + c.dx, 100};
-    if (c.fling)
-      zt::fling(carousel, from, to, 5, 0.1);
-    else
-      zt::dragAndRelease(carousel, from, to);
+    swipe(c.dx, c.fling);
     ASSERT_TRUE(rest());
     EXPECT_EQ(carousel->currentItemIndex(), c.centred);
   }

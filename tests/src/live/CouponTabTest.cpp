@@ -3,6 +3,8 @@
 // the channel each share names, and only the share this screen started counting.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/foundation/Dates.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -83,9 +85,12 @@ class CouponTabTest : public lt::ActivityPagesFixture {
     for (const auto& call : calls("getCoupon")) out.push_back(call.params.at("channelNo") + "/" + call.params.at("couponType"));
     return out;
   }
+  // An empty date stores a moment past what any clock holds, as a damaged file might.
   void storeShares(std::optional<std::string> lastDate, long long count) {
     auto& defaults = fnd::UserDefaults::standard();
-    if (lastDate)
+    if (lastDate && lastDate->empty())
+      defaults.setDouble(Screen::kLastShareDateKey, 1e300);
+    else if (lastDate)
       defaults.setDouble(Screen::kLastShareDateKey,
                          fnd::toSeconds(*fnd::DateFormat::parse(*lastDate, "yyyy-MM-dd HH:mm:ss", kZone)));
     else
@@ -136,6 +141,11 @@ TEST_F(CouponTabTest, TheFirstThreeSharesOfADayEachAskForAReward) {
       {"a fourth today", "2026-12-18 09:59:00", 3, 4, false},
       {"yesterday late", "2026-12-17 23:59:59", 3, 1, true},
       {"a year ago today", "2025-12-18 10:00:00", 3, 1, true},
+      // A damaged store: a count past any day's stays there, one below none counts from none,
+      // a moment no clock reaches is no date.
+      {"a count that cannot grow", "2026-12-18 09:00:00", LLONG_MAX, LLONG_MAX, false},
+      {"a count below none", "2026-12-18 09:00:00", -7, 1, true},
+      {"a date beyond any clock", "", 3, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
