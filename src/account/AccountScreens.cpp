@@ -6,6 +6,9 @@
 #include "src/account/LoginView.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/OneKeyUserRegisterViewController.hpp"
+#include "src/account/PeronCenterViewController.hpp"
+#include "src/account/UserInfoCell.hpp"
+#include "src/account/UserInfoViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 
@@ -18,4 +21,7 @@ void registerAccountScreens() {
   ui::ClassRegistry::add<FindPasswordViewController>(FindPasswordViewController::kClassName);
   ui::ClassRegistry::add<OneKeyUserRegisterViewController>(OneKeyUserRegisterViewController::kClassName);
   ui::ClassRegistry::add<InitialPasswordViewController>(InitialPasswordViewController::kClassName);
+  ui::ClassRegistry::add<UserInfoViewController>(UserInfoViewController::kClassName);
+  ui::ClassRegistry::add<UserInfoCell>(UserInfoCell::kLayoutName);
+  ui::ClassRegistry::add<PeronCenterViewController>(PeronCenterViewController::kClassName);
 }
