@@ -37,10 +37,6 @@ std::string textOf(const fnd::Json& row, const char* key) {
 
 }  // namespace
 
-PeronCenterViewController::~PeronCenterViewController() {
-  if (observing_) fnd::NotificationCenter::defaultCenter().removeObserver(refreshObserver_);
-}
-
 void PeronCenterViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   const ui::Rect frame = view()->frame();
@@ -74,11 +70,9 @@ void PeronCenterViewController::viewDidLoad() {
   view()->addSubview(backgroundView_);
   view()->addSubview(personView_);
 
-  refreshObserver_ = fnd::NotificationCenter::defaultCenter().addObserver(
-      kRefreshNotification, [self](const fnd::Notification&) {
-        if (auto screen = self()) screen->viewWillAppearBUCHONG();
-      });
-  observing_ = true;
+  observers_.add(kRefreshNotification, [self](const fnd::Notification&) {
+    if (auto screen = self()) screen->viewWillAppearBUCHONG();
+  });
 }
 
 void PeronCenterViewController::viewWillAppear(bool animated) {
@@ -104,6 +98,14 @@ void PeronCenterViewController::viewDidAppear(bool animated) {
     drawer->setMaximumLeftDrawerWidth(kDrawerWidth, true, placeMenu);
   else
     placeMenu(true);
+}
+
+void PeronCenterViewController::viewWillDisappear(bool animated) {
+  ui::ViewController::viewWillDisappear(animated);
+  // The menu hides the bar for itself; a screen it pushes needs the bar for its title and its
+  // way back.
+  auto navigation = navigationController();
+  if (navigation && navigation->topViewController().get() != this) navigation->setNavigationBarHidden(false, animated);
 }
 
 void PeronCenterViewController::viewWillAppearBUCHONG() {
@@ -215,7 +217,8 @@ void PeronCenterViewController::openRow(const std::string& title, const std::str
     screen = ui::ClassRegistry::makeStoryboardController(kStoryboard, className);
     if (auto root = std::dynamic_pointer_cast<UserCenterRootViewController>(screen)) root->setRightBarHide();
     if (auto base = std::dynamic_pointer_cast<ZEVO_BaseViewController>(screen)) base->setCanAddBaseView(true);
-    if (auto activities = std::dynamic_pointer_cast<ActivityListScreen>(screen)) activities->setIsActivity(true);
+    auto activities = std::dynamic_pointer_cast<ActivityListScreen>(screen);
+    if (activities && className == "JIngCaiHuodongViewController") activities->setIsActivity(true);
   } else {
     screen = ui::ClassRegistry::makeController(className);
     if (auto root = std::dynamic_pointer_cast<UserCenterRootViewController>(screen)) root->setNavTitle(title);

@@ -31,11 +31,10 @@ class PeronCenterViewController : public ui::ViewController {
   static constexpr double kNarrowWindow = 320;
   static constexpr double kWideWindowInset = 35;
 
-  ~PeronCenterViewController() override;
-
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
 
   // Rebuilds the header, the menu and the header's actions for the log-in state of the moment.
   void viewWillAppearBUCHONG();
@@ -58,6 +57,5 @@ class PeronCenterViewController : public ui::ViewController {
 
   std::shared_ptr<PersonCenterView> personView_;
   std::shared_ptr<ui::ImageView> backgroundView_;
-  fnd::ObserverToken refreshObserver_ = 0;
-  bool observing_ = false;
+  fnd::ObserverBag observers_;  // "addHeader", until the screen goes
 };

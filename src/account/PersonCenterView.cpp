@@ -1,5 +1,7 @@
 #include "src/account/PersonCenterView.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
@@ -8,6 +10,8 @@
 
 namespace {
 constexpr double kAvatarSize = 35;
+constexpr double kButtonsX = 50;
+constexpr double kButtonWidth = 80;
 }  // namespace
 
 void PersonCenterView::setUp() {
@@ -96,9 +100,13 @@ void PersonCenterView::addChangeHeaderView() {
     lb_num_->setTextAlignment(ui::TextAlignment::Left);
     lb_num_->setText(DataCenter::sharedDataCenter().getUserNickname().value_or(""));
     headerView_->addSubview(lb_num_);
-    headerView_->addSubview(headerButton({50, 80, 80, 20}, "修改昵称", kNickTag));
-    headerView_->addSubview(headerButton({130, 80, 80, 20}, "修改密码", kPasswordTag));
-    headerView_->addSubview(headerButton({210, 80, 80, 20}, "注销换号", kLogOutTag));
+    // Three buttons of 80 points from x 50 need a header of 290; in a narrower one (the
+    // drawer's) they share the room left, so that the last one is neither cut nor untappable.
+    const double room = std::min(width, personTableView_->frame().width()) - kButtonsX;
+    const double buttonWidth = std::min(kButtonWidth, room / 3);
+    headerView_->addSubview(headerButton({kButtonsX, 80, buttonWidth, 20}, "修改昵称", kNickTag));
+    headerView_->addSubview(headerButton({kButtonsX + buttonWidth, 80, buttonWidth, 20}, "修改密码", kPasswordTag));
+    headerView_->addSubview(headerButton({kButtonsX + 2 * buttonWidth, 80, buttonWidth, 20}, "注销换号", kLogOutTag));
   } else {
     iv_user_->setImage(ui::Image::named(kLoggedOutAvatar));
     line->setFrame({60, kHeaderHeight - 1, width, 1});
