@@ -110,7 +110,10 @@ void PeronCenterViewController::viewWillDisappear(bool animated) {
 
 void PeronCenterViewController::viewWillAppearBUCHONG() {
   if (!personView_) return;
-  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
+  // The bar is the menu's to hide only while the menu is on top: a log-out or an "addHeader"
+  // while a pushed screen shows leaves that screen its bar.
+  auto navigation = navigationController();
+  if (navigation && navigation->topViewController().get() == this) navigation->setNavigationBarHidden(true);
   personView_->addHeaderView();
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<PeronCenterViewController>(weak.lock()); };

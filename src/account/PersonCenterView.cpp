@@ -7,6 +7,7 @@
 #include "src/account/ChangeHeaderImageController.hpp"
 #include "src/account/PersonCenterModel.hpp"
 #include "src/datacenter/DataCenter.hpp"
+#include "src/kit/TWCell.hpp"
 
 namespace {
 constexpr double kAvatarSize = 35;
@@ -35,7 +36,7 @@ void PersonCenterView::setUp() {
     if (self && row) self->selectCell(path, *row);
   };
   userdatasource_ = std::make_shared<UserCenterDataSource>(
-      kCellIdentifier, TableDataSource::cellClassOf<ui::TableViewCell>(),
+      kCellIdentifier, TableDataSource::cellClassOf<TWCell>(),
       [](const std::shared_ptr<ui::TableViewCell>&, const std::any&) {});
   userdatasource_->isMutulipSections = true;
   personTableView_->setDataSource(userdatasource_);

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/TableView.hpp"
 #include "src/account/PersonCenterModel.hpp"
+#include "src/kit/TWCell.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::shared_ptr<ui::TableViewCell> UserCenterDataSource::cellForRowAtIndexPath(u
                                                                                const ui::IndexPath& path) {
   auto cell = table.dequeueReusableCellWithIdentifier(cellIdentifier);
   if (!cell) {
-    cell = ui::make<ui::TableViewCell>(ui::TableViewCellStyle::Value1, cellIdentifier);
+    cell = ui::make<TWCell>(ui::TableViewCellStyle::Value1, cellIdentifier);
     cell->textLabel()->setTextColor(ui::Color::white());
     cell->textLabel()->setFont(ui::Font::boldSystem(15));
     cell->textLabel()->setBackgroundColor(ui::Color::clear());

@@ -410,6 +410,8 @@ TEST_F(SideMenuTest, LogOutAsksFirstThenShowsTheOutcome) {
     EXPECT_EQ(DataCenter::sharedDataCenter().isLogin(), !c.loggedOut);
     EXPECT_EQ(bool(std::dynamic_pointer_cast<LoginViewController>(stack->topViewController())), c.loggedOut);
     EXPECT_EQ(header()->frame().height(), c.loggedOut ? 80 : 120);
+    // The log-in screen keeps its bar (and its way back); the menu keeps its own hidden.
+    EXPECT_EQ(stack->isNavigationBarHidden(), !c.loggedOut);
     if (!c.toast)
       EXPECT_FALSE(hudText().empty());
     else
