@@ -19,6 +19,9 @@
 #include "src/account/LoginView.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/OneKeyUserRegisterViewController.hpp"
+#include "src/account/PeronCenterViewController.hpp"
+#include "src/account/UserInfoCell.hpp"
+#include "src/account/UserInfoViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 
@@ -49,4 +52,7 @@ void registerAccountScreens() {
   for (const char* name : {"AccountRerchergeViewController", "MyBillViewController"})
     if (!ui::ClassRegistry::contains(name))
       ui::ClassRegistry::registerController(name, [name] { return ui::make<AirPortPlaceholderScreen>(name); });
+  ui::ClassRegistry::add<UserInfoViewController>(UserInfoViewController::kClassName);
+  ui::ClassRegistry::add<UserInfoCell>(UserInfoCell::kLayoutName);
+  ui::ClassRegistry::add<PeronCenterViewController>(PeronCenterViewController::kClassName);
 }

@@ -1,5 +1,7 @@
 #include "src/kit/UIViewControllerSlideMenu.hpp"
 
+#include "platform/ui/DrawerController.hpp"
+
 namespace {
 // The container itself when the screen is one, else the enclosing one.
 std::shared_ptr<SlideMenu> target(ui::ViewController& screen) {
@@ -9,6 +11,20 @@ std::shared_ptr<SlideMenu> target(ui::ViewController& screen) {
 
 void forward(ui::ViewController& screen, void (SlideMenu::*operation)()) {
   if (auto menu = target(screen)) (menu.get()->*operation)();
+}
+
+// The drawer container whose centre holds the screen (or the screen itself when it is one).
+// A screen inside the drawer's left side is the drawer's content: showing or hiding the
+// drawer from there is not its business, so it finds none.
+std::shared_ptr<ui::DrawerController> centreDrawer(ui::ViewController& screen) {
+  if (auto self = std::dynamic_pointer_cast<ui::DrawerController>(screen.shared_from_this())) return self;
+  const ui::ViewController* at = &screen;
+  for (auto parent = screen.parentViewController(); parent; parent = parent->parentViewController()) {
+    if (auto drawer = std::dynamic_pointer_cast<ui::DrawerController>(parent))
+      return drawer->centerViewController().get() == at ? drawer : nullptr;
+    at = parent.get();
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -32,11 +48,13 @@ void UIViewControllerSlideMenu::presentRightMenuViewController(ui::ViewControlle
 }
 
 void UIViewControllerSlideMenu::hideleftViewController(ui::ViewController& screen) {
-  forward(screen, &SlideMenu::hideleftViewController);
+  if (target(screen)) return forward(screen, &SlideMenu::hideleftViewController);
+  if (auto drawer = centreDrawer(screen)) drawer->closeDrawer(true);
 }
 
 void UIViewControllerSlideMenu::showleftViewController(ui::ViewController& screen) {
-  forward(screen, &SlideMenu::showleftViewController);
+  if (target(screen)) return forward(screen, &SlideMenu::showleftViewController);
+  if (auto drawer = centreDrawer(screen)) drawer->openLeftDrawer(true);
 }
 
 void UIViewControllerSlideMenu::hideRightViewController(ui::ViewController& screen) {

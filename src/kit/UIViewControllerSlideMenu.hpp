@@ -6,7 +6,8 @@
 #include "src/kit/SlideMenu.hpp"
 
 // Any screen's way to the side-menu container that encloses it. Without one, every call
-// does nothing; sent to a container itself, the container's own operation answers.
+// does nothing; sent to a container itself, the container's own operation answers. Showing
+// and hiding the left side also reach a drawer container whose centre holds the screen.
 class UIViewControllerSlideMenu {
  public:
   // The nearest container among the screen's parents (the screen itself not counted).

@@ -26,14 +26,16 @@ void registerAirPortPlaceholders() {
        {"SearchViewController", "channelViewController", "MasterAreaViewController", "LiveViewController",
         "ZEVOLiveViewController", "LoginViewController", "DHPushViewController", "MyAddressViewController",
         "HuDongViewController", "MyFavoriteViewController", "PlayHistoryViewController",
-        "KaJiHuoViewController", "MasterCategoryViewController", "JingCaiChildViewController"}) {
+        "KaJiHuoViewController", "MasterCategoryViewController", "JingCaiChildViewController",
+        "NewSytemBottomViewController"}) {
     if (!ui::ClassRegistry::contains(name)) ui::ClassRegistry::registerController(name, factory(name));
   }
   if (!ui::ClassRegistry::contains("PlayDetailViewController"))
     ui::ClassRegistry::registerController("PlayDetailViewController", [] {
       return ui::make<AirPortPlayPlaceholderScreen>("PlayDetailViewController");
     });
-  for (const char* name : {"MyOrderContainterViewController", "NewSystemSettingViewController"}) {
+  for (const char* name :
+       {"MyOrderContainterViewController", "NewSystemSettingViewController", "JIngCaiHuodongViewController"}) {
     if (!ui::ClassRegistry::makeStoryboardController("MyOrder", name))
       ui::ClassRegistry::registerStoryboardController("MyOrder", name, factory(name));
   }

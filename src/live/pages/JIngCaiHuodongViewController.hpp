@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/CollectionView.hpp"
+#include "src/account/ActivityListScreen.hpp"
 #include "src/account/PersonCenterBaseViewController.hpp"
 #include "src/model/DataModelSetup.hpp"
 
@@ -14,6 +15,7 @@ class NewZhuanTiModel;
 // "精彩活动": the service's current activities (or, in the second mode, its special topics) as
 // large picture tiles, one under the other. A tap opens the tile through the router.
 class JIngCaiHuodongViewController : public PersonCenterBaseViewController,
+                                     public ActivityListScreen,
                                      public ui::CollectionViewDataSource,
                                      public ui::CollectionViewDelegate {
  public:
@@ -35,7 +37,7 @@ class JIngCaiHuodongViewController : public PersonCenterBaseViewController,
   void setNavTitle(const std::optional<std::string>& title) { PersonCenterBaseViewController::setNavTitle(title); }
 
   bool isActivity() const { return isActivity_; }
-  void setIsActivity(bool isActivity) { isActivity_ = isActivity; }
+  void setIsActivity(bool isActivity) override { isActivity_ = isActivity; }
   const std::vector<std::shared_ptr<DataModelSetup>>& dataArr() const { return dataArr_; }
   const std::shared_ptr<ui::CollectionView>& collectView() const { return collectView_; }
   // The collection view's distance from the bottom of the screen's view.
