@@ -49,6 +49,7 @@ void PlayDetailViewController::initWithTicket(std::shared_ptr<VCAirPortTicket> t
 }
 
 PlayDetailViewController::~PlayDetailViewController() {
+  stopObservingFlashSale();
   observers_.clear();
   seriesObserver_.clear();
   if (networkAlert_) networkAlert_->onClickedButton = nullptr;
@@ -152,7 +153,7 @@ void PlayDetailViewController::prepareToPlay() {
   on("MoreButtons", [](PlayDetailViewController& s, const fnd::Notification&) { s.MoreButtonss(); });
   on(kPlayStoreNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playStore(n); });
   on("kAlipaySOAutoValidation", none);
-  on("getqianggouquan", none);
+  on("getqianggouquan", [](PlayDetailViewController& s, const fnd::Notification&) { s.toGetQiangPaiQuan(); });
 }
 
 void PlayDetailViewController::initTabs() {
@@ -160,6 +161,7 @@ void PlayDetailViewController::initTabs() {
     case VideoPlayModel::kLiveChannel:
       array_tabs_ = hasActivityInfo_ ? std::vector<std::string>{"抢购", "说说"}
                                      : std::vector<std::string>{"节目", "说说"};
+      initLiveTabs();
       break;
     case VideoPlayModel::kOnDemand:
       array_tabs_ = {kSeriesTab, "详情", "说说", "相关"};
@@ -167,6 +169,7 @@ void PlayDetailViewController::initTabs() {
       break;
     case VideoPlayModel::kLiveProgramme:
       array_tabs_ = {"节目", "说说"};
+      initLiveTabs();
       break;
     default:
       break;
@@ -450,6 +453,10 @@ void PlayDetailViewController::resumePlay() {
 void PlayDetailViewController::viewWillAppear(bool animated) {
   ZEVO_BaseViewController::viewWillAppear(animated);
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+  if (qianggouView_) {
+    qianggouView_->startCountDown();
+    qianggouView_->getBuyState();
+  }
   if (playWhenShown_ && detailPageInfo_) {
     playWhenShown_ = false;
     askOrPlay();
@@ -460,6 +467,7 @@ void PlayDetailViewController::viewWillAppear(bool animated) {
 
 void PlayDetailViewController::viewDidDisappear(bool animated) {
   ZEVO_BaseViewController::viewDidDisappear(animated);
+  if (qianggouView_) qianggouView_->endCountDown();
 }
 
 void PlayDetailViewController::popDetailView() {
@@ -479,6 +487,7 @@ void PlayDetailViewController::popDetailView() {
     seriesView_->setChooseCertainJuji(false);
   }
   ChangeTab_ = nullptr;
+  stopObservingFlashSale();
   playWhenShown_ = false;
   detailPageInfo_.reset();
   observers_.clear();
