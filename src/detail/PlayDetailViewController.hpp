@@ -294,6 +294,7 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   std::shared_ptr<ui::TabBar> tabBar_;
   std::vector<std::any> tabVCs_;
   std::shared_ptr<ui::View> otherTabVcContainer_;
+  std::weak_ptr<ui::ViewController> shownTabVc_;
   int lastLiveTabIndex_ = 0;
   std::shared_ptr<LiveActivityInfo> currentActivityInfo_;
   std::shared_ptr<ui::AlertView> networkAlert_;

@@ -73,7 +73,7 @@ ui::Color liveBarColor() { return ui::Color::rgba(0.169, 0.169, 0.173, 1); }
 ui::Color liveSelectedTitleColor() { return ui::Color::rgba(0.878, 0, 0.286, 1); }
 
 template <typename T>
-std::shared_ptr<T> screenAt(const std::vector<std::any>& targets, int index) {
+std::shared_ptr<T> liveScreenAt(const std::vector<std::any>& targets, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= targets.size()) return nullptr;
   const auto* screen = std::any_cast<ui::ViewControllerRef>(&targets[static_cast<std::size_t>(index)]);
   return screen ? std::dynamic_pointer_cast<T>(*screen) : nullptr;
@@ -440,7 +440,18 @@ void PlayDetailViewController::tabBarDidSelectItem(ui::TabBar& bar, const std::s
   lastLiveTabIndex_ = n;
 
   auto target = liveScreenAt<ui::ViewController>(tabVCs_, n);
+  const bool shown = appearance() == ui::Appearance::Appeared;
+  // The item's screen in front hears that it leaves, the new one that it comes.
+  auto leaving = [&](const ui::ViewControllerRef& next) {
+    auto before = shownTabVc_.lock();
+    if (!before || before == next) return;
+    if (shown) before->beginAppearanceTransition(false, false);
+    before->view()->removeFromSuperview();
+    if (shown) before->endAppearanceTransition();
+    shownTabVc_.reset();
+  };
   if (!target) {
+    leaving(nullptr);
     if (otherTabVcContainer_) otherTabVcContainer_->removeFromSuperview();
     return;
   }
@@ -452,12 +463,17 @@ void PlayDetailViewController::tabBarDidSelectItem(ui::TabBar& bar, const std::s
     otherTabVcContainer_->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
     otherTabVcContainer_->setBackgroundColor(ui::Color::white());
   }
+  leaving(target);
+  const bool arriving = shown && shownTabVc_.lock() != target;
   auto screenView = target->view();
   screenView->setFrame(otherTabVcContainer_->frame());
   screenView->setAutoresizingMask(ui::Autoresize::FlexibleWidth | ui::Autoresize::FlexibleHeight);
   screenView->setClipsToBounds(true);
+  if (arriving) target->beginAppearanceTransition(true, false);
   for (const auto& sub : std::vector<ui::ViewRef>(otherTabVcContainer_->subviews())) sub->removeFromSuperview();
   otherTabVcContainer_->addSubview(screenView);
   if (!otherTabVcContainer_->superview() && controlContainer_) controlContainer_->addSubview(otherTabVcContainer_);
   if (controlContainer_ && tabBar_) controlContainer_->bringSubviewToFront(tabBar_.get());
+  if (arriving) target->endAppearanceTransition();
+  shownTabVc_ = target;
 }

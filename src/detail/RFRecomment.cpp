@@ -31,7 +31,8 @@ std::function<void(Args...)> rfFirstOnly(std::type_identity_t<std::function<void
 void RFRecommentView::setUp() {
   ui::View::setUp();
   setBackgroundColor(ui::Color::white());
-  const double w = bounds().width();
+  // Laid out for the phone's width; the owner's size comes after.
+  const double w = std::max(bounds().width(), 320.0);
   topView = ui::make<ui::View>(ui::Rect{0, 0, w, kTopHeight});
   topView->setBackgroundColor(ui::Color::rgba(0.965, 0.965, 0.965));
   auto caption = ui::make<ui::Label>(ui::Rect{12, 0, w - 24, kTopHeight});
@@ -67,6 +68,7 @@ void RFRecommentView::layoutSubviews() {
   tableview->setFrame({0, 0, w, listHeight});
   fieldBar_->setFrame({0, listHeight, w, kFieldBarHeight});
   tf_content->setFrame({8, 6, w - 16, kFieldBarHeight - 12});
+  topView->setFrame({0, 0, w, kTopHeight});
 }
 
 // Building.

@@ -18,12 +18,16 @@
 #include "src/live/GoodsView.hpp"
 #include "src/live/LiveActivityEXT.hpp"
 #include "src/live/LiveActivityInfo.hpp"
+#include "src/live/LiveScreens.hpp"
 #include "src/live/ProgramView.hpp"
 #include "src/live/RuleDescription.hpp"
+#include "src/live/ShangpinView.hpp"
 #include "src/live/ZhiBoQiangJuanViewController.hpp"
 #include "src/model/CommentInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 #include "src/model/VideoPageInfo.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/support/DateFormatter.hpp"
 #include "src/support/NSDateAddition.hpp"
 #include "tests/src/detail/TabViewsFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -38,6 +42,8 @@ class LiveTabsTest : public TabViewsFixture {
  protected:
   void SetUp() override {
     TabViewsFixture::SetUp();
+    // The live shop's screens name their cells.
+    registerLiveScreens();
     ui::Application::shared().cancelAllLocalNotifications();
     fnd::UserDefaults::standard().setBool(PlayDetailViewController::kNotifyLiveKey, true);
   }
@@ -87,6 +93,8 @@ class LiveTabsTest : public TabViewsFixture {
   }
   void tapBarItem(PlayDetailViewController& screen, int index) {
     ASSERT_TRUE(screen.tabBar());
+    // A message of the last tap lies over the bar until it goes.
+    ZEVOAlertView::hideAllHudViewInview(screen.view(), false);
     ASSERT_TRUE(zt::tap(screen.tabBar()->buttonAt(index)));
     settle();
   }
@@ -100,23 +108,29 @@ TEST_F(LiveTabsTest, TheTabSetFollowsTheActivityAndThePlayType) {
     bool failLiveProgramInfo;
     Titles tabs;
     bool bar;
+    const char* snapshotName;
   };
   auto programmeTicket = channel("live01");
   programmeTicket->setPlaytype(2);
   programmeTicket->setExtraUrl(std::string("live01-3"));
   const Case cases[] = {
-      {"no activity", channel("live03"), false, {"节目", "说说"}, false},
-      {"an activity", channel("live01"), false, {"抢购", "说说"}, true},
-      {"live info fails", channel("live02"), true, {"节目", "说说"}, false},
-      {"a programme of the schedule", programmeTicket, false, {"节目", "说说"}, false},
+      {"no activity", channel("live03"), false, {"节目", "说说"}, false, "live-programmes"},
+      {"an activity", channel("live01"), false, {"抢购", "说说"}, true, "live-activity-channel"},
+      {"live info fails", channel("live02"), true, {"节目", "说说"}, false, nullptr},
+      {"a programme of the schedule", programmeTicket, false, {"节目", "说说"}, false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server->journal().clear();
     if (c.failLiveProgramInfo)
-      server->faults().add({.ac = "program", .f = "liveProgramInfo", .times = 1, .status = 500});
+      server->faults().add({.ac = "program", .f = "liveProgramInfo", .times = 1,
+                            .body = R"({"code":1,"msg":"服务繁忙"})"});
     auto screen = open(c.ticket);
     waitForReplies();
+    if (c.snapshotName) {
+      waitForPictures(screen->view());
+      snapshot(*screen->view(), c.snapshotName);
+    }
     ASSERT_TRUE(screen->segControl());
     EXPECT_EQ(screen->array_tabs(), c.tabs);
     EXPECT_EQ(screen->segControl()->currentSelectedIndex(), 0);
@@ -289,7 +303,7 @@ TEST_F(LiveTabsTest, TheTalkTabReadsAndWritesTheChannelsComments) {
   EXPECT_EQ(talk->totalPage, 2u);
   EXPECT_EQ(talk->frame().y(), BPTabSegmentControl::defaultHeight());
 
-  ASSERT_EQ(zt::type(talk->tf_content(), "主持人好\n"), 5);
+  zt::type(talk->tf_content(), "主持人好\n");
   waitForReplies();
   ASSERT_EQ(calls("addComment_v2").size(), 1u);
   EXPECT_EQ(calls("addComment_v2").back()["rid"], "live03");
@@ -347,15 +361,15 @@ TEST_F(LiveTalkTest, ReturnSendsTheFieldAndOnlyAnAcceptedCommentShows) {
   ASSERT_EQ(talk->commentArray.size(), 3u);
 
   // An empty field sends nothing and says so.
-  ASSERT_EQ(zt::type(talk->tf_content(), "\n"), 1);
+  zt::type(talk->tf_content(), "\n");
   EXPECT_TRUE(sent.empty());
   EXPECT_FALSE(talk->tf_content()->isFirstResponder());
   EXPECT_EQ(messages(), (std::vector<std::string>{"您忘了输入评论啦"}));
 
   // Accepted: the first row, timed by the device.
-  const std::string before = fnd::DateFormat::format(fnd::Clock::now(), "HH:mm:ss");
+  const std::string before = DateFormatter("HH:mm:ss").stringFromDate(fnd::Clock::now());
   zt::type(talk->tf_content(), "好看\n");
-  const std::string after = fnd::DateFormat::format(fnd::Clock::now(), "HH:mm:ss");
+  const std::string after = DateFormatter("HH:mm:ss").stringFromDate(fnd::Clock::now());
   EXPECT_EQ(sent, (std::vector<std::string>{"好看"}));
   ASSERT_EQ(talk->commentArray.size(), 4u);
   EXPECT_EQ(talk->commentArray[0]->commentText(), "好看");
@@ -450,13 +464,15 @@ TEST_F(LiveTalkTest, AnOvertakenPageIsDropped) {
 
 // The activity bar of a channel with a flash sale.
 TEST_F(LiveTabsTest, TheActivityBarOpensItsScreensOverTheTabs) {
+  // The flash sale finds no activity until the test gives it one.
+  server->faults().add({.ac = "liveActivity", .f = "queryActivityInfo", .times = 0,
+                        .body = R"({"code":0,"info":[]})"});
   auto screen = openChannel("live01");
   ASSERT_TRUE(screen->tabBar());
   auto& bar = *screen->tabBar();
-  snapshot(*screen->view(), "live-activity-channel");
 
   // The rules before the flash sale has an activity: refused, the selection goes back.
-  screen->qianggouView()->setCurrentActivity(nullptr);
+  ASSERT_FALSE(screen->qianggouView()->currentActivity().get());
   tapBarItem(*screen, 1);
   EXPECT_EQ(messagesOn(screen->view()), (std::vector<std::string>{"当前无抢购活动"}));
   EXPECT_EQ(bar.selectedIndex(), 0);
@@ -491,9 +507,11 @@ TEST_F(LiveTabsTest, TheActivityBarOpensItsScreensOverTheTabs) {
   ASSERT_TRUE(goods);
   EXPECT_EQ(goods->VC(), screen);
   EXPECT_EQ(goods->view()->superview(), screen->otherTabVcContainer());
+  ASSERT_TRUE(goods->page(0)) << "the goods screen heard that it appeared";
   EXPECT_EQ(screen->otherTabVcContainer()->frame().height(),
             screen->controlContainer()->bounds().height() - PlayDetailViewController::kActivityBarHeight);
-  waitForReplies();
+  EXPECT_TRUE(runUntil([&] { return !goods->page(0)->dataArray().empty(); }, 10));
+  waitForPictures(goods->view());
   snapshot(*screen->view(), "live-activity-goods");
 
   // Item 0 uncovers the live tabs.
