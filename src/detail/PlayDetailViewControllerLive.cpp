@@ -229,9 +229,12 @@ void PlayDetailViewController::stopObservingFlashSale() {
 // The programme list.
 
 void PlayDetailViewController::loadParagramListBy(int dayType) {
-  if (programView_) ZEVOAlertView::showZVHudWithBody(kLiveLoadingText, programView_);
   dateType_ = dayType;
   const ChannelRecord channel = channelRecord_.value_or(ChannelRecord{});
+  // A ticket that names no channel has no schedule to ask for; the play information tells
+  // the user so.
+  if (!liveNonEmpty(channel.liveId)) return;
+  if (programView_) ZEVOAlertView::showZVHudWithBody(kLiveLoadingText, programView_);
   const Text productID = channel.productID;
   std::weak_ptr<PlayDetailViewController> weak = self();
   livePlayModel_->requestLiveInfowithLiveId(
