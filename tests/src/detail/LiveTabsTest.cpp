@@ -192,6 +192,31 @@ TEST_F(LiveTabsTest, EveryDayKeepsTheChannelsPictureAndIds) {
   }
 }
 
+// A cut or broken day leaves the last list; of two days chosen in a row the last one shows.
+TEST_F(LiveTabsTest, ABrokenDayLeavesTheLastListAndTheLastChoiceWins) {
+  auto screen = openChannel("live03");
+  for (const char* body : {R"({"code":0,"info":[{"title":"半条)", R"({"code":0,"info":null})", "<html>"}) {
+    SCOPED_TRACE(body);
+    const auto shown = screen->liveDetaiMedia();
+    ASSERT_TRUE(shown);
+    server->faults().add({.ac = "program", .f = "schedule", .times = 1, .body = std::string(body)});
+    screen->programView()->setDateType(0);
+    waitForReplies();
+    EXPECT_EQ(screen->liveDetaiMedia(), shown);
+    screen->programView()->setDateType(1);
+    waitForReplies();
+  }
+  server->faults().add({.ac = "program", .f = "schedule", .times = 1, .delaySeconds = 0.3});
+  screen->programView()->setDateType(0);
+  screen->programView()->setDateType(2);
+  waitForReplies();
+  ASSERT_TRUE(screen->liveDetaiMedia());
+  ASSERT_FALSE(screen->liveDetaiMedia()->liveList().empty());
+  std::string day = screen->liveDetaiMedia()->liveList().front()->startTime().value_or("").substr(0, 10);
+  std::erase(day, '-');
+  EXPECT_EQ(day, LivePlayDetailModel::scheduleDay(2));
+}
+
 TEST_F(LiveTabsTest, RemindersBecomeLocalNotificationsHalfAMinuteAfterTheStart) {
   auto screen = openChannel("live03");
   auto& app = ui::Application::shared();
