@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of a live channel's activity bar into resources/: the auction, rules,
-coupon, goods and my-records items, each grey and in the selected red. Run by hand when the set
-changes; the PNG files are kept.
+coupon, goods and my-records items, each grey and in the selected red (the selected goods item
+is the records screen's cart, drawn by make_wallet_pictures.py). Run by hand when the set changes;
+the PNG files are kept.
 """
 from make_account_pictures import circle, layered, ring, rounded, write_png
 
@@ -45,7 +46,8 @@ def mine(c):
 def main():
     for name, shape in (("auction", auction), ("rule", rules), ("ticket", ticket), ("product", goods), ("my", mine)):
         write_png("live_interact_%s_tab@2x.png" % name, SIZE, SIZE, layered(SIZE, SIZE, shape(GREY)))
-        write_png("live_interact_%s_tab_selected@2x.png" % name, SIZE, SIZE, layered(SIZE, SIZE, shape(RED)))
+        if name != "product":
+            write_png("live_interact_%s_tab_selected@2x.png" % name, SIZE, SIZE, layered(SIZE, SIZE, shape(RED)))
 
 
 if __name__ == "__main__":
