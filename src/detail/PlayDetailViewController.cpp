@@ -137,9 +137,7 @@ void PlayDetailViewController::prepareToPlay() {
       if (auto screen = weak.lock()) handler(*screen, n);
     });
   };
-  // The keyboard moves the screen for the comment bar; the coupon notification belongs to the
-  // live tabs. Until those tabs exist it changes nothing here.
-  auto none = [](PlayDetailViewController&, const fnd::Notification&) {};
+  // The keyboard moves the screen for the comment bar; the flash sale asks for the coupon wallet.
   on(ui::Keyboard::WillShowNotification,
      [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillShowKeyboard(n); });
   on(ui::Keyboard::WillHideNotification,

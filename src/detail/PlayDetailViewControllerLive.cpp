@@ -7,10 +7,10 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Application.hpp"
-#include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/LocalNotification.hpp"
 #include "platform/ui/TabBar.hpp"
 #include "platform/ui/TabBarItem.hpp"
+#include "src/account/HuDongViewController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/commerce/DHPushViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
@@ -406,7 +406,7 @@ void PlayDetailViewController::tabBarDidSelectItem(ui::TabBar& bar, const std::s
   if (tabVCs_.empty()) {
     auto goods = GoodsView::viewController();
     goods->setVC(shared_from_this());
-    ui::ViewControllerRef records = ui::ClassRegistry::makeController("HuDongViewController");
+    ui::ViewControllerRef records = HuDongViewController::myHuDongRecordControll(1);
     tabVCs_ = {std::any(std::string()), std::any(ui::ViewControllerRef(RuleDescription::viewController())),
                std::any(ui::ViewControllerRef(ZhiBoQiangJuanViewController::viewController())),
                std::any(ui::ViewControllerRef(goods)), std::any(records)};
