@@ -78,8 +78,8 @@ void TabBar::refresh() {
     b->setTitle(item->title());
     b->setImage(item->image());
     b->setImage(item->selectedImage() ? item->selectedImage() : item->image(), ControlState::Selected);
-    b->setTitleColor(Color::gray());
-    b->setTitleColor(tintColor(), ControlState::Selected);
+    if (auto tab = std::dynamic_pointer_cast<TabBarButton>(b)) tab->titleOffset = item->titlePositionAdjustment();
+    applyTitleColors(i);
     b->setSelected(static_cast<int>(i) == selected_);
   }
   setNeedsLayout();
@@ -90,8 +90,15 @@ void TabBar::layoutSubviews() {
   double w = bounds().width() / static_cast<double>(buttons_.size());
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->setFrame({w * static_cast<double>(i), 0, w, bounds().height()});
-    buttons_[i]->setTitleColor(tintColor(), ControlState::Selected);  // the tint may have changed
+    if (i < items_.size()) applyTitleColors(i);  // the tint may have changed
   }
+}
+
+void TabBar::applyTitleColors(std::size_t index) {
+  const auto& item = items_[index];
+  auto& b = buttons_[index];
+  b->setTitleColor(item->titleTextColor(ControlState::Normal).value_or(Color::gray()));
+  b->setTitleColor(item->titleTextColor(ControlState::Selected).value_or(tintColor()), ControlState::Selected);
 }
 
 }  // namespace ui

@@ -31,6 +31,10 @@ class TabBar : public View {
   void setBarTintColor(std::optional<Color> color);
   bool isTranslucent() const { return translucent_; }
   void setTranslucent(bool translucent);
+  // The tint of template pictures of the selected tab; pictures here keep their own colours,
+  // so it is kept for the bar's owner and drawn nowhere.
+  const std::optional<Color>& selectedImageTintColor() const { return selectedImageTint_; }
+  void setSelectedImageTintColor(std::optional<Color> color) { selectedImageTint_ = color; }
   const ImageRef& backgroundImage() const { return background_; }
   void setBackgroundImage(ImageRef image);
 
@@ -43,10 +47,13 @@ class TabBar : public View {
  private:
   void rebuild();
   void refresh();
+  // A tab's title colours: its item's, else grey and (selected) the tint.
+  void applyTitleColors(std::size_t index);
 
   std::vector<std::shared_ptr<TabBarItem>> items_;
   std::vector<std::shared_ptr<Button>> buttons_;
   std::optional<Color> barTint_;
+  std::optional<Color> selectedImageTint_;
   ImageRef background_;
   int selected_ = -1;
   bool translucent_ = true;

@@ -18,7 +18,8 @@ void TabBarButton::layoutSubviews() {
   Size titleSize = title->sizeThatFits({content.width(), 0});
   titleSize.width = std::min(titleSize.width, content.width());
   double titleY = content.maxY() - kTitleBottomMargin - titleSize.height;
-  title->setFrame({content.midX() - titleSize.width / 2, titleY, titleSize.width, titleSize.height});
+  title->setFrame({content.midX() - titleSize.width / 2 + titleOffset.x, titleY + titleOffset.y, titleSize.width,
+                   titleSize.height});
 
   // The picture keeps its size unless the space above the title is smaller.
   const auto& picture = imageView();

@@ -16,6 +16,9 @@ class TabBarButton : public Button {
   void setUp() override;
 
   void layoutSubviews() override;
+
+  // Moves the title from its place (x right, y down).
+  Point titleOffset;
 };
 
 }  // namespace ui

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include <optional>
+
+#include "platform/ui/Color.hpp"
+#include "platform/ui/Geometry.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace ui {
@@ -21,6 +25,13 @@ class TabBarItem {
   void setImage(ImageRef image);
   const ImageRef& selectedImage() const { return selectedImage_; }
   void setSelectedImage(ImageRef image);
+  // The title's colour in a state (ControlState::Normal or Selected); none: the bar's own
+  // (grey, and the bar's tint when selected).
+  std::optional<Color> titleTextColor(unsigned state) const;
+  void setTitleTextColor(std::optional<Color> color, unsigned state);
+  // Moves the title from its place along the bottom edge (x right, y down).
+  const Point& titlePositionAdjustment() const { return titleOffset_; }
+  void setTitlePositionAdjustment(Point offset);
   const std::string& badgeValue() const { return badge_; }
   void setBadgeValue(const std::string& badge);
   int tag = 0;
@@ -36,6 +47,8 @@ class TabBarItem {
   std::string title_;
   ImageRef image_, selectedImage_;
   std::string badge_;
+  std::optional<Color> titleColor_, selectedTitleColor_;
+  Point titleOffset_;
 };
 
 }  // namespace ui

@@ -8,14 +8,25 @@
 CommentView::LoadCommentBlock CommentRequests::loader(std::shared_ptr<LivePlayDetailModel> model,
                                                       std::weak_ptr<CommentView> list, TargetOf target,
                                                       LoadLook look) {
-  return [model, list, target, look](CommentView::LoadFinished finished, CommentView::Failed failed,
-                                     unsigned page) {
+  auto setTotalPage = [list](unsigned total) {
+    if (auto shown = list.lock()) shown->totalPage = total;
+  };
+  return loader(std::move(model), std::weak_ptr<ui::View>(list.lock()), setTotalPage, std::move(target),
+                std::move(look));
+}
+
+CommentView::LoadCommentBlock CommentRequests::loader(std::shared_ptr<LivePlayDetailModel> model,
+                                                      std::weak_ptr<ui::View> list,
+                                                      std::function<void(unsigned)> setTotalPage, TargetOf target,
+                                                      LoadLook look) {
+  return [model, list, setTotalPage, target, look](CommentView::LoadFinished finished, CommentView::Failed failed,
+                                                   unsigned page) {
     if (auto shown = list.lock()) ZEVOAlertView::showZVHudWithBody(kLoadingText, shown);
     const Target t = target ? target() : Target{};
     model->fetchCommentsByRId(
         t.rid, t.productId, page, 1,
-        [model, list, look, finished](const CommentView::CommentList& comments) {
-          if (auto shown = list.lock()) shown->totalPage = model->totalPage();
+        [model, setTotalPage, look, finished](const CommentView::CommentList& comments) {
+          if (setTotalPage) setTotalPage(model->totalPage());
           if (auto holder = look.hudHolder.lock()) ZEVOAlertView::hideAllHudViewInview(holder, true);
           if (finished) finished(comments);
         },

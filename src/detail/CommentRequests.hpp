@@ -34,5 +34,11 @@ class CommentRequests {
   };
   static CommentView::LoadCommentBlock loader(std::shared_ptr<LivePlayDetailModel> model,
                                               std::weak_ptr<CommentView> list, TargetOf target, LoadLook look);
+  // The same for any list: `setTotalPage` takes the server's page total before the list gets
+  // the page.
+  static CommentView::LoadCommentBlock loader(std::shared_ptr<LivePlayDetailModel> model,
+                                              std::weak_ptr<ui::View> list,
+                                              std::function<void(unsigned)> setTotalPage, TargetOf target,
+                                              LoadLook look);
   static CommentView::SendText sender(std::shared_ptr<LivePlayDetailModel> model, TargetOf target);
 };

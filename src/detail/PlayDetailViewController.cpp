@@ -49,6 +49,7 @@ void PlayDetailViewController::initWithTicket(std::shared_ptr<VCAirPortTicket> t
 }
 
 PlayDetailViewController::~PlayDetailViewController() {
+  stopObservingFlashSale();
   observers_.clear();
   seriesObserver_.clear();
   if (networkAlert_) networkAlert_->onClickedButton = nullptr;
@@ -136,9 +137,7 @@ void PlayDetailViewController::prepareToPlay() {
       if (auto screen = weak.lock()) handler(*screen, n);
     });
   };
-  // The keyboard moves the screen for the comment bar; the coupon notification belongs to the
-  // live tabs. Until those tabs exist it changes nothing here.
-  auto none = [](PlayDetailViewController&, const fnd::Notification&) {};
+  // The keyboard moves the screen for the comment bar; the flash sale asks for the coupon wallet.
   on(ui::Keyboard::WillShowNotification,
      [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillShowKeyboard(n); });
   on(ui::Keyboard::WillHideNotification,
@@ -152,7 +151,7 @@ void PlayDetailViewController::prepareToPlay() {
   on(kPlayStoreNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playStore(n); });
   on("kAlipaySOAutoValidation",
      [](PlayDetailViewController& s, const fnd::Notification& n) { s.ssoPaymentResult(n); });
-  on("getqianggouquan", none);
+  on("getqianggouquan", [](PlayDetailViewController& s, const fnd::Notification&) { s.toGetQiangPaiQuan(); });
 }
 
 void PlayDetailViewController::initTabs() {
@@ -160,6 +159,7 @@ void PlayDetailViewController::initTabs() {
     case VideoPlayModel::kLiveChannel:
       array_tabs_ = hasActivityInfo_ ? std::vector<std::string>{"抢购", "说说"}
                                      : std::vector<std::string>{"节目", "说说"};
+      initLiveTabs();
       break;
     case VideoPlayModel::kOnDemand:
       array_tabs_ = {kSeriesTab, "详情", "说说", "相关"};
@@ -167,6 +167,7 @@ void PlayDetailViewController::initTabs() {
       break;
     case VideoPlayModel::kLiveProgramme:
       array_tabs_ = {"节目", "说说"};
+      initLiveTabs();
       break;
     default:
       break;
@@ -450,6 +451,10 @@ void PlayDetailViewController::resumePlay() {
 void PlayDetailViewController::viewWillAppear(bool animated) {
   ZEVO_BaseViewController::viewWillAppear(animated);
   if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+  if (qianggouView_) {
+    qianggouView_->startCountDown();
+    qianggouView_->getBuyState();
+  }
   if (playWhenShown_ && detailPageInfo_) {
     playWhenShown_ = false;
     askOrPlay();
@@ -460,6 +465,7 @@ void PlayDetailViewController::viewWillAppear(bool animated) {
 
 void PlayDetailViewController::viewDidDisappear(bool animated) {
   ZEVO_BaseViewController::viewDidDisappear(animated);
+  if (qianggouView_) qianggouView_->endCountDown();
 }
 
 void PlayDetailViewController::popDetailView() {
@@ -479,6 +485,7 @@ void PlayDetailViewController::popDetailView() {
     seriesView_->setChooseCertainJuji(false);
   }
   ChangeTab_ = nullptr;
+  stopObservingFlashSale();
   playWhenShown_ = false;
   detailPageInfo_.reset();
   observers_.clear();

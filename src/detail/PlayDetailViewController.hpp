@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/AlertView.hpp"
 #include "platform/ui/View.hpp"
+#include "src/commerce/faiHuiDelegate.hpp"
+#include "src/live/QiangGouView.hpp"
 #include "src/model/VCAirPortTicket.hpp"
 #include "src/player/VideoPlayerKit.hpp"
 #include "src/shell/AirPortScreens.hpp"
@@ -21,7 +24,10 @@ class PurchaseView;
 class VCAirPort;
 class CommentView;
 class DetailSelectionView;
+class LiveActivityInfo;
 class LiveMediaInfo;
+class ProgramView;
+class RFRecomment;
 class MediaInfo;
 class LivePlayDetailModel;
 class detailsView;
@@ -31,6 +37,8 @@ class VideoPageInfo;
 class VideoPlayModel;
 namespace ui {
 class Label;
+class TabBar;
+class TabBarItem;
 }
 
 // The programme detail screen: the one screen that plays a programme. The router makes it with
@@ -43,7 +51,9 @@ class Label;
 // stream to the player. The back button leaves through the player, which records the history.
 class PlayDetailViewController : public ZEVO_BaseViewController,
                                  public AirPortPlayScreen,
-                                 public VideoPlayerDelegate {
+                                 public VideoPlayerDelegate,
+                                 public pushLoginViewDelgate,
+                                 public faiHuiDelegate {
  public:
   using Text = std::optional<std::string>;
   using Completion = std::function<void()>;
@@ -110,6 +120,52 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   void liveHandleWillHideKeyboard(const fnd::Notification& notification);
   // The live programme with a flash sale of a live channel; the completion gets it, or nothing.
   virtual void fetchProgramInfo(std::function<void(const std::shared_ptr<LiveMediaInfo>&)> completion);
+
+  // The live tabs of a channel or of a programme of its schedule, and the activity bar of a
+  // channel with a flash sale (PlayDetailViewControllerLive.cpp).
+  static constexpr const char* kLiveLoadingText = "正在加载";
+  static constexpr const char* kNotifyLiveKey = "NOTIFY_LIVE";
+  static constexpr const char* kNotifyLiveOffText = "请在系统设置中将直播提醒打开";
+  static constexpr const char* kReminderBodyFormat = "%s正在直播，请进入观看";
+  static constexpr const char* kReminderAction = "进入直播";
+  static constexpr const char* kReminderSetFormat = "您订阅的%s%s将于%s直播";
+  static constexpr const char* kReminderTimeFormat = "yyyy-MM-dd HH:mm:ss";
+  static constexpr double kReminderDelay = 30;
+  static constexpr double kReminderHudSeconds = 1.5;
+  static constexpr const char* kNoActivityText = "当前无抢购活动";
+  static constexpr double kNoActivitySeconds = 1.25;
+  static constexpr double kActivityBarHeight = 49;
+  // Builds the activity bar when the channel has an activity, drops the on-demand comments and
+  // installs the live switcher.
+  void initLiveTabs();
+  // 0 the programme list or the flash sale, 1 the talk.
+  void switchLiveTabView(long index);
+  // The channel's programmes of a day (0 yesterday, 1 today, 2 tomorrow).
+  void loadParagramListBy(int dayType);
+  // The programme list's buttons: 0 replay, 1 live, 2 reminder.
+  void chooseProgramme(const std::shared_ptr<LiveMediaInfo>& programme, int kind);
+  // The reminder of a programme as a local notification at its start + 30 s.
+  void remindProgramme(const std::shared_ptr<LiveMediaInfo>& programme);
+  void pushTologinViewDelgate(const std::shared_ptr<ui::ViewController>& loginViewController) override;
+  // The coupon wallet, whose choice comes back through fanhui.
+  void toGetQiangPaiQuan();
+  void fanhui(const std::shared_ptr<DHItemModel>& item) override;
+  // The flash sale moved to another activity.
+  void currentActivityChanged(const std::shared_ptr<LiveActivityInfo>& activity);
+  void setupTabBarItems();
+  std::shared_ptr<ui::TabBarItem> createItemWithTitle(const std::string& title, const std::string& image,
+                                                      const std::string& selectedImage);
+  void tabBarDidSelectItem(ui::TabBar& bar, const std::shared_ptr<ui::TabBarItem>& item);
+  const std::shared_ptr<ProgramView>& programView() const { return programView_; }
+  const std::shared_ptr<QiangGouView>& qianggouView() const { return qianggouView_; }
+  const std::shared_ptr<RFRecomment>& rfcommentView() const { return rfcommentView_; }
+  const std::shared_ptr<ui::TabBar>& tabBar() const { return tabBar_; }
+  // The five items' targets once the bar was first used: "" for item 0, else a screen.
+  const std::vector<std::any>& tabVCs() const { return tabVCs_; }
+  const std::shared_ptr<ui::View>& otherTabVcContainer() const { return otherTabVcContainer_; }
+  int lastLiveTabIndex() const { return lastLiveTabIndex_; }
+  const std::shared_ptr<LiveActivityInfo>& currentActivityInfo() const { return currentActivityInfo_; }
+  const std::shared_ptr<LiveMediaInfo>& liveDetaiMedia() const { return liveDetaiMedia_; }
 
   // Notification handlers.
   void setCenTitle(const fnd::Notification& notification);
@@ -257,6 +313,31 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   std::shared_ptr<ui::View> controlContainer_;
   bool hasActivityInfo_ = false;
   std::shared_ptr<LiveMediaInfo> activityMediaInfo_;
+
+  // The live tabs.
+  struct ChannelRecord {
+    Text liveId, productID, pic_url, freeliveId, contentProvider;
+  };
+  ui::Rect liveTabFrame() const;
+  void showLiveTabView(const ui::ViewRef& tabView);
+  std::shared_ptr<RFRecomment> makeLiveTalk();
+  // Leaving: the flash sale's tick stops and its activity is no longer heard.
+  void stopObservingFlashSale();
+  // The record the screen opened with, kept apart from the programme on air that day loads put
+  // on the ticket.
+  std::optional<ChannelRecord> channelRecord_;
+  std::shared_ptr<LiveMediaInfo> liveDetaiMedia_;
+  std::shared_ptr<ProgramView> programView_;
+  std::shared_ptr<QiangGouView> qianggouView_;
+  fnd::ChangeToken activityObserver_ = 0;
+  std::shared_ptr<RFRecomment> rfcommentView_;
+  long liveSwitchingTo_ = -1;
+  std::shared_ptr<ui::TabBar> tabBar_;
+  std::vector<std::any> tabVCs_;
+  std::shared_ptr<ui::View> otherTabVcContainer_;
+  std::weak_ptr<ui::ViewController> shownTabVc_;
+  int lastLiveTabIndex_ = 0;
+  std::shared_ptr<LiveActivityInfo> currentActivityInfo_;
   std::shared_ptr<ui::AlertView> networkAlert_;
   // The stream came while another screen was over this one.
   bool playWhenShown_ = false;

@@ -257,4 +257,34 @@ TEST_F(ControlsTest, ATabStandsItsPictureAboveItsTitle) {
   EXPECT_NEAR(shrunk.y(), 0, 0.01);
 }
 
+// An item's own title colours and offset win over the bar's grey and tint, and follow the
+// selection and later changes of the item.
+TEST_F(ControlsTest, ATabItemNamesItsTitleColoursAndOffset) {
+  auto bar = ui::make<ui::TabBar>(Rect{0, 0, 320, ui::TabBar::kHeight});
+  auto plain = std::make_shared<ui::TabBarItem>("首页");
+  auto own = std::make_shared<ui::TabBarItem>("规则");
+  const auto pink = ui::Color::rgba(0.878, 0, 0.286, 1);
+  own->setTitleTextColor(pink, ui::ControlState::Selected);
+  own->setTitleTextColor(ui::Color::white(), ui::ControlState::Normal);
+  own->setTitlePositionAdjustment({0, -2});
+  bar->setTintColor(ui::Color::red());
+  bar->setItems({plain, own});
+  bar->setSelectedIndex(0);
+  window()->addSubview(bar);
+  bar->layoutIfNeeded();
+  auto first = bar->buttonAt(0), second = bar->buttonAt(1);
+  EXPECT_EQ(first->titleLabel()->textColor(), ui::Color::red()) << "selected without a colour of its own: the tint";
+  EXPECT_EQ(second->titleLabel()->textColor(), ui::Color::white());
+  bar->setSelectedIndex(1);
+  bar->layoutIfNeeded();
+  EXPECT_EQ(second->titleLabel()->textColor(), pink);
+  EXPECT_EQ(first->titleLabel()->textColor(), ui::Color::gray());
+  second->layoutIfNeeded();
+  first->layoutIfNeeded();
+  EXPECT_NEAR(second->titleLabel()->frame().maxY(), first->titleLabel()->frame().maxY() - 2, 0.01);
+  own->setTitleTextColor(std::nullopt, ui::ControlState::Selected);
+  bar->layoutIfNeeded();
+  EXPECT_EQ(second->titleLabel()->textColor(), ui::Color::red());
+}
+
 }  // namespace

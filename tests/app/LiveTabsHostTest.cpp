@@ -1,0 +1,194 @@
+// The client started as the host starts it, against the stand-in and the real media engine: a
+// live channel of the home page with its programme list, replay, reminder and talk, and a
+// channel with a flash sale with each item of its activity bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/foundation/Files.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/NavigationController.hpp"
+#include "platform/ui/TabBar.hpp"
+#include "platform/ui/TabBarController.hpp"
+#include "platform/ui/TextView.hpp"
+#include "platform/ui/Window.hpp"
+#include "src/account/LoginViewController.hpp"
+#include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/detail/DetailScreens.hpp"
+#include "src/detail/PlayDetailViewController.hpp"
+#include "src/detail/RFRecomment.hpp"
+#include "src/home/HomeScreens.hpp"
+#include "src/home/MasterView.hpp"
+#include "src/home/MasterViewController.hpp"
+#include "src/kit/BPTabSegmentControl.hpp"
+#include "src/live/LiveScreens.hpp"
+#include "src/live/ProgramView.hpp"
+#include "src/live/QiangGouView.hpp"
+#include "src/model/CommentInfo.hpp"
+#include "src/model/LiveMediaInfo.hpp"
+#include "src/model/MediaItem.hpp"
+#include "src/model/VCAirPortTicket.hpp"
+#include "src/model/VideoPageInfo.hpp"
+#include "src/service/ZEVO_DataManager.hpp"
+#include "src/shell/VCAirPort.hpp"
+#include "tests/app/HostFixture.hpp"
+#include "tests/support/ui/UiDriver.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LiveTabsHostTest : public zt::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    startHost([] {
+      registerHomeScreens();
+      registerDetailScreens();
+      registerLiveScreens();
+    });
+  }
+  std::shared_ptr<MasterViewController> loadedHome() {
+    auto root = std::dynamic_pointer_cast<ui::TabBarController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    EXPECT_TRUE(root);
+    if (!root) return nullptr;
+    stack_ = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
+    if (!stack_) return nullptr;
+    auto home = std::dynamic_pointer_cast<MasterViewController>(stack_->viewControllers().front());
+    EXPECT_TRUE(runUntil([&] { return home && home->masterView()->areaItem() != nullptr; }, 10));
+    EXPECT_TRUE(idle());
+    return home;
+  }
+  std::shared_ptr<PlayDetailViewController> detailOnTop() const {
+    return std::dynamic_pointer_cast<PlayDetailViewController>(stack_->topViewController());
+  }
+  // The home page's item with that live id.
+  static std::shared_ptr<MediaItem> homeItem(const std::string& liveId) {
+    auto page = fnd::json::parse(*fnd::readFile(fs::path(ZEVO_SOURCE_DIR) /
+                                                "tools/standin/data/index/clt4/4G/2015mx7r/sfdsy/index.json"));
+    if (!page) return nullptr;
+    std::function<const fnd::Json*(const fnd::Json&)> find = [&](const fnd::Json& node) -> const fnd::Json* {
+      if (node.is_object() && node.value("liveId", "") == liveId) return &node;
+      if (node.is_structured())
+        for (const auto& child : node)
+          if (auto found = find(child)) return found;
+      return nullptr;
+    };
+    const fnd::Json* dictionary = find(*page);
+    return dictionary ? MediaItem::initWithDictionary(*dictionary) : nullptr;
+  }
+  void tapWhenStill(const ui::ViewRef& view) {
+    ASSERT_TRUE(runUntil([] { return !stillMoving(); }, 5));
+    ZEVOAlertView::hideAllHudViewWithAnimated(false);
+    fnd::RunLoop::main().runFor(0.05);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(zt::tap(view));
+    ASSERT_TRUE(idle());
+    fnd::RunLoop::main().runFor(0.05);
+  }
+  int calls(const std::string& f) const {
+    int n = 0;
+    for (const auto& entry : server_->journal().entries()) n += entry.f == f;
+    return n;
+  }
+
+  std::shared_ptr<ui::NavigationController> stack_;
+};
+
+TEST_F(LiveTabsHostTest, AChannelOfTheHomePageThroughItsLiveTabs) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  auto item = homeItem("lv202");
+  ASSERT_TRUE(item);
+  item->setClickType(0);
+  item->makeFlyFrom(home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(screen->segControl());
+  EXPECT_EQ(screen->segControl()->titles(), (std::vector<std::string>{"节目", "说说"}));
+  auto list = screen->programView();
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(screen->tabBar());
+
+  // Yesterday, and one of its programmes as a replay.
+  tapWhenStill(list->dayButton(0));
+  EXPECT_EQ(list->dateType(), 0);
+  ASSERT_TRUE(runUntil([&] { return zt::findButton(list, "回看") != nullptr; }, 5));
+  tapWhenStill(zt::findButton(list, "回看"));
+  ASSERT_TRUE(runUntil([&] { return screen->videoTicket()->playtype() == 2; }, 10));
+  EXPECT_EQ(screen->videoTicket()->clickProgram(), "2");
+  EXPECT_EQ(screen->programView(), list) << "the tabs stay";
+  EXPECT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+
+  // Tomorrow, and a reminder of its first programme.
+  tapWhenStill(list->dayButton(2));
+  ASSERT_TRUE(runUntil([&] { return zt::findButton(list, "提醒") != nullptr; }, 5));
+  tapWhenStill(zt::findButton(list, "提醒"));
+  ASSERT_EQ(ui::Application::shared().scheduledLocalNotifications().size(), 1u);
+  EXPECT_EQ(ui::Application::shared().scheduledLocalNotifications().front()->userInfo["liveId"], "lv202");
+
+  // The talk: read, then write.
+  tapWhenStill(screen->segControl()->items()[1]);
+  auto talk = screen->rfcommentView();
+  ASSERT_TRUE(talk);
+  ASSERT_TRUE(runUntil([&] { return !talk->commentArray.empty(); }, 5));
+  tapWhenStill(talk->tf_content());
+  zt::type(talk->tf_content(), "今晚的节目真好看\n");
+  ASSERT_TRUE(idle());
+  ASSERT_FALSE(talk->commentArray.empty());
+  EXPECT_EQ(talk->commentArray.front()->commentText(), "今晚的节目真好看");
+  snapshot("live-tabs-host-talk.png", "zevo-live-tabs");
+}
+
+TEST_F(LiveTabsHostTest, EachItemOfAFlashSaleChannelsBar) {
+  auto home = loadedHome();
+  ASSERT_TRUE(home);
+  auto ticket = std::make_shared<VCAirPortTicket>();
+  auto record = std::make_shared<LiveMediaInfo>();
+  record->setLiveId(std::string("live01"));
+  record->setTitle(std::string("悦瞳购物"));
+  ticket->setPlaytype(0);
+  ticket->setUrl(std::string("live01"));
+  ticket->setTitle(std::string("悦瞳购物"));
+  ticket->setClickProgram(std::string("1"));
+  ticket->setMediaInfo(record);
+  VCAirPort::make()->startFly(ticket, home);
+  ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
+  auto screen = detailOnTop();
+  ASSERT_TRUE(runUntil([&] { return screen->tabBar() != nullptr; }, 10));
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(runUntil([&] { return screen->currentActivityInfo() != nullptr; }, 10));
+  auto bar = screen->tabBar();
+
+  // Rules, goods: they open over the tabs.
+  for (int index : {1, 3}) {
+    SCOPED_TRACE(index);
+    tapWhenStill(bar->buttonAt(index));
+    EXPECT_EQ(bar->selectedIndex(), index);
+    ASSERT_TRUE(screen->otherTabVcContainer());
+    EXPECT_TRUE(screen->otherTabVcContainer()->superview());
+  }
+  snapshot("live-tabs-host-goods.png", "zevo-live-tabs");
+  // Coupons and records of a new user: the log-in screen, then back.
+  for (int index : {2, 4}) {
+    SCOPED_TRACE(index);
+    tapWhenStill(bar->buttonAt(index));
+    ASSERT_TRUE(runUntil([&] { return screen->presentedViewController() != nullptr; }, 5));
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(presented->topViewController()));
+    EXPECT_EQ(bar->selectedIndex(), 3);
+    screen->dismissViewController(false);
+    ASSERT_TRUE(runUntil([&] { return !screen->presentedViewController() && !stillMoving(); }, 5));
+  }
+  // The flash sale again.
+  tapWhenStill(bar->buttonAt(0));
+  EXPECT_FALSE(screen->otherTabVcContainer()->superview());
+  EXPECT_TRUE(zt::isShown(*screen->qianggouView()));
+}
+
+}  // namespace
