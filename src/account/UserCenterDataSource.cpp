@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string textOf(const fnd::Json& row, const char* key) {
+std::string menuTextOf(const fnd::Json& row, const char* key) {
   auto it = row.find(key);
   return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -39,8 +39,8 @@ std::shared_ptr<ui::TableViewCell> UserCenterDataSource::cellForRowAtIndexPath(u
   const auto* row = std::any_cast<fnd::Json>(&item);
   const fnd::Json empty = fnd::Json::object();
   const fnd::Json& entry = row && row->is_object() ? *row : empty;
-  cell->imageView()->setImage(ui::Image::named(textOf(entry, PersonCenterModel::kImageKey)));
-  cell->textLabel()->setText(textOf(entry, PersonCenterModel::kTitleKey));
+  cell->imageView()->setImage(ui::Image::named(menuTextOf(entry, PersonCenterModel::kImageKey)));
+  cell->textLabel()->setText(menuTextOf(entry, PersonCenterModel::kTitleKey));
   if (cellConfigureBlock) cellConfigureBlock(cell, item);
   return cell;
 }
