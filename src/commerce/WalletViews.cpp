@@ -45,11 +45,10 @@ std::shared_ptr<ui::Button> button(const ui::Rect& frame, int tag, std::function
 std::shared_ptr<ui::View> rulesRow(double y, double width, int rulesTag, std::function<void()> openRules) {
   auto row = std::make_shared<ui::View>(ui::Rect{0, y, width, 36});
   row->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
-  const ui::Font font = ui::Font::system(12);
-  auto note = label({10, 0, 128, 36}, kUsageNote, font, ui::Color::gray());
-  row->addSubview(note);
-  row->addSubview(label({138, 0, 80, 36}, kRate, font, kOrange));
-  auto rules = button({width - 112, 0, 106, 36}, rulesTag, [openRules = std::move(openRules)](int) {
+  const ui::Font font = ui::Font::system(11);
+  row->addSubview(label({8, 0, 144, 36}, kUsageNote, font, ui::Color::gray()));
+  row->addSubview(label({152, 0, 66, 36}, kRate, font, kOrange));
+  auto rules = button({width - 96, 0, 92, 36}, rulesTag, [openRules = std::move(openRules)](int) {
     if (openRules) openRules();
   });
   rules->setTitle(kRulesTitle);

@@ -198,8 +198,10 @@ void WeChatPayManage::requestPrepay(const WeChatPaySettings& settings, long now,
   request.headers["Content-Type"] = "application/json";
   request.timeout = kRequestTimeout;
   auto self = shared_from_this();
+  ++prepaysInFlight_;
   fnd::Http::send(std::move(request), [self, settings, now, nonce](const fnd::HttpResponse& response,
                                                                    const fnd::HttpError& error) {
+    --self->prepaysInFlight_;
     auto answer = wxAnswer(response, error);
     const std::string prepayId = answer ? wxText(*answer, "prepayid") : "";
     if (prepayId.empty()) {

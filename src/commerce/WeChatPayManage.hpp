@@ -61,6 +61,8 @@ class WeChatPayManage : public std::enable_shared_from_this<WeChatPayManage> {
   void sendPayBySeverce(const fnd::Json& payment);
 
   const std::string& Token() const { return Token_; }
+  // Whether a token or prepay request of this manager is still waiting for its answer.
+  bool isBusy() const { return tokenInFlight_ || prepaysInFlight_ > 0; }
   long token_time() const { return token_time_; }
 
   // The signing rules of WeChat Pay's version-2 app payment.
@@ -83,5 +85,6 @@ class WeChatPayManage : public std::enable_shared_from_this<WeChatPayManage> {
   std::string Token_;
   long token_time_ = 0;
   bool tokenInFlight_ = false;
+  int prepaysInFlight_ = 0;
   std::vector<TokenWaiter> tokenWaiters_;
 };

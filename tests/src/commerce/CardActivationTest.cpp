@@ -104,7 +104,9 @@ TEST_F(CardActivationTest, RefusalsClearTheFormAndFocusTheNumber) {
     waitUntilIdle();
     auto sent = calls("FourGCardActive");
     EXPECT_EQ(sent.size(), c.sent ? 1u : 0u);
-    if (c.sent && !sent.empty()) EXPECT_EQ(sent[0].params["carNum"], c.number) << "spaces are typed text";
+    if (c.sent && !sent.empty()) {
+      EXPECT_EQ(sent[0].params["carNum"], c.number) << "spaces are typed text";
+    }
     EXPECT_EQ(windowHudText(), c.message);
     EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(screen->view()).empty()) << "no spinner is left";
     EXPECT_EQ(stack->topViewController(), screen) << "the screen stays";
@@ -129,6 +131,7 @@ TEST_F(CardActivationTest, ACardIsActivatedOnce) {
     EXPECT_EQ(windowHudText(), expected);
     ASSERT_TRUE(finishTransitions());
     if (stack->topViewController() != root) stack->popViewController(false);
+    advance(KaJiHuoViewController::kDoneSeconds + 0.1);  // the message goes by itself
     settle();
   }
 }

@@ -177,7 +177,9 @@ TEST_F(WalletScreensTest, TheBillTabsShowTheirSampleRows) {
   bool first = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    if (!first) EXPECT_EQ(tapTag(bills, c.tag), bills);
+    if (!first) {
+      EXPECT_EQ(tapTag(bills, c.tag), bills);
+    }
     first = false;
     EXPECT_EQ(bills->mark(), c.tag);
     EXPECT_EQ(bills->title(), c.title);

@@ -62,9 +62,11 @@ class WeChatPayServer {
       prepays_.push_back({req.target, req.body});
       res.set_content(prepayBody_, "application/json");
     });
+    // One request per connection: stopping never waits for a kept-alive connection to idle out.
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    server_.wait_until_ready();
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~WeChatPayServer() {
     server_.stop();
@@ -137,14 +139,10 @@ class WeChatPayTest : public shopt::ShopFixture {
   bool paid(std::size_t count) {
     return runUntil([&] { return outside::WXApi::payRequests().size() >= count && results.size() >= count; });
   }
-  // Turns the run loop until the token answer (and whatever followed it) was handled.
-  void settleRequests(std::size_t tokens, std::size_t prepays) {
-    EXPECT_TRUE(runUntil([&] { return wechat.tokens().size() >= tokens && wechat.prepays().size() >= prepays; }));
-    // The answers are handled on the main queue; give them a few turns.
-    for (int i = 0; i < 20; ++i) {
-      settle();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+  // Turns the run loop until the manager's requests were answered and handled.
+  void settleRequests(const std::shared_ptr<WeChatPayManage>& manager) {
+    EXPECT_TRUE(runUntil([&] { return !manager->isBusy(); }));
+    settle();
   }
 
   WeChatPayServer wechat;
@@ -178,6 +176,8 @@ TEST_F(WeChatPayTest, OnTheDeviceTheTokenIsKept600Seconds) {
   auto manager = std::make_shared<WeChatPayManage>();
   testing::internal::CaptureStderr();
   payOnDevice(manager);
+  EXPECT_TRUE(manager->isBusy()) << "the call returns at once; WeChat Pay answers later";
+  EXPECT_TRUE(outside::WXApi::payRequests().empty());
   ASSERT_TRUE(paid(1));
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(wechat.tokens().size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(WeChatPayTest, OnTheDeviceTheTokenIsKept600Seconds) {
   EXPECT_EQ(pay.package, "Sign=WXPay");
   EXPECT_EQ(pay.sign, kPaySign);
   EXPECT_EQ(results, std::vector<std::string>{"1"});
-  for (const std::string secret : {std::string(kSecret), std::string(kPartnerKey), kAppKey, std::string("TOKEN-1"),
+  for (const std::string& secret : {std::string(kSecret), std::string(kPartnerKey), kAppKey, std::string("TOKEN-1"),
                                    std::string(kPrepayId)})
     EXPECT_EQ(log.find(secret), std::string::npos) << "logged: " << secret;
 
@@ -249,10 +249,10 @@ TEST_F(WeChatPayTest, AFailedTokenIsNotAskedAgainWithin600Seconds) {
     auto manager = std::make_shared<WeChatPayManage>();
     testing::internal::CaptureStderr();
     payOnDevice(manager);
-    settleRequests(asked + 1, 0);
+    settleRequests(manager);
     fnd::Clock::set(fnd::fromSeconds(now + 600));
     payOnDevice(manager);
-    settleRequests(asked + 1, 0);
+    settleRequests(manager);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(wechat.tokens().size(), asked + 1) << "not asked again within 600 s";
     EXPECT_TRUE(wechat.prepays().empty());
@@ -262,7 +262,7 @@ TEST_F(WeChatPayTest, AFailedTokenIsNotAskedAgainWithin600Seconds) {
 
     fnd::Clock::set(fnd::fromSeconds(now + 601));
     payOnDevice(manager);
-    settleRequests(asked + 2, 0);
+    settleRequests(manager);
     EXPECT_EQ(wechat.tokens().size(), asked + 2) << "asked again after 600 s";
     now += 1000;
     fnd::Clock::set(fnd::fromSeconds(now));
@@ -276,8 +276,10 @@ TEST_F(WeChatPayTest, WithoutAPrepayIdNothingReachesWeChat) {
     wechat.answerPrepays(answer);
     const std::size_t before = wechat.prepays().size();
     testing::internal::CaptureStderr();
-    payOnDevice(std::make_shared<WeChatPayManage>());
-    settleRequests(0, before + 1);
+    auto manager = std::make_shared<WeChatPayManage>();
+    payOnDevice(manager);
+    settleRequests(manager);
+    EXPECT_EQ(wechat.prepays().size(), before + 1);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("获取prepayid失败"), std::string::npos);
     EXPECT_TRUE(outside::WXApi::payRequests().empty());
@@ -288,8 +290,10 @@ TEST_F(WeChatPayTest, WithoutAPrepayIdNothingReachesWeChat) {
 TEST_F(WeChatPayTest, EmptyKeysSendNoRequest) {
   configure(false);
   testing::internal::CaptureStderr();
-  payOnDevice(std::make_shared<WeChatPayManage>());
-  settleRequests(0, 0);
+  auto manager = std::make_shared<WeChatPayManage>();
+  payOnDevice(manager);
+  EXPECT_FALSE(manager->isBusy());
+  settle();
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("获取Token失败"), std::string::npos);
   EXPECT_TRUE(wechat.tokens().empty());

@@ -36,11 +36,11 @@ class AppRecommendTest : public libt::SettingsFixture {
     waitUntilIdle();
     return screen;
   }
-  static std::shared_ptr<AppRecommendTableCell> row(const AppRecommendViewController& screen, int r) {
+  static std::shared_ptr<AppRecommendTableCell> row(AppRecommendViewController& screen, int r) {
     screen.listView()->layoutIfNeeded();
     return std::dynamic_pointer_cast<AppRecommendTableCell>(screen.listView()->cellForRowAtIndexPath({0, r}));
   }
-  bool listed(const AppRecommendViewController& screen) const {
+  static bool listed(AppRecommendViewController& screen) {
     return screen.listView()->superview() == screen.view();
   }
 };
@@ -68,7 +68,12 @@ TEST_F(AppRecommendTest, ListsTheAppsWithTheirCovers) {
       {"悦瞳体育", images + "app3.png", "list_shallow.png"},
       {"悦瞳天气", "", "list_deep.png"},
   };
-  ASSERT_TRUE(picturesArrived(screen->view()));
+  // The covers arrive from the stand-in.
+  ASSERT_TRUE(runUntil([&] {
+    for (int r = 0; r < 3; ++r)
+      if (row(*screen, r)->coverImage()->image() == ui::Image::named("picture_bg1.png")) return false;
+    return true;
+  }));
   for (int r = 0; r < 4; ++r) {
     const auto& c = cases[r];
     SCOPED_TRACE(c.title);
