@@ -92,6 +92,8 @@ TEST_F(CardActivationTest, RefusalsClearTheFormAndFocusTheNumber) {
       {"a wrong password", "ZV4G0003", "123456", nullptr, true, "卡号或密码错误"},
       {"a number of one space", " ", "800030003", nullptr, true, "卡号或密码错误"},
       {"an empty reply", "ZV4G0004", "800040004", "{}", true, "无数据"},
+      {"a cut reply", "ZV4G0004", "800040004", R"({"code":0,"cardNum":"ZV4)", true, "无数据"},
+      {"a new log-in asked for", "ZV4G0004", "800040004", R"({"code":917,"msg":"请重新登录"})", true, ""},
       {"a refusal without a message", "ZV4G0004", "800040004", R"({"code":6199,"msg":null})", true, "无返回信息"},
   };
   for (const auto& c : cases) {
