@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the coupon wallet's and the checkout's pictures into resources/: the add button's
-ground and plus, the red and grey coupon tickets, the empty wallet's ticket, the official
-account and microblog icons, the payment service's icon and the unchosen mark. Run by hand when
-the set changes; the PNG files are kept.
+ground and plus, the red and grey coupon tickets, the empty wallet's ticket, the payment
+service's icon and the unchosen mark (its share icons come from make_share_pictures.py). Run by
+hand when the set changes; the PNG files are kept.
 """
 import os
 import sys
@@ -71,30 +71,6 @@ def dhq_icon(x, y):
     return (253, 236, 240, 255)
 
 
-def wx_icon(x, y):
-    d = ((x - 29.5) ** 2 + (y - 29.5) ** 2) ** 0.5
-    if d > 29:
-        return CLEAR
-    big = ((x - 24) / 15) ** 2 + ((y - 26) / 12) ** 2 <= 1
-    small = ((x - 38) / 12) ** 2 + ((y - 36) / 10) ** 2 <= 1
-    if big or small:
-        return WHITE
-    return (26, 173, 25, 255)
-
-
-def sina_icon(x, y):
-    d = ((x - 29.5) ** 2 + (y - 29.5) ** 2) ** 0.5
-    if d > 29:
-        return CLEAR
-    eye = ((x - 27) / 17) ** 2 + ((y - 34) / 12) ** 2 <= 1
-    pupil = ((x - 25) ** 2 + (y - 35) ** 2) ** 0.5 <= 5
-    if pupil:
-        return (40, 40, 40, 255)
-    if eye:
-        return WHITE
-    return (230, 22, 45, 255)
-
-
 def zfb_icon(x, y):
     w = 78
     if not inside_rounded(x, y, w, w, 16):
@@ -121,8 +97,6 @@ def main():
     write_png("dhq_red_bg@2x.png", 600, 156, ticket((236, 53, 107)))
     write_png("dhq_gary_bg@2x.png", 600, 156, ticket((186, 186, 192)))
     write_png("dhq_icon@2x.png", 220, 220, dhq_icon)
-    write_png("wx_icon@2x.png", 60, 60, wx_icon)
-    write_png("sina_icon@2x.png", 60, 60, sina_icon)
     write_png("zfb_icon@2x.png", 78, 78, zfb_icon)
     write_png("select_no@2x.png", 44, 44, select_no)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the wallet screens' pictures into resources/ (the recharge tile's head, the buy and pay
-buttons, the payment panel's heading) and the stand-in's recommended-app covers into
+"""Draws the wallet screens' pictures into resources/ (the recharge tile's head, the pay button and
+the payment panel's heading; the buy button is another script's) and the stand-in's recommended-app covers into
 tools/standin/data/images/. Run by hand when the set changes; the PNG files are kept.
 """
 import os
@@ -79,7 +79,6 @@ def app_cover(index):
 
 def main():
     write_png("Zhifu_d_bg@2x.png", 300, 90, zhifu_d_bg)
-    write_png("buy_btn@2x.png", 600, 84, rounded_button(600, 84, 10, (246, 100, 40, 255), (226, 70, 20, 255)))
     write_png("zf_btn@2x.png", 240, 84, rounded_button(240, 84, 8, (246, 100, 40, 255), (226, 70, 20, 255)))
     write_png("zf_title_bg@2x.png", 600, 80, zf_title_bg)
     out = os.path.join(HERE, "..", "tools", "standin", "data", "images")

@@ -117,8 +117,13 @@ void flush() {
   std::vector<StoreTransactionRef> batch;
   for (const auto& e : events)
     if (e.kind == QueueState::Event::Kind::Transaction) batch.push_back(e.transaction);
-  if (!batch.empty())
-    for (const auto& o : liveObservers()) o->paymentQueueUpdatedTransactions(batch);
+  if (!batch.empty()) {
+    const auto observers = liveObservers();
+    // Nobody heard them: they stay in the queue for the next observer, as any unfinished one does.
+    if (observers.empty())
+      for (const auto& t : batch) q.reported.erase(t->transactionIdentifier);
+    for (const auto& o : observers) o->paymentQueueUpdatedTransactions(batch);
+  }
   for (const auto& e : events) {
     if (e.kind == QueueState::Event::Kind::Transaction) continue;
     for (const auto& o : liveObservers()) {

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/ui/Control.hpp"
+#include "platform/ui/ScrollView.hpp"
 
 namespace ui {
 
@@ -43,7 +45,7 @@ void Carousel::setUp() {
   Pan* raw = pan_.get();
   pan_->shouldBegin = [raw] {
     auto c = std::dynamic_pointer_cast<Carousel>(raw->view());
-    if (!c || c->count_ == 0) return false;
+    if (!c || c->count_ == 0 || !c->scrollEnabled_) return false;
     Point t = raw->translationIn(nullptr);
     return c->vertical_ ? std::abs(t.y) > std::abs(t.x) : std::abs(t.x) > std::abs(t.y);
   };
@@ -51,6 +53,14 @@ void Carousel::setUp() {
   tap_ = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& g) {
     if (auto c = std::dynamic_pointer_cast<Carousel>(g.view())) c->tapped(g);
   });
+  TapGestureRecognizer* tapRaw = tap_.get();
+  // A control or a scrolling list inside an item takes its own taps.
+  tap_->shouldReceiveTouch = [tapRaw](const Touch& touch) {
+    const View* carousel = tapRaw->view().get();
+    for (auto v = touch.view.lock(); v && v.get() != carousel; v = v->superview())
+      if (dynamic_cast<Control*>(v.get()) || dynamic_cast<ScrollView*>(v.get())) return false;
+    return true;
+  };
   addGestureRecognizer(tap_);
 }
 
@@ -58,6 +68,18 @@ void Carousel::setType(CarouselType type) {
   if (type == type_) return;
   type_ = type;
   setNeedsLayout();
+}
+
+void Carousel::setScrollEnabled(bool enabled) {
+  if (enabled == scrollEnabled_) return;
+  scrollEnabled_ = enabled;
+  // A drag under way ends where the finger left the items.
+  if (!enabled && dragging_) endDrag(false);
+}
+
+void Carousel::didScrollFrom(double before) {
+  if (offset_ == before) return;
+  if (auto d = delegate()) d->carouselDidScroll(*this);
 }
 
 void Carousel::setVertical(bool vertical) {
@@ -120,6 +142,7 @@ void Carousel::normalise() {
 // ---- items and their views
 
 void Carousel::reloadData() {
+  const double before = offset_;
   // Items on their way to the centre are put there: a reload never leaves them between two.
   if (moving_ && !dragging_) offset_ = target_;
   normalise();  // on the old ring, before its size changes
@@ -133,7 +156,9 @@ void Carousel::reloadData() {
     offset_ -= count_ * std::floor(offset_ / count_);
   else
     offset_ = clampOffset(offset_);
+  auto keep = weak_from_this().lock();
   place();
+  didScrollFrom(before);
 }
 
 void Carousel::retire(const Item& item) {
@@ -259,9 +284,12 @@ void Carousel::layoutSubviews() {
 
 void Carousel::setScrollOffset(double offset) {
   stopMoving();
+  const double before = offset_;
   offset_ = wraps() ? offset : clampOffset(offset);
   normalise();
+  auto keep = weak_from_this().lock();
   place();
+  didScrollFrom(before);
 }
 
 void Carousel::scrollToItemAtIndex(int index, bool animated) {
@@ -297,7 +325,7 @@ void Carousel::moveTo(double target, bool animated) {
 
 void Carousel::step() {
   if (!moving_) return;
-  const double now = fnd::Clock::nowSeconds();
+  const double now = fnd::Clock::nowSeconds(), before = offset_;
   bool done;
   if (animating_) {
     const double p = kScrollDuration > 0 ? std::clamp((now - startTime_) / kScrollDuration, 0.0, 1.0) : 1.0;
@@ -315,6 +343,9 @@ void Carousel::step() {
   auto keep = weak_from_this().lock();
   place();
   if (done) stopMoving();
+  didScrollFrom(before);
+  if (!done) return;
+  if (auto d = delegate()) d->carouselDidEndScrollingAnimation(*this);
 }
 
 void Carousel::stopMoving() {
@@ -375,6 +406,7 @@ void Carousel::dragTo(double along) {
     sample_[1] = along;
     sampleTime_[1] = fnd::Clock::nowSeconds();
   }
+  const double before = offset_;
   double next = dragStartOffset_ - along * option(CarouselOption::OffsetMultiplier, 1.0) / itemWidth_;
   if (!wraps()) {
     // Past either end the items follow the finger at half speed.
@@ -384,7 +416,9 @@ void Carousel::dragTo(double along) {
   }
   offset_ = next;
   normalise();
+  auto keep = weak_from_this().lock();
   place();
+  didScrollFrom(before);
 }
 
 void Carousel::endDrag(bool fling) {
@@ -394,7 +428,11 @@ void Carousel::endDrag(bool fling) {
   const double now = fnd::Clock::nowSeconds(), dt = sampleTime_[1] - sampleTime_[0];
   if (fling && dt > 0 && now - sampleTime_[1] < kRestTime && itemWidth_ > 0)
     velocity = -(sample_[1] - sample_[0]) / dt * option(CarouselOption::OffsetMultiplier, 1.0) / itemWidth_;
-  const double target = std::round(offset_ + velocity * kFlingTime);
+  double target = std::round(offset_ + velocity * kFlingTime);
+  if (pagingEnabled_) {
+    const double page = std::round(dragStartOffset_);
+    target = std::clamp(target, page - 1, page + 1);
+  }
   moveTo(wraps() ? target : clampOffset(target), false);
 }
 

@@ -29,8 +29,13 @@ enum class CarouselType { Linear, Custom };
 // A drag moves the items with the finger (`OffsetMultiplier` items per item width); on release
 // they go on at the finger's speed, slow down and come to rest with an item at the centre
 // (without wrapping, never beyond the first or the last). A finger put down stops that motion.
-// A tap on an item tells the delegate, then brings the item to the centre. The motion runs on a
+// A tap on an item tells the delegate, then brings the item to the centre (a tap on a control
+// or a scroll view inside the item is theirs). The motion runs on a
 // common-mode timer 60 times a second, on the run loop's clock.
+//
+// With scrolling off, a finger moves nothing (taps still select); only code turns the items.
+// With paging on, a drag or a fling ends at most one item from where it began. The delegate
+// hears every change of the scroll offset and the end of every motion.
 class Carousel : public View {
  public:
   static constexpr double kFrameInterval = 1.0 / 60;
@@ -80,6 +85,17 @@ class Carousel : public View {
   // How many item views wait for reuse.
   std::size_t reusableViewCount() const { return pool_.size(); }
 
+  // On by default.
+  bool isScrollEnabled() const { return scrollEnabled_; }
+  void setScrollEnabled(bool enabled);
+  // Off by default.
+  bool isPagingEnabled() const { return pagingEnabled_; }
+  void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+  // Kept for screens that set them; the motion here does not depend on them.
+  double decelerationRate = 0.95;
+  double bounceDistance = 1.0;
+  bool edgeRecognition = false;
+
   bool isDragging() const { return dragging_; }
   bool isDecelerating() const { return moving_ && !animating_; }
   bool isScrolling() const { return moving_ && animating_; }
@@ -112,6 +128,11 @@ class Carousel : public View {
   void step();
   void stopMoving();
   void tapped(GestureRecognizer& tap);
+  // Tells the delegate when the offset moved from `before`.
+  void didScrollFrom(double before);
+
+  bool scrollEnabled_ = true;
+  bool pagingEnabled_ = false;
 
   std::weak_ptr<CarouselDataSource> dataSource_;
   std::weak_ptr<CarouselDelegate> delegate_;

@@ -28,6 +28,10 @@ class CarouselDelegate {
   virtual double valueForOption(Carousel&, CarouselOption, double value) { return value; }
   // A tap on an item, before the carousel brings it to the centre.
   virtual void didSelectItemAtIndex(Carousel&, int /*index*/) {}
+  // The scroll offset changed (a drag, a motion, a scroll from code or a reload).
+  virtual void carouselDidScroll(Carousel&) {}
+  // A motion came to rest: an animated scroll, or the items settling after a drag or a fling.
+  virtual void carouselDidEndScrollingAnimation(Carousel&) {}
 };
 
 }  // namespace ui

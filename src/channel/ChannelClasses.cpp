@@ -2,6 +2,7 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/channel/ChannelCell.hpp"
+#include "src/channel/TheaterViewController.hpp"
 #include "src/channel/ZXZiXunViewController.hpp"
 #include "src/channel/ZXzixunTableViewCell.hpp"
 #include "src/channel/channelViewController.hpp"
@@ -14,4 +15,6 @@ void registerChannelClasses() {
   ui::ClassRegistry::add<ZXZiXunViewController>(ZXZiXunViewController::kClassName);
   ui::ClassRegistry::add<ZXzixunTableViewCell>(ZXzixunTableViewCell::kClassName);
   ui::ClassRegistry::add<twelveShowViewController>(twelveShowViewController::kClassName);
+  // The cinema home, which a layout may name; no screen of the client opens it.
+  ui::ClassRegistry::add<TheaterViewController>(TheaterViewController::kClassName);
 }

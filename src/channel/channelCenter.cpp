@@ -31,8 +31,11 @@ void channelCenter::requestDatas(const std::string&) {
 }
 
 void channelCenter::requestData() {
-  auto finish = modelFinishBlock();
-  ContentIndexRequest::send(ContentIndexRequest::sectionParams(kChannelsPath),
+  askService(kChannelsPath, modelFinishBlock());
+}
+
+void channelCenter::askService(const std::string& path, const ModelFinishBlock& finish) {
+  ContentIndexRequest::send(ContentIndexRequest::sectionParams(path),
                             [finish](const fnd::Json& reply) {
                               if (finish) finish(reply);
                             },

@@ -21,4 +21,7 @@ class channelCenter : public TWModel {
   void requestData() override;
 
   static const fnd::Json& builtInChannels();
+  // Asks the service for the channel list at the path; the reply goes unchanged to `finish`, a
+  // failure is dropped.
+  static void askService(const std::string& path, const ModelFinishBlock& finish);
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "platform/ui/Button.hpp"
+#include "src/channel/twelveShow.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
 // What the owner of the category menu may answer; every operation is optional.
@@ -27,35 +27,32 @@ class twelveShowAreaPage : public showControllerDelegate {
   virtual void hintImageShouldShow(bool show) = 0;
 };
 
-// The twelve-channel pull-down menu of the area page: a panel of twelve title buttons, three to
-// a row, built from the built-in channel list. The button of btTag is highlighted; a tap
-// highlights the tapped one and reports its 0-based index to the delegate. The owner slides the
-// panel in and out.
+// The twelve-channel pull-down menu of the area page: its view is the panel (twelveShow) of
+// the built-in channel list. The button of btTag is highlighted when the view loads; a tap makes
+// that channel the choice, which an area page hears of. The owner slides the panel in and out.
 class twelveShowViewController : public ZEVO_BaseViewController {
  public:
   static constexpr const char* kClassName = "twelveShowViewController";
-  static constexpr double kButtonWidth = 60;
-  static constexpr double kButtonHeight = 40;
-  static constexpr double kGap = 8.5;
-  static constexpr double kPanelWidth = 220;
+  static constexpr double kPanelX = 52;
+  static constexpr double kPanelWidth = 320;
 
+  void loadView() override;
   void viewDidLoad() override;
   // The menu keeps its place and look when it appears again.
   void viewWillAppear(bool) override {}
 
-  // The channel at the index becomes the choice; an area page delegate hears of it.
+  // Fills the panel from the built-in list and highlights btTag's button; the argument is not
+  // read.
+  void configView(const std::any& ignored);
+  // The channel at the 0-based index becomes the choice; an area page delegate gets, in this
+  // order, the hint rule for the index, the hints, and the entry with its 1-based tag.
   void select(unsigned long index);
 
   std::weak_ptr<showControllerDelegate> delegate;
   // 1-based tag of the channel shown by the owner; nothing or 0 for none.
   std::optional<long> btTag;
+  std::shared_ptr<twelveShow> twelveShows;
   // The built-in channel list's entries, and the entry last chosen.
   fnd::Json Showldata = fnd::Json::array();
   fnd::Json showplist;
-  const std::vector<std::shared_ptr<ui::Button>>& buttons() const { return buttons_; }
-
- private:
-  void highlight(long tag);
-
-  std::vector<std::shared_ptr<ui::Button>> buttons_;
 };

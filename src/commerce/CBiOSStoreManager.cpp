@@ -43,19 +43,18 @@ void copyDefault(const char* from, const char* to) {
 
 }  // namespace
 
-std::mutex CBiOSStoreManager::lock_;
+std::recursive_mutex CBiOSStoreManager::lock_;
 std::shared_ptr<CBiOSStoreManager> CBiOSStoreManager::shared_;
 
 std::shared_ptr<CBiOSStoreManager> CBiOSStoreManager::sharedInstance() {
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (shared_) return shared_;
-  }
-  return alloc();
+  // The look and the making under one hold: two first callers get the same manager.
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (!shared_) alloc();
+  return shared_;
 }
 
 std::shared_ptr<CBiOSStoreManager> CBiOSStoreManager::alloc() {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::recursive_mutex> guard(lock_);
   shared_ = std::shared_ptr<CBiOSStoreManager>(new CBiOSStoreManager());
   return shared_;
 }

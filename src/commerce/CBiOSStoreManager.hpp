@@ -87,6 +87,6 @@ class CBiOSStoreManager : public outside::StoreTransactionObserver,
   void addObserver();
 
   bool isAddObserver_ = false;
-  static std::mutex lock_;
+  static std::recursive_mutex lock_;
   static std::shared_ptr<CBiOSStoreManager> shared_;
 };

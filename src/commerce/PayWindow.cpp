@@ -84,9 +84,12 @@ void PayWindow::BuyInItunesWithType(const std::optional<std::string>& productIde
     store_alerts::showCannotPay();
     return;
   }
-  auto& defaults = fnd::UserDefaults::standard();
-  defaults.setBool(CBiOSStoreManager::kPurchasingKey, true);
-  defaults.synchronize();
+  // Without a product no store sheet comes, and nothing would clear the mark again.
+  if (productIdentifier) {
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setBool(CBiOSStoreManager::kPurchasingKey, true);
+    defaults.synchronize();
+  }
   RequestProductData(productIdentifier);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/BarButtonItem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -14,6 +13,7 @@
 #include "src/channel/screenView.hpp"
 #include "src/channel/twelveGroupCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/home/DailyHintFlags.hpp"
 #include "src/kit/UIViewControllerSlideMenu.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaSectionInfo.hpp"
@@ -21,7 +21,6 @@
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/rotateNaviViewController.hpp"
-#include "src/support/NSDateAddition.hpp"
 #include "src/support/view/UIViewAnimation.hpp"
 
 namespace {
@@ -30,35 +29,6 @@ constexpr int kAreaSpinnerMode = 0;
 const ui::Color kAreaGround = ui::Color::rgba(0.94, 0.94, 0.94, 1.0);
 // The bar keeps the stack's light ground, so its texts take the stack's title colour.
 const ui::Color kAreaBarText = rotateNaviViewController::titleColor();
-
-bool sameCalendarDay(fnd::TimePoint a, fnd::TimePoint b) {
-  return NSDateAddition::cc_year(a) == NSDateAddition::cc_year(b) &&
-         NSDateAddition::cc_month(a) == NSDateAddition::cc_month(b) &&
-         NSDateAddition::cc_day(a) == NSDateAddition::cc_day(b);
-}
-
-// The stored flags, one a slot; a missing or damaged list counts as none set.
-std::vector<long> storedFlags() {
-  std::vector<long> flags(AreaViewController::kHintSlots, 0);
-  const auto stored = fnd::UserDefaults::standard().object(AreaViewController::kButtonStatusKey);
-  if (!stored || !stored->is_array()) return flags;
-  for (std::size_t i = 0; i < flags.size() && i < stored->size(); ++i)
-    flags[i] = (*stored)[i].is_number() ? (*stored)[i].get<long>() : 0;
-  return flags;
-}
-
-std::shared_ptr<ui::ImageView> makeHintImage(const ui::Rect& frame, const char* picture, const char* text) {
-  auto image = ui::make<ui::ImageView>(ui::Image::named(picture));
-  image->setFrame(frame);
-  image->setHidden(true);
-  auto label = ui::make<ui::Label>(ui::Rect{0, 6, frame.size.width, frame.size.height - 6});
-  label->setText(text);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  label->setTextColor(ui::Color::white());
-  label->setFont(ui::Font::system(12));
-  image->addSubview(label);
-  return image;
-}
 
 }  // namespace
 
@@ -188,8 +158,8 @@ void AreaViewController::setUpNavigationBar() {
 }
 
 void AreaViewController::setUpHints() {
-  hintImages_ = {makeHintImage({70, 4, 130, 34}, kTitleHintPicture, kTitleHintText),
-                 makeHintImage({205, 4, 112, 34}, kFilterHintPicture, kFilterHintText)};
+  hintImages_ = {DailyHintFlags::makeHintImage({70, 4, 130, 34}, kTitleHintPicture, kTitleHintText),
+                 DailyHintFlags::makeHintImage({205, 4, 112, 34}, kFilterHintPicture, kFilterHintText)};
   for (const auto& hint : hintImages_) view()->addSubview(hint);
 }
 
@@ -250,25 +220,7 @@ void AreaViewController::configView(const std::shared_ptr<MediaSectionInfo>& sec
 }
 
 void AreaViewController::readAndUpdateConfigurtion(long index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= kHintSlots) {
-    shouldShow_ = false;
-    return;
-  }
-  auto& defaults = fnd::UserDefaults::standard();
-  const auto now = fnd::Clock::now();
-  const auto old = defaults.number(kOldDayTimeKey);
-  std::vector<long> flags(kHintSlots, 0);
-  if (old && sameCalendarDay(fnd::fromSeconds(*old), now)) flags = storedFlags();
-  const auto slot = static_cast<std::size_t>(index);
-  if (flags[slot] == 1) {
-    shouldShow_ = false;
-  } else {
-    flags[slot] = 1;
-    shouldShow_ = true;
-  }
-  defaults.setObject(kButtonStatusKey, fnd::Json(flags));
-  defaults.setDouble(kOldDayTimeKey, fnd::toSeconds(now));
-  defaults.synchronize();
+  shouldShow_ = DailyHintFlags::readAndUpdate(index);
 }
 
 void AreaViewController::hintImageShouldShow(bool show) {

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "src/channel/twelveShowViewController.hpp"
 #include "src/home/AreaView.hpp"
+#include "src/home/DailyHintFlags.hpp"
 #include "src/home/HintImageScreen.hpp"
 #include "src/shell/AirPortScreens.hpp"
 #include "src/shell/ZEVO_BaseViewController.hpp"
@@ -47,9 +48,9 @@ class AreaViewController : public ZEVO_BaseViewController,
   static constexpr const char* kHideMenuAnimation = "hideEditVC1334";
   // The once-a-day hint state, shared with the cinema screen: the day of the last visit
   // (seconds since 1970) and one flag per category slot.
-  static constexpr const char* kOldDayTimeKey = "oldDayTime";
-  static constexpr const char* kButtonStatusKey = "buttonStatus";
-  static constexpr std::size_t kHintSlots = 13;
+  static constexpr const char* kOldDayTimeKey = DailyHintFlags::kOldDayTimeKey;
+  static constexpr const char* kButtonStatusKey = DailyHintFlags::kButtonStatusKey;
+  static constexpr std::size_t kHintSlots = DailyHintFlags::kSlots;
   static constexpr double kMenuFade = 0.5;
   static constexpr double kMenuX = 52;
   static constexpr double kPanelMove = 0.4;

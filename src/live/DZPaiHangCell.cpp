@@ -43,6 +43,8 @@ void DZPaiHangCell::fileWithObject(const std::any& object, long index) {
     const ui::Color colour = ui::Color::rgba(place.red, place.green, place.blue, 1);
     label_No_->setTextColor(colour);
     label_No_end_->setTextColor(colour);
+    // A row that showed a later place before it was reused gets its badge's width back.
+    con_view_width_ = kBadgeWidth;
     view_->setHidden(false);
   } else if (index >= static_cast<long>(kPlaces.size())) {
     view_->setHidden(true);

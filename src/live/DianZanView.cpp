@@ -1,7 +1,9 @@
 #include "src/live/DianZanView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Dates.hpp"
@@ -95,6 +97,11 @@ void DianZanView::layoutSubviews() {
 void DianZanView::setCurrentMediaInfo(std::shared_ptr<LiveMediaInfo> info) {
   if (info == currentMediaInfo_) return;
   currentMediaInfo_ = std::move(info);
+  // Another programme is another game: the likes and the taking part of the last one do not
+  // carry over, and its ranking no longer covers the button.
+  clickNum_ = 0;
+  isJoin_ = false;
+  if (paihangView_) paihangView_->setHidden(true);
   if (currentMediaInfo_)
     CalTime(currentMediaInfo_->startTime(), currentMediaInfo_->endTime());
   else
@@ -102,7 +109,8 @@ void DianZanView::setCurrentMediaInfo(std::shared_ptr<LiveMediaInfo> info) {
   displayView();
 }
 
-void DianZanView::CalTime(const std::optional<std::string>& startTime, const std::optional<std::string>& endTime) {
+void DianZanView::CalTime(const std::optional<std::string>& startTime,
+                          const std::optional<std::string>& endTime) {
   const auto b = secondsFromNow(startTime, serverTimeOffset_);
   const auto c = secondsFromNow(endTime, serverTimeOffset_);
   if (!b || !c) {
@@ -134,7 +142,8 @@ void DianZanView::displayView() {
 }
 
 void DianZanView::getActivityData() {
-  if (!currentMediaInfo_ || !currentMediaInfo_->activityid() || currentMediaInfo_->activityid()->empty()) return;
+  if (!currentMediaInfo_ || !currentMediaInfo_->activityid() || currentMediaInfo_->activityid()->empty())
+    return;
   if (!detailModel_) detailModel_ = std::make_shared<LivePlayDetailModel>();
   std::weak_ptr<ui::View> weak = weak_from_this();
   // An answer about a programme that is no longer shown changes nothing.
@@ -154,7 +163,8 @@ void DianZanView::getActivityData() {
           return;
         }
         if (list.front()) {
-          if (const auto lead = secondsFromNow(list.front()->serverTime(), 0)) self->serverTimeOffset_ = *lead;
+          if (const auto lead = secondsFromNow(list.front()->serverTime(), 0))
+            self->serverTimeOffset_ = *lead;
         }
         self->activityList_ = list;
         if (!self->currentActivity_) self->currentActivity_ = list.back();
@@ -188,7 +198,9 @@ void DianZanView::CountDown() {
     if (isJoin_) timeIsOver();
     return;
   }
-  disPlayCountDown(static_cast<int>(timeOffset_));
+  // Whole seconds; a start years away shows the most the digits can count.
+  disPlayCountDown(
+      static_cast<int>(std::min(timeOffset_, static_cast<double>(std::numeric_limits<int>::max()))));
   timeOffset_ -= 1;
 }
 

@@ -4,10 +4,14 @@
 #include "src/live/DZPaiHangCell.hpp"
 #include "src/live/DianZanPaiHangView.hpp"
 #include "src/live/DianZanView.hpp"
+#include "src/live/GoodsView.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
 #include "src/live/QiangGouView.hpp"
 #include "src/live/RFQiangGouCell.hpp"
+#include "src/live/RuleDescription.hpp"
+#include "src/live/ShangpinViewCell.hpp"
+#include "src/live/ZhiBoQiangJuanViewController.hpp"
 
 void registerLiveScreens() {
   ui::ClassRegistry::add<JingCaiChildViewController>(JingCaiChildViewController::kClassName);
@@ -17,6 +21,12 @@ void registerLiveScreens() {
   ui::ClassRegistry::add<QiangGouView>(QiangGouView::kClassName);
   ui::ClassRegistry::add<QiangGouNoticeView>(QiangGouNoticeView::kClassName);
   ui::ClassRegistry::add<RFQiangGouCell>(RFQiangGouCell::kClassName);
+  // The activity tab bar's pages, and the goods cell by its layout file's name.
+  ui::ClassRegistry::registerController(RuleDescription::kClassName, [] { return RuleDescription::viewController(); });
+  ui::ClassRegistry::registerController(ZhiBoQiangJuanViewController::kClassName,
+                                        [] { return ZhiBoQiangJuanViewController::viewController(); });
+  ui::ClassRegistry::registerController(GoodsView::kClassName, [] { return GoodsView::viewController(); });
+  ui::ClassRegistry::add<ShangpinViewCell>(ShangpinViewCell::kClassName);
   // The likes game's views, by their layout files' names; nothing of the system makes them.
   ui::ClassRegistry::add<DianZanView>(DianZanView::kClassName);
   ui::ClassRegistry::add<DianZanPaiHangView>(DianZanPaiHangView::kClassName);

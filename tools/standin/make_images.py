@@ -192,7 +192,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, maker, count in (("banner", banner, 3), ("poster", poster, 6), ("logo", logo, 3),
                                 ("wide", wide, 4), ("still", still, 6),
-                                ("channel", channel, 13), ("goods", goods, 6), ("activity", activity, 4)):
+                                ("channel", channel, 13), ("goods", goods, 9), ("activity", activity, 4)):
         for i in range(count):
             w, h, pixel = maker(i)
             png(os.path.join(OUT, "%s%d.png" % (name, i + 1)), w, h, pixel)

@@ -9,7 +9,8 @@
 #include "src/live/NewZhuanTiModel.hpp"
 #include "src/shell/VCAirPort.hpp"
 
-std::shared_ptr<JIngCaiHuodongViewController> JIngCaiHuodongViewController::jingcaiOrZhuantiVc(bool isActivity) {
+std::shared_ptr<JIngCaiHuodongViewController> JIngCaiHuodongViewController::jingcaiOrZhuantiVc(
+    bool isActivity) {
   auto screen = std::dynamic_pointer_cast<JIngCaiHuodongViewController>(
       ui::ClassRegistry::makeStoryboardController(kStoryboard, kClassName));
   if (!screen) screen = ui::make<JIngCaiHuodongViewController>();
@@ -46,29 +47,31 @@ void JIngCaiHuodongViewController::viewDidLoad() {
     loadTopics();
 }
 
+namespace {
+
+// The tiles a request model hands back, shown while the screen is there and when there are any.
+template <class Items>
+std::function<void(const std::optional<Items>&)> showTiles(std::weak_ptr<ui::ViewController> weak) {
+  return [weak](const std::optional<Items>& items) {
+    auto screen = std::static_pointer_cast<JIngCaiHuodongViewController>(weak.lock());
+    if (!screen || !items || items->empty()) return;
+    screen->refreshTable({items->begin(), items->end()});
+  };
+}
+
+}  // namespace
+
 void JIngCaiHuodongViewController::loadActivities() {
   activityModel_ = std::make_shared<Activitymodel>();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  activityModel_->requestData(
-      [weak](const std::optional<Activitymodel::Items>& items) {
-        auto screen = std::static_pointer_cast<JIngCaiHuodongViewController>(weak.lock());
-        if (!screen || !items || items->empty()) return;
-        screen->refreshTable({items->begin(), items->end()});
-      },
-      [](const std::optional<ServiceError>&) {});
+  activityModel_->requestData(showTiles<Activitymodel::Items>(weak_from_this()),
+                              [](const std::optional<ServiceError>&) {});
 }
 
 void JIngCaiHuodongViewController::loadTopics() {
   topicModel_ = std::make_shared<NewZhuanTiModel>();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
-  topicModel_->requestData(
-      [weak](const std::optional<NewZhuanTiModel::Items>& items) {
-        auto screen = std::static_pointer_cast<JIngCaiHuodongViewController>(weak.lock());
-        if (!screen || !items || items->empty()) return;
-        screen->refreshTable({items->begin(), items->end()});
-      },
-      // The model shows the failure as a toast once a failed block is given.
-      [](const std::optional<ServiceError>&) {});
+  // The model shows the failure as a toast once a failed block is given.
+  topicModel_->requestData(showTiles<NewZhuanTiModel::Items>(weak_from_this()),
+                           [](const std::optional<ServiceError>&) {});
 }
 
 void JIngCaiHuodongViewController::refreshTable(std::vector<std::shared_ptr<DataModelSetup>> list) {
@@ -94,7 +97,8 @@ std::shared_ptr<ui::CollectionViewCell> JIngCaiHuodongViewController::cellForIte
   return cell;
 }
 
-ui::Size JIngCaiHuodongViewController::sizeForItemAtIndexPath(ui::CollectionView&, ui::CollectionViewFlowLayout&,
+ui::Size JIngCaiHuodongViewController::sizeForItemAtIndexPath(ui::CollectionView&,
+                                                              ui::CollectionViewFlowLayout&,
                                                               const ui::IndexPath&) {
   const double width = windowWidth() - 12;
   return {width, width * kTileAspect};

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Carousel.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -57,6 +59,12 @@ class CarouselItems : public ui::CarouselDataSource, public ui::CarouselDelegate
     }
   }
   void didSelectItemAtIndex(ui::Carousel&, int index) override { selected.push_back(index); }
+  void carouselDidScroll(ui::Carousel& c) override { offsets.push_back(c.scrollOffset()); }
+  void carouselDidEndScrollingAnimation(ui::Carousel& c) override { ends.push_back(c.scrollOffset()); }
+
+  // The offsets the carousel reported, and where each motion came to rest.
+  std::vector<double> offsets;
+  std::vector<double> ends;
 };
 
 class CarouselTest : public zt::UiTest {
@@ -388,6 +396,105 @@ TEST_F(CarouselTest, InsideAVerticalListEachTakesTheDragsOfItsOwnDirection) {
   EXPECT_EQ(carousel->currentItemIndex(), 2);
   EXPECT_NEAR(list->contentOffset().y, 120, 1);
   EXPECT_TRUE(items->selected.empty());
+}
+
+TEST_F(CarouselTest, PagingAndScrollingOffLimitWhatAFingerDoes) {
+  struct Case {
+    const char* what;
+    bool paging;
+    int start;
+    double dx;
+    bool fling;
+    int centred;
+  };
+  const Case cases[] = {
+      {"paging, a fling of 2.4 items turns one page", true, 0, -80, true, 1},
+      {"paging, a drag back over two items turns one page", true, 3, 230, false, 2},
+      {"paging, a short drag stays", true, 3, -40, false, 3},
+      {"without paging the same fling goes on", false, 0, -80, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    carousel->setPagingEnabled(c.paging);
+    carousel->setCurrentItemIndex(c.start);
+    const Point from{c.dx < 0 ? 300.0 : 20.0, 100}, to{from.x + c.dx, 100};
+    if (c.fling)
+      zt::fling(carousel, from, to, 5, 0.1);
+    else
+      zt::dragAndRelease(carousel, from, to);
+    ASSERT_TRUE(rest());
+    EXPECT_EQ(carousel->currentItemIndex(), c.centred);
+  }
+
+  // Scrolling off: a drag moves nothing, code and taps still do.
+  carousel->setPagingEnabled(false);
+  carousel->setScrollEnabled(false);
+  carousel->setCurrentItemIndex(4);
+  items->offsets.clear();
+  zt::dragAndRelease(carousel, {300, 100}, {60, 100});
+  ASSERT_TRUE(rest());
+  EXPECT_FALSE(carousel->isDragging());
+  EXPECT_EQ(carousel->currentItemIndex(), 4);
+  EXPECT_TRUE(items->offsets.empty());
+  zt::tapAt(*window(), {160 + 100, 200});
+  EXPECT_EQ(items->selected, std::vector<int>{5});
+  ASSERT_TRUE(rest());
+  EXPECT_EQ(carousel->currentItemIndex(), 5);
+  carousel->scrollToItemAtIndex(1, false);
+  EXPECT_EQ(carousel->currentItemIndex(), 1);
+
+  // A control inside an item takes its own tap.
+  auto button = ui::make<ui::Button>(Rect{10, 10, 80, 40});
+  int pressed = 0;
+  button->addTarget(ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++pressed; });
+  carousel->itemViewAtIndex(1)->setUserInteractionEnabled(true);
+  carousel->itemViewAtIndex(1)->addSubview(button);
+  ASSERT_TRUE(zt::tap(button));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(items->selected, std::vector<int>{5}) << "the carousel heard nothing";
+
+  // Turned off in the middle of a drag, the drag ends where the finger left the items.
+  carousel->setScrollEnabled(true);
+  {
+    zt::Finger finger(carousel, {300, 100});
+    finger.moveTo({240, 100});
+    ASSERT_TRUE(carousel->isDragging());
+    carousel->setScrollEnabled(false);
+    EXPECT_FALSE(carousel->isDragging());
+    finger.moveTo({100, 100});  // would have carried the items to item 3
+  }
+  ASSERT_TRUE(rest());
+  EXPECT_EQ(carousel->currentItemIndex(), 2) << "the nearest item to where the drag ended";
+}
+
+TEST_F(CarouselTest, TheDelegateHearsEveryOffsetChangeAndTheEndOfEachMotion) {
+  carousel->setScrollOffset(2);
+  EXPECT_EQ(items->offsets, std::vector<double>{2});
+  carousel->setScrollOffset(2);
+  carousel->reloadData();
+  EXPECT_EQ(items->offsets.size(), 1u) << "no move, no call";
+  EXPECT_TRUE(items->ends.empty()) << "a jump from code is no motion";
+
+  // An animated scroll reports its way and its end once, at the item.
+  items->offsets.clear();
+  carousel->scrollToItemAtIndex(4, true);
+  ASSERT_TRUE(rest());
+  ASSERT_GT(items->offsets.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(items->offsets.begin(), items->offsets.end()));
+  EXPECT_DOUBLE_EQ(items->offsets.back(), 4);
+  EXPECT_EQ(items->ends, std::vector<double>{4});
+
+  // A drag reports while the finger moves; the settling after it ends once.
+  items->offsets.clear();
+  zt::dragAndRelease(carousel, {300, 100}, {240, 100});
+  EXPECT_FALSE(items->offsets.empty());
+  ASSERT_TRUE(rest());
+  EXPECT_EQ(items->ends, (std::vector<double>{4, 5}));
+
+  // A shorter reload that pulls the offset back reports it.
+  items->offsets.clear();
+  reload(3, false);
+  EXPECT_EQ(items->offsets, std::vector<double>{2});
 }
 
 }  // namespace

@@ -122,12 +122,14 @@ TEST_F(PurchaseOverlaysTest, BuyingThroughTheStoreHandsTheReceiptOn) {
   EXPECT_EQ(CBSingleton<CBStoreManager>::instance().purchasing(), 0);
   EXPECT_EQ(shopt::hudText(this->window()), "");
 
-  // No product: the store observes its queue and buys nothing.
+  // No product: the store observes its queue and buys nothing, and no store sheet is marked
+  // as in front (nothing would take the mark away again).
   CBiOSStoreManager::alloc();
-  window->RequestProductData(std::nullopt);
+  window->BuyInItunesWithType(std::nullopt);
   settle();
   EXPECT_TRUE(CBiOSStoreManager::sharedInstance()->isAddObserver());
   EXPECT_EQ(StoreStandin::productsRequests().size(), 1u);
+  EXPECT_FALSE(fnd::UserDefaults::standard().boolForKey("IsIapPurChaseing"));
 
   StoreStandin::setCanMakePayments(false);
   fnd::UserDefaults::standard().setBool("IsIapPurChaseing", false);

@@ -290,6 +290,19 @@ TEST_F(StoreTest, APurchaseCompletedBeforeTheProgramEndedIsHandedOnInTheNextRun)
   EXPECT_EQ(notices().count("gotrecipt"), 1);
 }
 
+// Transactions that came while nobody observed the queue wait there, as unfinished ones do,
+// and reach the manager once it observes.
+TEST_F(StoreTest, TransactionsNobodyHeardReachTheNextObserver) {
+  StoreStandin::setEarlierPurchases({{kMonthly, "earlier receipt"}});
+  store->restoreCompletedTransactions();
+  settle();
+  EXPECT_TRUE(notices().posted.empty());
+  ASSERT_EQ(StorePaymentQueue::defaultQueue().transactions().size(), 1u);
+  store->initialStore();
+  waitForQueue();
+  EXPECT_EQ(notices().posted, (std::vector<std::string>{"startDownload=-", "gotrecipt=earlier receipt"}));
+}
+
 TEST_F(StoreTest, ReceiptKeepingMovesAndRemovesTheKeys) {
   auto& d = defaults();
   d.setBytes("lastReceipt", "receipt-1");

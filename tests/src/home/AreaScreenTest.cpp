@@ -348,13 +348,13 @@ TEST_F(AreaScreenTest, AMenuChoiceEmptiesTheListAndDropsTheLateSectionsOfTheLoad
   EXPECT_FALSE(screen->areaView()->isUserInteractionEnabled());
   EXPECT_TRUE(screen->iv_down()->isHidden());
   EXPECT_FALSE(screen->iv_up()->isHidden());
-  ASSERT_EQ(screen->titleVC()->buttons().size(), 12u);
+  ASSERT_TRUE(screen->titleVC()->twelveShows->buttonWithTag(12));
   ASSERT_TRUE(animateUntil([&] { return menu->presentation().alpha == 1; }));
   snapshot("area-screen-menu");
 
   // "游戏", the eleventh: the menu closes, the title follows, the list starts empty.
   const auto generation = screen->generation();
-  ASSERT_TRUE(zt::tap(screen->titleVC()->buttons()[10]));
+  ASSERT_TRUE(zt::tap(screen->titleVC()->twelveShows->buttonWithTag(11)));
   EXPECT_EQ(screen->menuAnimation(), AreaViewController::kHideMenuAnimation);
   EXPECT_EQ(menu->alpha(), 0);
   EXPECT_TRUE(screen->areaView()->isUserInteractionEnabled());

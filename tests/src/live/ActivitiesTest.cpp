@@ -6,7 +6,6 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <thread>
 
 #include "platform/render/Snapshot.hpp"
@@ -31,7 +30,6 @@
 
 namespace activities_list {
 
-namespace fs = std::filesystem;
 using Json = fnd::Json;
 
 class ActivitiesTest : public lt::LiveFixture {
@@ -72,10 +70,7 @@ class ActivitiesTest : public lt::LiveFixture {
   // Written to ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
   void writeSnapshot(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-live-snapshots");
-    fs::create_directories(folder);
-    ASSERT_TRUE(render::snapshotView(*window(), 2).writePng(folder / name));
+    ASSERT_TRUE(render::snapshotView(*window(), 2).writePng(snapshotFolder() / name));
   }
 
   std::shared_ptr<ui::NavigationController> stack;

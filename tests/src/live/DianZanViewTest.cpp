@@ -3,7 +3,6 @@
 // the countdown, and the ranking's rows; with snapshots of the game and of the ranking.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/foundation/Dates.hpp"
 #include "platform/render/Snapshot.hpp"
@@ -18,7 +17,6 @@
 
 namespace likes_view {
 
-namespace fs = std::filesystem;
 constexpr const char* kZone = "Asia/Shanghai";
 constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
 
@@ -55,10 +53,7 @@ class DianZanViewTest : public lt::LiveFixture {
   // Written to ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
   void writeSnapshot(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const fs::path folder = dir ? fs::path(dir) : zt::makeTempDir("zevo-live-snapshots");
-    fs::create_directories(folder);
-    ASSERT_TRUE(render::snapshotView(*view, 2).writePng(folder / name));
+    ASSERT_TRUE(render::snapshotView(*view, 2).writePng(snapshotFolder() / name));
   }
 
   std::shared_ptr<DianZanView> view;
@@ -83,6 +78,11 @@ TEST_F(DianZanViewTest, TheCountdownShowsMinutesAndSecondsInFourDigits) {
     view->disPlayCountDown(c.seconds);
     EXPECT_EQ(digits(), c.shown);
   }
+  // A start years away counts down from the most the digits can show, never from a negative.
+  view->setCurrentMediaInfo(programme("2099-01-01 00:00:00", "2099-01-01 01:00:00"));
+  ASSERT_GT(view->timeOffset(), 2.2e9);
+  view->CountDown();
+  EXPECT_EQ(digits(), (std::vector<std::string>{"3579139", "4", "0", "7"}));
 }
 
 // Before the programme the countdown runs to its start and the button is off; while it runs,
@@ -162,6 +162,32 @@ TEST_F(DianZanViewTest, TheEndOfTheCountdownTellsAParticipantTheLikes) {
   writeSnapshot("live-likes-ranking.png");
 }
 
+// Another programme is a game of its own: the likes and the taking part of the one before do
+// not carry over, so its start brings no time-up alert, and an ended game's ranking no longer
+// covers the like button.
+TEST_F(DianZanViewTest, AnotherProgrammeIsAGameOfItsOwn) {
+  view->setCurrentMediaInfo(programme("2026-12-18 19:30:00", "2026-12-18 20:05:00"));
+  ASSERT_TRUE(zt::tap(view->btnZan()));
+  ASSERT_TRUE(zt::tap(view->btnZan()));
+  ASSERT_EQ(view->clickNum(), 2u);
+  view->setCurrentMediaInfo(programme("2026-12-18 20:00:03", "2026-12-18 21:00:00"));
+  EXPECT_EQ(view->ActivityTag(), 0u);
+  EXPECT_FALSE(view->isJoin());
+  EXPECT_EQ(view->clickNum(), 0u);
+  view->startCountDown();
+  advance(5);
+  settle();
+  EXPECT_FALSE(view->isCounting());
+  EXPECT_FALSE(zt::visibleAlert());
+
+  view->setCurrentMediaInfo(programme("2026-12-18 18:00:00", "2026-12-18 19:00:00"));
+  ASSERT_TRUE(rankingShown());
+  view->setCurrentMediaInfo(programme("2026-12-18 19:30:00", "2026-12-18 20:30:00"));
+  EXPECT_FALSE(rankingShown());
+  EXPECT_TRUE(view->isJoin());
+  EXPECT_EQ(window()->hitTest(view->btnZan()->convertPoint({10, 10}, nullptr)), view->btnZan());
+}
+
 // The activity request keeps the server clock's lead apart: the countdown keeps its seconds,
 // and the game's times are judged by the server's clock from then on.
 TEST_F(DianZanViewTest, TheServerClocksLeadIsKeptApartFromTheCountdown) {
@@ -232,6 +258,10 @@ TEST_F(DianZanViewTest, TheRankingRowsAreDressedByPlace) {
   EXPECT_EQ(fifth->label_No()->textColor(), laidOut);
   EXPECT_TRUE(fifth->badgeView()->isHidden());
   EXPECT_EQ(fifth->con_view_width(), 0);
+  // Reused for the first place, as a ranking shorter than its five rows does when scrolled back.
+  fifth->fileWithObject(std::string("1"), 0);
+  EXPECT_FALSE(fifth->badgeView()->isHidden());
+  EXPECT_EQ(fifth->con_view_width(), DZPaiHangCell::kBadgeWidth);
 
   auto untouched = ui::make<DZPaiHangCell>(ui::TableViewCellStyle::Default, "cell");
   untouched->fileWithObject(std::any(), 0);

@@ -4,8 +4,6 @@
 // channel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/foundation/Dates.hpp"
 #include "platform/media/AudioSession.hpp"
@@ -103,10 +101,7 @@ class LivePlayDetailTest : public lt::LiveFixture {
   // Written to ZEVO_SNAPSHOT_DIR when set, else to a temporary folder.
   void writeSnapshot(const std::string& name) {
     settle();
-    const char* dir = std::getenv("ZEVO_SNAPSHOT_DIR");
-    const std::filesystem::path folder = dir ? std::filesystem::path(dir) : zt::makeTempDir("zevo-live-snapshots");
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(render::snapshotScreen(2).writePng(folder / name));
+    ASSERT_TRUE(render::snapshotScreen(2).writePng(snapshotFolder() / name));
   }
 
   std::shared_ptr<ui::NavigationController> stack;
