@@ -170,6 +170,16 @@ std::vector<HtmlBlock> readableBlocks(std::string_view html) {
     const std::string name = lower(inside.substr(0, nameEnd));
     i = close + 1;
     // What these hold is never shown: skip to their end tag.
+    if (!closing && name == "head") {
+      // A head whose end tag was left out, as HTML allows, ends where the body starts.
+      const std::string rest = lower(html.substr(i));
+      const std::size_t body = rest.find("<body");
+      const std::size_t end = rest.find("</head");
+      if (body != std::string::npos && (end == std::string::npos || body < end)) {
+        i += body;
+        continue;
+      }
+    }
     if (!closing && (name == "script" || name == "style" || name == "head" || name == "title")) {
       const std::string end = "</" + name;
       std::size_t at = i;
@@ -202,7 +212,8 @@ std::string pageTitle(std::string_view html) {
   if (end == std::string::npos) return "";
   // The title's text holds no markup: it reads as one paragraph of its text.
   std::string text;
-  for (const auto& block : readableBlocks("<p>" + std::string(html.substr(start + 1, end - start - 1)) + "</p>"))
+  for (const auto& block :
+       readableBlocks("<p>" + std::string(html.substr(start + 1, end - start - 1)) + "</p>"))
     text += (text.empty() ? "" : " ") + block.text;
   return text;
 }

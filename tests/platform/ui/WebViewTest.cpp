@@ -96,6 +96,9 @@ TEST(HtmlTextTest, APageReadsAsHeadingsAndParagraphsOfPlainText) {
        "<html><head><title>T</title><style>p{}</style></head><body><script>var a='<p>x</p>';</script>"
        "<p>正文</p></body></html>",
        {{0, "正文"}}},
+      {"a head without its end tag ends where the body starts",
+       "<html><head><meta charset=\"utf-8\"><title>T</title><body><p>正文</p></body></html>",
+       {{0, "正文"}}},
       {"headings keep their level, paragraphs their order",
        "<h1>协议</h1><p>第一段</p><h2>一、帐号</h2><p>第二段</p>",
        {{1, "协议"}, {0, "第一段"}, {2, "一、帐号"}, {0, "第二段"}}},
