@@ -1,90 +1,86 @@
 #!/usr/bin/env python3
-"""Draws the wallet screens' pictures into resources/ (the recharge tile's head, the pay button and
-the payment panel's heading; the buy button is another script's) and the stand-in's recommended-app covers into
-tools/standin/data/images/. Run by hand when the set changes; the PNG files are kept.
+"""Draws the interaction records' and the wallet forms' pictures into resources/: the records'
+result badges (a tick for a bid placed or won, a cross for a lost one), the shop mark of a lost
+record's button, the wallet and telephone pictures of the forms, the large wide red button (the smaller one is the coupon tab's), the
+tiled grey ground of the code buttons and the grey button of an
+order that is over. Run by hand when the set changes; the PNG files are kept.
 """
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "tools", "standin"))
-from make_account_pictures import write_png  # noqa: E402  (RGBA, into resources/)
-from make_images import png as standin_png  # noqa: E402  (RGB, any path)
-
-CLEAR = (0, 0, 0, 0)
-WHITE = (255, 255, 255, 255)
+from make_account_pictures import button, circle, layered, rounded, write_png
 
 
-def inside_rounded(x, y, w, h, r):
-    cx = min(max(x, r), w - 1 - r)
-    cy = min(max(y, r), h - 1 - r)
-    return ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 <= r
+def stroke(x0, y0, x1, y1, width):
+    """A straight stroke between two points."""
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy
+
+    def inside(x, y):
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
+        px, py = x0 + t * dx, y0 + t * dy
+        return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
+
+    return inside
 
 
-def mix(a, b, t):
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(len(a)))
+def badge(name, ground, mark, size=40):
+    s = size / 40.0
+    layers = [(circle(20 * s, 20 * s, 19 * s), ground + (255,))]
+    if mark == "tick":
+        layers += [(stroke(11 * s, 21 * s, 17 * s, 27 * s, 4 * s), (255, 255, 255, 255)),
+                   (stroke(17 * s, 27 * s, 29 * s, 13 * s, 4 * s), (255, 255, 255, 255))]
+    else:
+        layers += [(stroke(13 * s, 13 * s, 27 * s, 27 * s, 4 * s), (255, 255, 255, 255)),
+                   (stroke(27 * s, 13 * s, 13 * s, 27 * s, 4 * s), (255, 255, 255, 255))]
+    write_png(name, size, size, layered(size, size, layers))
 
 
-def zhifu_d_bg(x, y):
-    # an orange band with a soft sheen and a few coins at the right
-    w, h = 300, 90
-    base = mix((255, 150, 40, 255), (238, 96, 20, 255), y / (h - 1))
-    for cx, cy in ((255, 32), (272, 52), (240, 58)):
-        d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-        if d <= 14:
-            return (255, 214, 90, 255) if d <= 11 else (230, 170, 40, 255)
-    return base
+def wallet(name="wallet_icon@2x.png", size=220):
+    s = size / 220.0
+    layers = [
+        (circle(110 * s, 110 * s, 108 * s), (255, 255, 255, 255)),
+        (rounded(40 * s, 62 * s, 170 * s, 92 * s, 10 * s), (250, 190, 90, 255)),
+        (rounded(34 * s, 76 * s, 186 * s, 166 * s, 16 * s), (236, 84, 60, 255)),
+        (rounded(130 * s, 104 * s, 192 * s, 138 * s, 10 * s), (200, 56, 44, 255)),
+        (circle(150 * s, 121 * s, 8 * s), (255, 214, 120, 255)),
+    ]
+    write_png(name, size, size, layered(size, size, layers))
 
 
-def rounded_button(w, h, r, top, bottom):
-    def pixel(x, y):
-        if not inside_rounded(x, y, w, h, r):
-            return CLEAR
-        return mix(top, bottom, y / (h - 1))
-    return pixel
+def phone(name="phone_icon@3x.png", size=330):
+    s = size / 330.0
+    layers = [
+        (circle(165 * s, 165 * s, 162 * s), (255, 255, 255, 255)),
+        (rounded(110 * s, 60 * s, 220 * s, 270 * s, 20 * s), (70, 130, 210, 255)),
+        (rounded(120 * s, 86 * s, 210 * s, 232 * s, 6 * s), (220, 236, 252, 255)),
+        (circle(165 * s, 251 * s, 10 * s), (220, 236, 252, 255)),
+        (rounded(148 * s, 70 * s, 182 * s, 76 * s, 3 * s), (220, 236, 252, 255)),
+    ]
+    write_png(name, size, size, layered(size, size, layers))
 
 
-def zf_title_bg(x, y):
-    w, h = 600, 80
-    if y >= h - 2:
-        return (220, 220, 224, 255)
-    if 24 <= x < 32 and 24 <= y < 56:
-        return (236, 90, 30, 255)
-    return (250, 246, 242, 255)
-
-
-def app_cover(index):
-    palettes = [((220, 60, 60), (255, 170, 110)), ((40, 120, 220), (130, 210, 255)),
-                ((30, 150, 90), (170, 235, 150))]
-    top, bottom = palettes[index]
-    w, h = 160, 120
-
-    def pixel(x, y):
-        base = mix(top, bottom, y / (h - 1))
-        # a white rounded glyph in the middle, a different one per app
-        cx, cy = x - 80, y - 60
-        if index == 0 and ((cx / 34) ** 2 + (cy / 28) ** 2 <= 1) and not (-6 < cx < 14 and abs(cy) < 12 - abs(cx - 4) / 2):
-            return (255, 255, 255)
-        if index == 0 and -6 < cx < 14 and abs(cy) < 12 - abs(cx - 4) / 2:
-            return base
-        if index == 1 and abs(cx) < 30 and abs(cy) < 30 and (abs(cx) > 22 or abs(cy) > 22 or (abs(cx) < 8 and abs(cy) < 8)):
-            return (255, 255, 255)
-        if index == 2 and (cx * cx + cy * cy) ** 0.5 < 30 and ((cx * cx + cy * cy) ** 0.5 > 22 or abs(cx) < 5):
-            return (255, 255, 255)
-        return base
-
-    return w, h, pixel
+def cart(name="live_interact_product_tab_selected@2x.png", size=32):
+    s = size / 32.0
+    red = (230, 16, 52, 255)
+    layers = [
+        (stroke(3 * s, 6 * s, 8 * s, 6 * s, 2.5 * s), red),
+        (stroke(8 * s, 6 * s, 11 * s, 21 * s, 2.5 * s), red),
+        (rounded(10 * s, 10 * s, 28 * s, 19 * s, 2 * s), red),
+        (stroke(11 * s, 21 * s, 26 * s, 21 * s, 2.5 * s), red),
+        (circle(13 * s, 26 * s, 2.5 * s), red),
+        (circle(24 * s, 26 * s, 2.5 * s), red),
+    ]
+    write_png(name, size, size, layered(size, size, layers))
 
 
 def main():
-    write_png("Zhifu_d_bg@2x.png", 300, 90, zhifu_d_bg)
-    write_png("zf_btn@2x.png", 240, 84, rounded_button(240, 84, 8, (246, 100, 40, 255), (226, 70, 20, 255)))
-    write_png("zf_title_bg@2x.png", 600, 80, zf_title_bg)
-    out = os.path.join(HERE, "..", "tools", "standin", "data", "images")
-    for i in range(3):
-        w, h, pixel = app_cover(i)
-        standin_png(os.path.join(out, "app%d.png" % (i + 1)), w, h, pixel)
+    badge("bq_icon01@2x.png", (245, 159, 41), "tick")
+    badge("bq_icon02@2x.png", (160, 160, 168), "cross")
+    wallet()
+    phone()
+    cart()
+    button("buy_btn@3x.png", (228, 40, 60), width=300, height=135, radius=15)
+    button("gray_btn2@2x.png", (176, 176, 182), width=150, height=60, radius=8)
+    # The code button's ground is tiled from the top left: one tile covers the whole button.
+    button("gray_btn@3x.png", (236, 236, 240), border=(200, 200, 206), width=270, height=90, radius=12)
 
 
 if __name__ == "__main__":

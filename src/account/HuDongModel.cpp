@@ -1,6 +1,7 @@
 #include "src/account/HuDongModel.hpp"
 
 #include "platform/foundation/Clock.hpp"
+#include "src/account/HuDongLabel.hpp"
 #include "src/support/DateFormatter.hpp"
 
 void HuDongModel::setStatus(long status) {
@@ -30,4 +31,11 @@ void HuDongModel::caculateTime() {
   } else {
     recordType_ = 2;
   }
+}
+
+ui::AttributedString HuDongModel::cellForPrice2() const {
+  ui::AttributedString price("出价：￥" + HuDongLabel::yuan(auctionFee_.value_or("")));
+  price.setFont(ui::Font::system(13), 2, price.length() - 2);
+  price.setColor(ui::Color::black(), 2, price.length() - 2);
+  return price;
 }

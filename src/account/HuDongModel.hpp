@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/AttributedString.hpp"
+
 // One interaction record of the user: a bid in a falling-price auction with its outcome and
 // payment state, or a quiz result.
 class HuDongModel {
@@ -61,6 +63,8 @@ class HuDongModel {
   // The payment time left, in seconds; set with recordType 1.
   double yuTime() const { return yuTime_; }
   void setYuTime(double v) { yuTime_ = v; }
+  // "出价：￥" and the bid in yuan, the price in black 13-point type.
+  ui::AttributedString cellForPrice2() const;
 
  private:
   bool isLucky_ = false;

@@ -1,10 +1,12 @@
 #include "src/live/LiveScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/account/HuDongViewController.hpp"
 #include "src/live/DZPaiHangCell.hpp"
 #include "src/live/DianZanPaiHangView.hpp"
 #include "src/live/DianZanView.hpp"
 #include "src/live/GoodsView.hpp"
+#include "src/live/HuDongManageModel.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/QiangGouNoticeView.hpp"
 #include "src/live/QiangGouView.hpp"
@@ -31,4 +33,6 @@ void registerLiveScreens() {
   ui::ClassRegistry::add<DianZanView>(DianZanView::kClassName);
   ui::ClassRegistry::add<DianZanPaiHangView>(DianZanPaiHangView::kClassName);
   ui::ClassRegistry::add<DZPaiHangCell>(DZPaiHangCell::kClassName);
+  // The records screen of the account side asks for the user's auction records through this.
+  HuDongViewController::setManageModelMaker([] { return std::make_shared<HuDongManageModel>(); });
 }

@@ -1,6 +1,7 @@
 // The client started as the host starts it, against the stand-in: a new user goes to the "我的"
 // tab, logs in with the stand-in's demo account from there, changes the avatar, the nickname and
-// the password, opens each page of the list and logs out, all by taps on what the window shows;
+// the password, opens each page of the list (the interaction records with the account's auction
+// records, whose won bid opens the order list) and logs out, all by taps on what the window shows;
 // and manages the shipping addresses from there, choosing a region in the picker.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "src/account/AccountScreens.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
 #include "src/account/FindPasswordViewController.hpp"
+#include "src/account/HuDongViewController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
@@ -31,10 +33,12 @@
 #include "src/commerce/EditPersonInfoMationController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
+#include "src/commerce/MyOrderContainterViewController.hpp"
 #include "src/commerce/MyOrderViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/HomeScreens.hpp"
+#include "src/live/LiveScreens.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
@@ -57,6 +61,7 @@ class AccountHostTest : public zt::HostFixture {
       registerHomeScreens();
       registerAccountScreens();
       registerCommerceScreens();
+      registerLiveScreens();
     });
     window_ = ui::Application::shared().keyWindow();
     ASSERT_TRUE(window_);
@@ -185,6 +190,19 @@ TEST_F(AccountHostTest, ANewUserLogsInFromTheMineTabChangesTheProfileAndLogsOut)
     table->layoutIfNeeded();
     tapText(row);
     ASSERT_TRUE(runUntil([&] { return top() != mine && top()->title() == row; }, 10));
+    if (std::string(row) == "我的互动记录") {
+      // The demo account's auction records in their states; a won one's order button opens
+      // the order list.
+      auto records = waitForTop<HuDongViewController>();
+      ASSERT_TRUE(records);
+      ASSERT_TRUE(runUntil([&] { return records->dataSource().size() == 4 && !records->isaBool(); }, 10));
+      for (const char* state : {"亲，出价成功", "亲，抢拍成功！"})
+        EXPECT_TRUE(laidOut([&] { return zt::findText(window_, state) != nullptr; })) << state;
+      tapText("查看订单");
+      ASSERT_TRUE(waitForTop<MyOrderContainterViewController>());
+      tapBack();
+      ASSERT_TRUE(waitForTop<HuDongViewController>());
+    }
     tapBack();
     ASSERT_TRUE(waitForTop<ZEVOUserCenterViewController>());
   }

@@ -6,6 +6,7 @@
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/TabBarItem.hpp"
 #include "src/account/ChangeHeaderImageController.hpp"
+#include "src/account/HuDongViewController.hpp"
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
@@ -91,9 +92,14 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
           return stack->viewControllers().size() == 2;
         },
         5));
-    auto page = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(stack->topViewController());
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->className(), c.className);
+    auto page = stack->topViewController();
+    if (c.tag == 9) {
+      EXPECT_TRUE(std::dynamic_pointer_cast<HuDongViewController>(page)) << "the records screen itself";
+    } else {
+      auto placeholder = std::dynamic_pointer_cast<AirPortPlaceholderScreen>(page);
+      ASSERT_TRUE(placeholder);
+      EXPECT_EQ(placeholder->className(), c.className);
+    }
     EXPECT_EQ(page->title(), c.title);
     EXPECT_TRUE(page->hidesBottomBarWhenPushed);
     stack->popViewController(false);

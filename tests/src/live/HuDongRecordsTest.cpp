@@ -105,10 +105,11 @@ TEST_F(HuDongRecordsTest, StatusGivesOutcomeAndPaymentState) {
 
 TEST_F(HuDongRecordsTest, RecordsWhileBiddingRunsAndAfter) {
   server->state().with([](fnd::Json& store) {
+    store["accounts"]["13900000001"] = {{"password", "first1"}, {"uid", "20003"}, {"nickName", "第一位"}};
     store["accounts"]["13900000002"] = {{"password", "second2"}, {"uid", "20002"}, {"nickName", "第二位"}};
   });
   at("2023-11-15 10:10:00");
-  logIn("13700001234", "zevo123");
+  logIn("13900000001", "first1");
   EXPECT_TRUE(load().records.empty()) << "no interactions yet";
   bid("act-501", "25000");
   logIn("13900000002", "second2");
@@ -129,7 +130,7 @@ TEST_F(HuDongRecordsTest, RecordsWhileBiddingRunsAndAfter) {
   EXPECT_EQ(lost[0]->recordType(), 3);
 
   at("2023-11-15 11:10:00");  // the next hour's first auction
-  logIn("13700001234", "zevo123");
+  logIn("13900000001", "first1");
   bid("act-501", "26000");
   auto mine = load().records;
   ASSERT_EQ(mine.size(), 2u) << "two records of one activity, newest first";

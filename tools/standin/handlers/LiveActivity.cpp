@@ -9,13 +9,18 @@
 //     and auction while bidding runs; a second answers code 1. The bid's coupon (`couponCode`)
 //     turns used (status 2) in the account's coupons.
 //   queryUserAction: the account's bids, newest first: status 1 while bidding runs, then 2 for
-//     the auction's first bidder and 3 for the others.
+//     the auction's first bidder and 3 for the others; with them, the records that
+//     DATA/account/auction-records.json keeps for the account (made that many minutes before
+//     the server clock).
 //   queryWinningUser (`date` "yyyyMMdd"): the winners of that day's ended auctions, newest
 //     first, then three made-up winners of the day (`headUrl` a text, a one-element list, none).
 // Bids and the records need a logged-in account (917 otherwise).
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "platform/foundation/Dates.hpp"
+#include "platform/foundation/Files.hpp"
 #include "tools/standin/Codes.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
@@ -189,6 +194,25 @@ fnd::Json auction(const ServiceCall& call, ServerState& state) {
   });
 }
 
+// The made-up records the data folder keeps for the account, each `minutesAgo` before `now`.
+std::vector<fnd::Json> keptRecords(const ServerState& state, const sessions::User& user, fnd::TimePoint now) {
+  std::vector<fnd::Json> records;
+  const auto text = fnd::readFile(state.dataDir() / "account" / "auction-records.json");
+  const fnd::Json all = text ? fnd::json::parse(*text).valueOr(fnd::Json()) : fnd::Json();
+  if (!all.is_object() || !all.contains(user.account) || !all[user.account].is_array()) return records;
+  for (const auto& kept : all[user.account]) {
+    if (!kept.is_object()) continue;
+    fnd::Json entry = kept;
+    const auto ago = minutes(kept.value("minutesAgo", 0));
+    entry.erase("minutesAgo");
+    entry["uid"] = user.uid;
+    entry["auctionTime"] = livedays::stamp(now - ago);
+    entry["orderId"] = kept.value("status", 0) == 2 ? "ord-" + kept.value("activityId", std::string()) : "";
+    records.push_back(std::move(entry));
+  }
+  return records;
+}
+
 fnd::Json queryUserAction(const ServiceCall& call, ServerState& state) {
   return state.with([&](fnd::Json& store) {
     const auto user = sessions::userOf(store, call);
@@ -207,6 +231,11 @@ fnd::Json queryUserAction(const ServiceCall& call, ServerState& state) {
                          {"orderId", status == 2 ? "ord-" + (*it)["recordId"].get<std::string>() : ""}};
       info.push_back(std::move(entry));
     }
+    // Newest first, by the bid time (its text sorts as the time does).
+    for (auto& kept : keptRecords(state, *user, now)) info.push_back(std::move(kept));
+    std::stable_sort(info.begin(), info.end(), [](const fnd::Json& a, const fnd::Json& b) {
+      return a.value("auctionTime", std::string()) > b.value("auctionTime", std::string());
+    });
     return okReply({{"info", info}});
   });
 }
