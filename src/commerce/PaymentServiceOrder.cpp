@@ -20,8 +20,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 PaymentServiceOrder::Settings PaymentServiceOrder::Settings::current() {
   auto setting = [](const char* key) { return ZEVO_AppDelegate::configSetting(key).value_or(""); };
-  return {setting(kPartnerSetting), setting(kSellerSetting), setting(kNotifyHostSetting), setting(kShowUrlSetting),
-          setting(kPrivateKeySetting)};
+  return {setting(kPartnerSetting),  setting(kSellerSetting),     setting(kNotifyHostSetting),
+          setting(kShowUrlSetting),  setting(kPrivateKeySetting), setting(kReturnUrlSetting)};
 }
 
 std::string PaymentServiceOrder::fieldValue(const std::string& value) {
@@ -42,7 +42,7 @@ std::string PaymentServiceOrder::getOrderInfo(const Settings& settings, const st
       {"service", "mobile.securitypay.pay"},
       {"_input_charset", "utf-8"},
       {"payment_type", "1"},
-      {"return_url", settings.showUrl},
+      {"return_url", settings.returnUrl.empty() ? settings.showUrl : settings.returnUrl},
       {"it_b_pay", "1d"},
       {"show_url", settings.showUrl},
   };

@@ -17,6 +17,8 @@ class PaymentServiceOrder {
   static constexpr const char* kSellerSetting = "alipayseller";
   static constexpr const char* kNotifyHostSetting = "alipaynotifyhost";
   static constexpr const char* kShowUrlSetting = "alipayshowurl";
+  // The order's return_url; the show_url stands in for it when it is not set.
+  static constexpr const char* kReturnUrlSetting = "alipayreturnurl";
   // The merchant's signing key: a PKCS #8 RSA private key in base64 on one line.
   static constexpr const char* kPrivateKeySetting = "alipayprivatekey";
 
@@ -26,6 +28,7 @@ class PaymentServiceOrder {
     std::string notifyHost;
     std::string showUrl;
     std::string privateKey;
+    std::string returnUrl;
     // The values of the application's configuration; a missing one is empty.
     static Settings current();
   };

@@ -136,9 +136,8 @@ void PlayDetailViewController::prepareToPlay() {
       if (auto screen = weak.lock()) handler(*screen, n);
     });
   };
-  // The keyboard moves the screen for the comment bar; the store, payment and coupon
-  // notifications belong to the purchase and live tabs. Until those tabs exist they change
-  // nothing here.
+  // The keyboard moves the screen for the comment bar; the coupon notification belongs to the
+  // live tabs. Until those tabs exist it changes nothing here.
   auto none = [](PlayDetailViewController&, const fnd::Notification&) {};
   on(ui::Keyboard::WillShowNotification,
      [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillShowKeyboard(n); });
@@ -146,12 +145,13 @@ void PlayDetailViewController::prepareToPlay() {
      [](PlayDetailViewController& s, const fnd::Notification& n) { s.liveHandleWillHideKeyboard(n); });
   on(kPlayAuthNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playAuth(n); });
   on(kReLoginNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.shouldLogin(n); });
-  on("gotrecipt", none);
-  on("loginVCDisMiss", none);
+  on("gotrecipt", [](PlayDetailViewController& s, const fnd::Notification& n) { s.purchaseGotRecipt(n); });
+  on("loginVCDisMiss", [](PlayDetailViewController& s, const fnd::Notification& n) { s.loginVCDisMiss(n); });
   on("playpinglun", [](PlayDetailViewController& s, const fnd::Notification&) { s.jianpans(); });
   on("MoreButtons", [](PlayDetailViewController& s, const fnd::Notification&) { s.MoreButtonss(); });
   on(kPlayStoreNotification, [](PlayDetailViewController& s, const fnd::Notification& n) { s.playStore(n); });
-  on("kAlipaySOAutoValidation", none);
+  on("kAlipaySOAutoValidation",
+     [](PlayDetailViewController& s, const fnd::Notification& n) { s.ssoPaymentResult(n); });
   on("getqianggouquan", none);
 }
 
@@ -492,6 +492,7 @@ void PlayDetailViewController::setCenTitle(const fnd::Notification& notification
 }
 
 void PlayDetailViewController::playAuth(const fnd::Notification& notification) {
+  ui::ProgressHUD::hideAllHUDsForView(view(), true);
   fnd::NotificationCenter::defaultCenter().post(kPlayStoreNotification, notification.object);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "src/shell/ZEVO_BaseViewController.hpp"
 
 class BPTabSegmentControl;
+class PayWindow;
+class PurchaseView;
 class VCAirPort;
 class CommentView;
 class DetailSelectionView;
@@ -105,7 +108,6 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   // The screen follows a keyboard so that the comment bar stays in sight.
   void liveHandleWillShowKeyboard(const fnd::Notification& notification);
   void liveHandleWillHideKeyboard(const fnd::Notification& notification);
-  virtual void dissmisPurchaseWindow() {}
   // The live programme with a flash sale of a live channel; the completion gets it, or nothing.
   virtual void fetchProgramInfo(std::function<void(const std::shared_ptr<LiveMediaInfo>&)> completion);
 
@@ -113,9 +115,34 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   void setCenTitle(const fnd::Notification& notification);
   void playAuth(const fnd::Notification& notification);
   void jianpans();
-  // Log-in window and purchase view of a programme that needs them; nothing visible yet.
-  virtual void shouldLogin(const fnd::Notification& /*notification*/) {}
-  virtual void playStore(const fnd::Notification& /*notification*/) {}
+  // A programme that needs a log-in or a purchase (PlayDetailViewControllerPurchase.cpp): the
+  // log-in prompt and the package offer over the player, the service's subscription, and the
+  // payment of a package through the payment service. Whatever the client hears, only the
+  // service's play information (which refuses until the package is the user's) unlocks the
+  // programme: a success here removes the windows and asks to play again.
+  void shouldLogin(const fnd::Notification& notification);
+  void showLoginVC();
+  void loginVCDisMiss(const fnd::Notification& notification);
+  // The first offer of the notification's products; none, or an empty list, shows nothing.
+  void playStore(const fnd::Notification& notification);
+  // The service's subscription of a product (none: the programme's own).
+  void ownPayAction(const Text& productId);
+  // The payment-service trade of the subscribed package; then beginAliPay.
+  void buyByAlipay();
+  // Signs the order of the trade and hands it to the payment service.
+  void beginAliPay();
+  std::string getOrderInfo() const;
+  // The order's signature with the merchant's key; none when the key is missing or unusable.
+  std::optional<std::string> doRsa(const std::string& orderText) const;
+  // The payment service's result text, and the result that came back through the scheme.
+  void wapPaymentResult(const std::string& resultText);
+  void ssoPaymentResult(const fnd::Notification& notification);
+  void dissmisPurchaseWindow();
+  void dissmisPurchaseView();
+  // A store receipt: sent to the service only while storeBLs is set.
+  void purchaseGotRecipt(const fnd::Notification& notification);
+  // The buy text's price: whole yuan for a multiple of 100 fen ("18"), else two decimals.
+  static std::string priceText(long long fen);
 
   // The player's calls.
   void trackEvent(const std::string& event, const std::string& videoID, const Text& title) override;
@@ -143,6 +170,17 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   bool isSuccessed() const { return isSuccessed_; }
   bool storeBLs() const { return storeBLs_; }
   bool storeLogBLs() const { return storeLogBLs_; }
+  const std::shared_ptr<PayWindow>& pay() const { return pay_; }
+  const std::shared_ptr<PurchaseView>& payStore() const { return payStore_; }
+  const Text& purchaseType() const { return purchaseType_; }
+  const Text& iapName() const { return iapName_; }
+  const Text& iapDesc() const { return iapDesc_; }
+  // The offer's price in fen.
+  long long iapPrice() const { return iapPrice_; }
+  const Text& out_trade_noStr() const { return out_trade_noStr_; }
+  const Text& signStr() const { return signStr_; }
+  // A subscription or trade request is out: another tap on "购买" waits for it.
+  bool purchaseBusy() const { return purchaseBusy_; }
   const std::shared_ptr<ui::View>& controlContainer() const { return controlContainer_; }
   const TabSwitcher& ChangeTab() const { return ChangeTab_; }
   void setChangeTab(TabSwitcher block) { ChangeTab_ = std::move(block); }
@@ -196,6 +234,10 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   // The network status as the application tracks it: 0 none, 2 wireless LAN, 1, 3, 4 mobile.
   virtual int currentNetworkStatus() const;
 
+  // The store purchase of this screen (see purchaseGotRecipt); nothing in the client sets them.
+  bool storeBLs_ = false;
+  Text authProductID_;
+
  private:
   void initNavigationBar();
   // For a downloaded file the record's content id is asked about, and a failure is told.
@@ -211,7 +253,6 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   int dateType_ = 1;
   bool shouldPlayWhenAppear_ = false;
   bool isSuccessed_ = false;
-  bool storeBLs_ = false;
   bool storeLogBLs_ = false;
   std::shared_ptr<ui::View> controlContainer_;
   bool hasActivityInfo_ = false;
@@ -221,4 +262,33 @@ class PlayDetailViewController : public ZEVO_BaseViewController,
   bool playWhenShown_ = false;
   fnd::ObserverBag observers_;
   fnd::ObserverBag seriesObserver_;
+
+  // Paid and log-in programmes.
+  struct Payment {
+    std::string tradeNo;
+    std::string price;  // total_fee of the order
+  };
+  // Where the prompt and the offer (234 x 118) are centred: the player's centre.
+  ui::Point playerCentre();
+  void removeLoginPrompt();
+  // A subscription or payment succeeded: the windows go and the programme is asked for again.
+  void purchaseSucceeded();
+  bool paidFor(const std::string& tradeNo, const Text& price) const;
+  void sendAppleSubscribe(const std::string& receipt);
+  // One request of the service's "user" group for a purchase, "购买" waiting meanwhile; the
+  // reply as a JSON object (none for no reply or another kind of text).
+  void sendPurchaseRequest(
+      const char* function, const std::map<std::string, std::string>& params,
+      std::function<void(PlayDetailViewController& screen, const std::optional<fnd::Json>& reply)> answered);
+  std::shared_ptr<PayWindow> pay_;
+  std::shared_ptr<PurchaseView> payStore_;
+  Text purchaseType_;
+  Text iapName_;
+  Text iapDesc_;
+  long long iapPrice_ = 0;
+  Text out_trade_noStr_;
+  Text signStr_;
+  bool purchaseBusy_ = false;
+  // The payment handed to the payment service whose result is awaited.
+  std::optional<Payment> payment_;
 };

@@ -187,8 +187,14 @@ bool ZEVO_AppDelegate::handleOpenURL(ui::Application& app, const std::string& ur
 void ZEVO_AppDelegate::parse(const std::string& url, ui::Application&) {
   auto result = handleOpenURL(url);
   if (!result) return;
-  fnd::NotificationCenter::defaultCenter().post(kPaymentNotification, {},
-                                                fnd::Json{{"result", countsAsPaid(*result) ? "1" : "0"}});
+  // The trade and amount of a success travel with it, so that a listener counts only its own.
+  const bool paid = countsAsPaid(*result);
+  fnd::Json info{{"result", paid ? "1" : "0"}};
+  if (paid) {
+    info["out_trade_no"] = result->signedItem("out_trade_no").value_or("");
+    info["total_fee"] = result->signedItem("total_fee").value_or("");
+  }
+  fnd::NotificationCenter::defaultCenter().post(kPaymentNotification, {}, info);
 }
 
 bool ZEVO_AppDelegate::countsAsPaid(const AlixPayResult& result) {

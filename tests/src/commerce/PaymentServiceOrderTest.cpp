@@ -1,46 +1,20 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include "platform/foundation/Files.hpp"
 #include "platform/outside/PaymentService.hpp"
 #include "src/commerce/PaymentServiceOrder.hpp"
 #include "src/commerce/ZhiFuModel.hpp"
+#include "tests/src/commerce/MerchantSignature.hpp"
 #include "tests/support/AppTest.hpp"
 
 namespace {
+
+using zt::opensslVerifies;
 
 std::string merchantKey() { return zt::standinBundleSettings().value("alipayprivatekey", ""); }
 
 PaymentServiceOrder::Settings testSettings() {
   return {"2000100020003000", "shop-pay@zevo.invalid", "127.0.0.1:8650", "https://m.zevo.invalid", merchantKey()};
-}
-
-// Checks a signature with OpenSSL directly, under the merchant's public key from the fixtures.
-bool opensslVerifies(const std::string& text, const std::string& escapedSignature) {
-  std::string base64;
-  for (std::size_t i = 0; i < escapedSignature.size(); ++i) {
-    if (escapedSignature[i] == '%') {
-      base64 += static_cast<char>(std::stoi(escapedSignature.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      base64 += escapedSignature[i];
-    }
-  }
-  auto signature = fnd::base64Decode(base64);
-  auto pem = fnd::readFile(zt::fixture("payment/merchant_public.pem"));
-  if (!signature.ok() || !pem) return false;
-  BIO* bio = BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size()));
-  EVP_PKEY* key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-  BIO_free(bio);
-  EVP_MD_CTX* context = EVP_MD_CTX_new();
-  const bool ok = key && EVP_DigestVerifyInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
-                  EVP_DigestVerifyUpdate(context, text.data(), text.size()) == 1 &&
-                  EVP_DigestVerifyFinal(context, reinterpret_cast<const unsigned char*>(signature->data()),
-                                        signature->size()) == 1;
-  EVP_MD_CTX_free(context);
-  EVP_PKEY_free(key);
-  return ok;
 }
 
 const char* const kOrderText =
@@ -180,3 +154,13 @@ TEST_F(ZhiFuModelTest, SectionsCountAddressGoodsCouponMethodAndInvoiceRows) {
 }
 
 }  // namespace
+
+// The order's return address is a setting of its own; the show address stands in when it is
+// not set (as in the known answer above).
+TEST(PaymentServiceOrderTest, TheReturnAddressIsItsOwnSettingWhenSet) {
+  auto settings = testSettings();
+  settings.returnUrl = "https://m.zevo.invalid/paid";
+  const auto fields = outside::PaymentService::fields(PaymentServiceOrder::getOrderInfo(settings, "T", "P", "P", "1.00"));
+  EXPECT_EQ(fields.at("return_url"), "https://m.zevo.invalid/paid");
+  EXPECT_EQ(fields.at("show_url"), "https://m.zevo.invalid");
+}

@@ -19,6 +19,11 @@ namespace dt {
 class TestDetailScreen : public PlayDetailViewController {
  public:
   int networkStatus = 2;
+  // A store purchase of this screen whose receipt is awaited (nothing in the client sets it).
+  void armStorePurchase(std::optional<std::string> productId) {
+    storeBLs_ = true;
+    authProductID_ = std::move(productId);
+  }
 
  protected:
   int currentNetworkStatus() const override { return networkStatus; }

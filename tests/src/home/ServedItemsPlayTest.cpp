@@ -1,7 +1,8 @@
 // Every item of every page the stand-in serves, opened as a tap opens it: through the router to
 // the programme detail screen, whose ticket then gets its play information (and, as the player
 // asks for them, the programme's episodes, the download information and, for a channel, the
-// recording of the programme on air). Each answer has code 0 and a stream that opens.
+// recording of the programme on air). Each answer has code 0 and a stream that opens, for a
+// logged-in user who holds the monthly package.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -127,6 +128,14 @@ TEST_F(ServedItemsPlayTest, EveryItemOfEveryServedPagePlays) {
   standin::addSampleMedia(*server);
   home = showHome();
   waitForReplies();
+  // Some programmes play only for a logged-in user, or for one who holds a package: the items
+  // are opened by a logged-in user who bought the monthly package.
+  bool loggedIn = false;
+  DataCenter::sharedDataCenter().loginWithUserAndPassword(
+      {{"usernameNew", "13700001234"}, {"userPassword", "zevo123"}},
+      [&](const std::shared_ptr<UserInfo>&) { loggedIn = true; }, [](const std::optional<ServiceError>&) {});
+  ASSERT_TRUE(runUntil([&] { return loggedIn; }, 10));
+  ASSERT_FALSE(call("ac=user&", {{"f", "Subscribe"}, {"productId", "cn.zevo.qn702.monthly"}}).is_null());
   std::map<std::string, int> kinds;
   std::set<std::string> seen;
   for (const auto& [path, reply] : servedPages()) {

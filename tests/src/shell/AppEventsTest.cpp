@@ -59,7 +59,8 @@ class AppEventsTest : public zt::ShellTest {
     for (const auto& n : posted) names.push_back(n.name);
     return names;
   }
-  // One payment notification with the result, or none for no result.
+  // One payment notification with the result, or none for no result. A success names its
+  // trade and amount, as the signed part gives them; a failure names nothing.
   void expectPayment(const char* result) {
     if (!result) {
       EXPECT_TRUE(posted.empty());
@@ -67,7 +68,14 @@ class AppEventsTest : public zt::ShellTest {
     }
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].name, ZEVO_AppDelegate::kPaymentNotification);
-    EXPECT_EQ(posted[0].userInfo, (fnd::Json{{"result", result}}));
+    const fnd::Json& info = posted[0].userInfo;
+    EXPECT_EQ(info.value("result", ""), result);
+    if (std::string(result) == "1") {
+      EXPECT_FALSE(info.value("out_trade_no", "").empty());
+      EXPECT_EQ(info.size(), 3u) << info.dump();
+    } else {
+      EXPECT_EQ(info, (fnd::Json{{"result", result}}));
+    }
   }
   std::string hudText() {
     auto huds = ui::ProgressHUD::allHUDsForView(window());
@@ -399,6 +407,7 @@ TEST_F(AppEventsTest, IncomingURLsGoToWeiboThenWeChatAndPaymentsCountOnlyWhenSig
       app, paymentURL("safepay", 9000, sht::order("T2"), signWithTestKey(sht::order("T2")))));
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].userInfo["result"], "1");
+  EXPECT_EQ(posted[0].userInfo["out_trade_no"], "T2");
 }
 
 // Only the signed part decides: it must report success, of a trade not counted before, and

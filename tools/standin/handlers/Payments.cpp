@@ -1,6 +1,7 @@
 // Paying goods orders: the order update that keeps the user's choices on an unpaid order, the
 // payment data of a trade, and the payment gateway's notice that marks the order paid. Only the
-// notice, signed by the gateway, makes an order paid.
+// notice, signed by the gateway, makes an order paid; a package trade of a paid programme it
+// settles with the package (PaidProgrammes.hpp).
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -9,6 +10,7 @@
 #include "platform/foundation/RsaSha1.hpp"
 #include "tools/standin/HandlerRegistry.hpp"
 #include "tools/standin/Replies.hpp"
+#include "tools/standin/handlers/PaidProgrammes.hpp"
 #include "tools/standin/handlers/ShopStore.hpp"
 
 namespace standin {
@@ -148,6 +150,9 @@ fnd::Json alipayNotify(const ServiceCall& call, ServerState& state) {
     return "fail";
   const std::string base = state.baseUrl();
   return state.with([&](fnd::Json& store) -> fnd::Json {
+    // A package trade of a paid programme is settled with the package's own trades.
+    if (auto settled = paid::settleNotice(store, call.param("out_trade_no"), call.param("total_fee")))
+      return *settled;
     const fnd::Json& trades = store["payTrades"];
     auto trade = trades.find(call.param("out_trade_no"));
     if (trade == trades.end() || yuan((*trade)["amount"].get<long long>()) != call.param("total_fee")) return "fail";
