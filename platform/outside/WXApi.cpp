@@ -27,6 +27,7 @@ constexpr std::array<std::pair<WXResp::Kind, const char*>, 4> kKinds{{
 
 const char* const kObjects[] = {"none", "webpage", "image"};
 constexpr const char* kAuthRecord = "auth";
+constexpr const char* kPayRecord = "pay";
 
 // A new authorisation code, as the app makes one for each confirmation.
 std::string newAuthCode() {
@@ -107,6 +108,40 @@ bool WXApi::sendReq(const SendAuthReq& request) {
   return true;
 }
 
+void WXApi::setPayAnswer(int errCode) {
+  wechatApp().setNumber("payAnswer", errCode);
+}
+
+bool WXApi::sendReq(const PayReq& request) {
+  if (g_appId.empty() || !isWXAppSupportApi()) return false;
+  OutsideApp::Record record{{{"appId", g_appId},
+                             {"kind", kPayRecord},
+                             {"partnerId", request.partnerId},
+                             {"prepayId", request.prepayId},
+                             {"nonceStr", request.nonceStr},
+                             {"timeStamp", request.timeStamp},
+                             {"package", request.package},
+                             {"sign", request.sign}},
+                            {}};
+  // The prepay id is the order's: kept for the owner only.
+  if (!wechatApp().record(record, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write))
+    return false;
+  wechatApp().answer(answerURL(WXResp::Kind::Pay, static_cast<int>(wechatApp().number("payAnswer", 0))));
+  return true;
+}
+
+std::vector<PayReq> WXApi::payRequests() {
+  std::vector<PayReq> out;
+  for (const auto& r : wechatApp().records()) {
+    if (fnd::json::string(r.fields, "kind").value_or("") != kPayRecord) continue;
+    auto text = [&](const char* key) { return fnd::json::string(r.fields, key).value_or(""); };
+    out.push_back({text("partnerId"), text("prepayId"), text("nonceStr"),
+                   static_cast<unsigned int>(fnd::json::integer(r.fields, "timeStamp").value_or(0)),
+                   text("package"), text("sign")});
+  }
+  return out;
+}
+
 std::vector<SendAuthReq> WXApi::authRequests() {
   std::vector<SendAuthReq> out;
   for (const auto& r : wechatApp().records())
@@ -119,7 +154,8 @@ std::vector<SendAuthReq> WXApi::authRequests() {
 std::vector<SendMessageToWXReq> WXApi::sentRequests() {
   std::vector<SendMessageToWXReq> out;
   for (const auto& r : wechatApp().records()) {
-    if (fnd::json::string(r.fields, "kind").value_or("") == kAuthRecord) continue;
+    const auto kind = fnd::json::string(r.fields, "kind").value_or("");
+    if (kind == kAuthRecord || kind == kPayRecord) continue;
     SendMessageToWXReq q;
     q.text = fnd::json::string(r.fields, "text").value_or("");
     q.bText = fnd::json::boolean(r.fields, "bText").value_or(false);

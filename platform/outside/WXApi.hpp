@@ -34,6 +34,16 @@ struct SendAuthReq {
   std::string state;
 };
 
+// Asks the app to pay a prepared WeChat Pay order; the answer is a pay response.
+struct PayReq {
+  std::string partnerId;
+  std::string prepayId;
+  std::string nonceStr;
+  unsigned int timeStamp = 0;
+  std::string package;
+  std::string sign;
+};
+
 // An answer of the app to something the client sent.
 struct WXResp {
   enum class Kind { SendMessage, Pay, Auth, Other };
@@ -63,6 +73,8 @@ class WXApi {
   static bool sendReq(const SendMessageToWXReq& request);
   // Asks for an authorisation; false when the library is not registered or the app missing.
   static bool sendReq(const SendAuthReq& request);
+  // Asks the app to pay; false when the library is not registered or the app missing.
+  static bool sendReq(const PayReq& request);
   // Takes an answer URL of the registered identifier and calls the delegate; false for any
   // other URL.
   static bool handleOpenURL(const std::string& url, WXApiDelegate* delegate);
@@ -79,6 +91,9 @@ class WXApi {
   static void setAuthCode(const std::string& code);
   static std::vector<SendMessageToWXReq> sentRequests();
   static std::vector<SendAuthReq> authRequests();
+  // A payment is answered with the error code set (0 paid at first, -2 cancelled, -1 failed).
+  static void setPayAnswer(int errCode);
+  static std::vector<PayReq> payRequests();
   // The URL with which the app answers the registered client.
   static std::string answerURL(WXResp::Kind kind, int errCode, const std::string& code = "",
                                const std::string& state = "");

@@ -41,7 +41,10 @@ struct ClassRow {
 constexpr ClassRow kClassRows[] = {{"MyDownloadViewController", "我的下载"},
                                    {"SystemSettingViewController", "播放设置"},
                                    {"AboutUsViewController", "关于我们"},
-                                   {"MyOrderViewController", "我的包月"}};
+                                   {"MyOrderViewController", "我的包月"},
+                                   {"AccountRerchergeViewController", "晶币充值"},
+                                   {"MyBillViewController", "我的账单"},
+                                   {"AppRecommendViewController", "应用推荐"}};
 constexpr int kClassSection = 3;
 constexpr const char* kCellIdentifier = "UserCenterCell";
 const ui::Color kHeaderColor = ui::Color::rgba(0.80, 0.16, 0.16, 1);

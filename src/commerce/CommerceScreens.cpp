@@ -1,14 +1,18 @@
 #include "src/commerce/CommerceScreens.hpp"
 
 #include "platform/ui/ClassRegistry.hpp"
+#include "src/commerce/AccountRerchergeViewController.hpp"
 #include "src/commerce/AddPersonAddressCell.hpp"
 #include "src/commerce/AllOrderViewController.hpp"
 #include "src/commerce/DHPushViewController.hpp"
 #include "src/commerce/DHTableViewCell.hpp"
 #include "src/commerce/EditPersonInfoMationController.hpp"
+#include "src/commerce/KaJiHuoViewController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddreeCell.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
+#include "src/commerce/MyBillTableViewCell.hpp"
+#include "src/commerce/MyBillViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
 #include "src/commerce/MyOrderViewController.hpp"
 #include "src/commerce/NewZhiFuTableViewController.hpp"
@@ -39,6 +43,11 @@ void registerCommerceScreens() {
                                                                  EditPersonInfoMationController::kClassName);
   ClassRegistry::add<MyAddreeCell>(MyAddreeCell::kLayoutName);
   ClassRegistry::add<AddPersonAddressCell>(AddPersonAddressCell::kLayoutName);
+  // The wallet screens and card activation; the activation screen's layout file has its name.
+  ClassRegistry::add<AccountRerchergeViewController>(AccountRerchergeViewController::kClassName);
+  ClassRegistry::add<MyBillViewController>(MyBillViewController::kClassName);
+  ClassRegistry::add<MyBillTableViewCell>(MyBillTableViewCell::kLayoutName);
+  ClassRegistry::add<KaJiHuoViewController>(KaJiHuoViewController::kClassName);
   registerOrderRowCells();
   registerOrderInfoCells();
 }

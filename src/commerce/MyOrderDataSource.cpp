@@ -1,6 +1,7 @@
 #include "src/commerce/MyOrderDataSource.hpp"
 
 #include "platform/ui/ImageView.hpp"
+#include "platform/ui/TableView.hpp"
 #include "src/commerce/MyOrderCell.hpp"
 
 std::shared_ptr<ui::TableViewCell> MyOrderDataSource::cellForRowAtIndexPath(ui::TableView& table,

@@ -119,6 +119,20 @@ void DataCenter::requestDataWithParams(const fnd::Json& params, const std::strin
       path, paras);
 }
 
+void DataCenter::requestDataWithPostValues(const fnd::Json& params, const fnd::Json& postValues,
+                                           const std::string& path, DataFinishedBlock finished,
+                                           DataFailedBlock failed) {
+  ServiceParams paras = textParams(params);
+  std::string function = paras.count("f") ? paras["f"] : std::string();
+  std::weak_ptr<DataCenter> weak = weak_from_this();
+  ZEVO_API::requsetWithFinishBlock(
+      [weak, function, finished = std::move(finished), failed = std::move(failed)](
+          const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+        if (auto self = weak.lock()) self->judge(body, error, function, finished, failed);
+      },
+      path, paras, textParams(postValues));
+}
+
 void DataCenter::requestDataByAPIWithParams(const fnd::Json& params, const std::string& basePath,
                                             DataFinishedBlock finished, DataFailedBlock failed) {
   requestDataWithParams(params, basePath, "GET", std::move(finished), std::move(failed));

@@ -66,6 +66,11 @@ class DataCenter
                              DataFinishedBlock finished, DataFailedBlock failed);
   void requestDataByAPIWithParams(const fnd::Json& params, const std::string& basePath,
                                   DataFinishedBlock finished, DataFailedBlock failed);
+  // The same funnel for a request that must not carry some of its values in the URL (a
+  // password): `params` stay in the signed query, `postValues` travel as the form body of a POST.
+  // The reply is judged as for every request.
+  void requestDataWithPostValues(const fnd::Json& params, const fnd::Json& postValues, const std::string& path,
+                                 DataFinishedBlock finished, DataFailedBlock failed);
   // Whether the funnel answered this failure with a notification too (917 and 30902 a new
   // log-in, 136 a purchase): the screens that react to it say what is needed, so callers show no
   // message of their own for it.

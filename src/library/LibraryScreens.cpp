@@ -2,6 +2,7 @@
 
 #include "platform/ui/ClassRegistry.hpp"
 #include "src/library/AnotherMyFavoriteTableCell.hpp"
+#include "src/library/AppRecommendViewController.hpp"
 #include "src/library/AnotherPlayHistoryTableCell.hpp"
 #include "src/library/MyDownloadTableCell.hpp"
 #include "src/library/MyDownloadViewController.hpp"
@@ -21,4 +22,5 @@ void registerLibraryScreens() {
   ui::ClassRegistry::add<AnotherPlayHistoryTableCell>(AnotherPlayHistoryTableCell::kClassName);
   ui::ClassRegistry::add<PlayHistoryTableCell>(PlayHistoryTableCell::kClassName);
   ui::ClassRegistry::add<MyDownloadTableCell>(MyDownloadTableCell::kClassName);
+  ui::ClassRegistry::add<AppRecommendViewController>(AppRecommendViewController::kClassName);
 }

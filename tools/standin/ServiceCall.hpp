@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace standin {
@@ -17,6 +18,8 @@ struct ServiceCall {
   std::string f;
   std::string time;  // the signature's time stamp
   std::map<std::string, std::string> params;
+  // The names of the parameters that came in the URL's query (not in a form body).
+  std::set<std::string> queryKeys;
   std::string body;
 
   // The parameter's value, or `fallback` when it was not sent.

@@ -294,6 +294,7 @@ void StandinServer::serveCall(const httplib::Request& req, const std::string& qu
       call.params.emplace(item.key, item.value);
     }
   }
+  for (const auto& item : queryItems) call.queryKeys.insert(item.key);
   call.ac = call.param("ac");
   call.f = call.param("f");
   journal_.record({call.method, call.path, group, call.ac, call.f, call.params, check.code, check.message});

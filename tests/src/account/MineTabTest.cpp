@@ -55,7 +55,7 @@ TEST_F(MineTabTest, TheTabIsMadeFromItsStoryboardWithItsItem) {
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(0), 3);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(1), 2);
   EXPECT_EQ(mine->tableView()->numberOfRowsInSection(2), 2);
-  EXPECT_EQ(mine->tableView()->numberOfRowsInSection(3), 4);
+  EXPECT_EQ(mine->tableView()->numberOfRowsInSection(3), 7);
 }
 
 struct RowCase {
@@ -113,8 +113,11 @@ TEST_F(MineTabTest, EachRowOpensItsPage) {
   const std::pair<const char*, const char*> byName[] = {{"MyDownloadViewController", "我的下载"},
                                                          {"SystemSettingViewController", "播放设置"},
                                                          {"AboutUsViewController", "关于我们"},
-                                                         {"MyOrderViewController", "我的包月"}};
-  for (int row = 0; row < 4; ++row) {
+                                                         {"MyOrderViewController", "我的包月"},
+                                                         {"AccountRerchergeViewController", "晶币充值"},
+                                                         {"MyBillViewController", "我的账单"},
+                                                         {"AppRecommendViewController", "应用推荐"}};
+  for (int row = 0; row < 7; ++row) {
     const auto& [className, text] = byName[row];
     SCOPED_TRACE(text);
     ui::ClassRegistry::registerController(className, [] { return ui::make<ui::ViewController>(); });
@@ -140,7 +143,7 @@ TEST_F(MineTabTest, LoggedOutEveryRowAndActionLeadsToTheLogInScreen) {
   EXPECT_TRUE(zt::isShown(*mine->viewLogin()));
   EXPECT_FALSE(zt::isShown(*mine->viewInfo()));
   for (int section = 0; section < 4; ++section) {
-    for (int row = 0; row < (section == 0 ? 3 : section == 3 ? 4 : 2); ++row) {
+    for (int row = 0; row < (section == 0 ? 3 : section == 3 ? 7 : 2); ++row) {
       SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
       ASSERT_TRUE(press(rowCell(*mine, section, row)));
       settle();
