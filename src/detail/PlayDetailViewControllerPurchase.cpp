@@ -148,14 +148,15 @@ void PlayDetailViewController::removeLoginPrompt() {
   pay_.reset();
 }
 
+// Over a copy of the subviews: each removal takes a view out of the list being read.
 void PlayDetailViewController::dissmisPurchaseWindow() {
-  for (const auto& view : view()->subviews())
+  for (const auto& view : std::vector<ui::ViewRef>(view()->subviews()))
     if (std::dynamic_pointer_cast<PayWindow>(view)) view->removeFromSuperview();
   pay_.reset();
 }
 
 void PlayDetailViewController::dissmisPurchaseView() {
-  for (const auto& view : view()->subviews())
+  for (const auto& view : std::vector<ui::ViewRef>(view()->subviews()))
     if (std::dynamic_pointer_cast<PurchaseView>(view)) view->removeFromSuperview();
   payStore_.reset();
 }

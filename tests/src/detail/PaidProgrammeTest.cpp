@@ -506,6 +506,29 @@ TEST_F(PaidProgrammeTest, TheLogInPromptIsOneWindowOverThePlayer) {
   EXPECT_EQ(callsOf("mobilePlayInfo"), 1);
 }
 
+// Dismissing takes every window of its kind off the screen, those side by side included, and
+// leaves every other view.
+TEST_F(PaidProgrammeTest, DismissingRemovesEveryWindowOfItsKind) {
+  auto screen = playing();
+  const std::size_t others = screen->view()->subviews().size();
+  fnd::NotificationCenter::defaultCenter().post(PlayDetailViewController::kReLoginNotification);
+  offer(Json::array({named(kPackage, 1899)}));
+  const ui::Rect frame{0, 0, 234, 118};
+  for (int i = 0; i < 2; ++i) screen->view()->addSubview(ui::make<PayWindow>(frame));
+  for (int i = 0; i < 2; ++i) screen->view()->addSubview(ui::make<PurchaseView>(frame));
+  ASSERT_EQ(countOf<PayWindow>(*screen), 3);
+  ASSERT_EQ(countOf<PurchaseView>(*screen), 3);
+
+  screen->dissmisPurchaseWindow();
+  EXPECT_EQ(countOf<PayWindow>(*screen), 0);
+  EXPECT_EQ(countOf<PurchaseView>(*screen), 3);
+  EXPECT_FALSE(screen->pay());
+  screen->dissmisPurchaseView();
+  EXPECT_EQ(countOf<PurchaseView>(*screen), 0);
+  EXPECT_FALSE(screen->payStore());
+  EXPECT_EQ(screen->view()->subviews().size(), others);
+}
+
 TEST_F(PaidProgrammeTest, BuyingAfterThePromptOpensTheLogInAndStillSubscribes) {
   auto screen = playing();
   fnd::NotificationCenter::defaultCenter().post(PlayDetailViewController::kReLoginNotification);
