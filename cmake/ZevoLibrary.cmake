@@ -55,10 +55,12 @@ function(zevo_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 
-# zevo_bench(NAME DEPENDS dep...): one Google Benchmark binary of every .cpp in the calling folder.
+# zevo_bench(NAME DEPENDS dep...): one Google Benchmark binary of every .cpp in the calling folder,
+# with the benchmarks' shared support (bench/support).
 function(zevo_bench name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zevo_benchsupport benchmark::benchmark
+                                        benchmark::benchmark_main)
 endfunction()

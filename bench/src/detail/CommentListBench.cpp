@@ -3,13 +3,11 @@
 // drawing of the window at the phone's scale of 2. The goal is 8 ms a frame. Row heights are
 // measured once per text and kept, so a reload of the whole thread is also timed.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/foundation/AppHome.hpp"
+#include "bench/support/BenchHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Snapshot.hpp"
@@ -18,7 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int kComments = 500;
 
@@ -32,15 +29,12 @@ const char* const kPhrases[] = {
 };
 
 struct Setting {
-  fs::path home;
+  BenchHome home{"comment"};
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<CommentView> list;
 
   Setting() {
     fnd::RunLoop::main();
-    home = fs::temp_directory_path() / ("zevo-comment-bench-" + std::to_string(::getpid()));
-    fs::create_directories(home);
-    fnd::AppHome::setUp(home, ZEVO_BUNDLE_DIR);
     window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
     window->makeKeyAndVisible();
     list = ui::make<CommentView>(ui::Rect{0, 64, 320, 504});
@@ -60,8 +54,6 @@ struct Setting {
   ~Setting() {
     list.reset();
     window.reset();
-    std::error_code ec;
-    fs::remove_all(home, ec);
   }
 };
 

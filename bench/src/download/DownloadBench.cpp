@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/AppHome.hpp"
+#include "bench/support/BenchHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -65,7 +65,7 @@ std::uint64_t checksumOf(const fs::path& file) {
 // One stand-in and one application home for the whole run; the file lies in the stand-in's
 // data folder.
 struct Setting {
-  fs::path home;
+  BenchHome home{"download"};
   fs::path data;
   std::unique_ptr<standin::StandinServer> server;
   std::string url;
@@ -74,10 +74,8 @@ struct Setting {
 
   Setting() {
     fnd::RunLoop::main();
-    home = fs::temp_directory_path() / ("zevo-download-bench-" + std::to_string(::getpid()));
-    data = home / "standin";
+    data = home.path() / "standin";
     fs::create_directories(data / "media");
-    fnd::AppHome::setUp(home, ZEVO_BUNDLE_DIR);
     server = std::make_unique<standin::StandinServer>(standin::Settings{"bench", "bench-secret", "|"}, data);
     if (!server->start(0)) std::abort();
     std::string body(kFileSize, '\0');
@@ -93,8 +91,6 @@ struct Setting {
   }
   ~Setting() {
     server->stop();
-    std::error_code ec;
-    fs::remove_all(home, ec);
   }
 
   // A fresh place for a download: nothing, or the first half of the file after a cut.
@@ -130,7 +126,7 @@ double median(std::vector<double> values) {
 
 // The engine alone; the seconds from enqueueing to the end, or a negative figure on failure.
 double engineRun(Setting& s, DownloadEngine& engine, bool half) {
-  const fs::path temp = s.home / "engine.temp", done = s.home / "engine.3gp";
+  const fs::path temp = s.home.path() / "engine.temp", done = s.home.path() / "engine.3gp";
   s.prepare(temp, half);
   std::error_code ec;
   fs::remove(done, ec);
@@ -216,7 +212,7 @@ ManagerFigures managerRun(Setting& s, int round, bool half, bool withScreen = fa
 
 // The curl program, by its own transfer time (without starting and ending its process).
 double curlRun(Setting& s, bool half) {
-  const fs::path file = s.home / "curl.3gp";
+  const fs::path file = s.home.path() / "curl.3gp";
   s.prepare(file, half);
   const std::string command = "curl -sS -f " + std::string(half ? "-C - " : "") + "-o '" + file.string() +
                               "' -w '%{time_total}' '" + s.url + "'";

@@ -4,14 +4,12 @@
 // (counter frame_ms; refresh_ms is the rows' part alone).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/foundation/AppHome.hpp"
+#include "bench/support/BenchHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/render/Snapshot.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -23,15 +21,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRecords = 200;
 
 void BM_DownloadsScreenRefresh(benchmark::State& state) {
-  const fs::path home = fs::temp_directory_path() / ("zevo-library-bench-" + std::to_string(::getpid()));
   fnd::RunLoop::main();
-  fnd::AppHome::setUp(home, ZEVO_BUNDLE_DIR);
+  const BenchHome home("library");
   {
     auto manager = DownLoadManager::sharedInstance();
     for (int i = 0; i < kRecords; ++i) {
@@ -76,8 +72,6 @@ void BM_DownloadsScreenRefresh(benchmark::State& state) {
   }
   DownLoadManager::resetSharedInstance();
   DataCenter::resetSharedDataCenter();
-  std::error_code ec;
-  fs::remove_all(home, ec);
 }
 BENCHMARK(BM_DownloadsScreenRefresh)->Unit(benchmark::kMillisecond);
 

@@ -3,14 +3,12 @@
 // the drawing of the window at the phone's scale of 2, inside 8 ms. The rows a page adds (six
 // channels of 48 blocks) are timed on their own: they are to be made inside one frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/foundation/AppHome.hpp"
+#include "bench/support/BenchHome.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Snapshot.hpp"
@@ -20,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int kChannels = 12;
 
@@ -46,15 +43,12 @@ TBLineView::ChannelList fullDay(int channels) {
 }
 
 struct Setting {
-  fs::path home;
+  BenchHome home{"timeline"};
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<TBLineView> line;
 
   Setting() {
     fnd::RunLoop::main();
-    home = fs::temp_directory_path() / ("zevo-timeline-bench-" + std::to_string(::getpid()));
-    fs::create_directories(home);
-    fnd::AppHome::setUp(home, ZEVO_BUNDLE_DIR);
     window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
     window->makeKeyAndVisible();
     line = ui::make<TBLineView>(ui::Rect{0, 100, 320, 448});
@@ -65,8 +59,6 @@ struct Setting {
   ~Setting() {
     line.reset();
     window.reset();
-    std::error_code ec;
-    fs::remove_all(home, ec);
   }
 };
 

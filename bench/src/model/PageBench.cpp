@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/foundation/AppHome.hpp"
+#include "bench/support/BenchHome.hpp"
 #include "platform/foundation/Dates.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -21,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 fnd::Json item(int section, int n) {
   std::string id = std::to_string(section) + "-" + std::to_string(n);
@@ -73,18 +71,11 @@ std::string largePageReply(int scale) {
 
 struct Setting {
   Setting() {
-    std::string templ = (fs::temp_directory_path() / "zevo-bench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) std::abort();
-    home = templ;
-    fnd::AppHome::setUp(home, home / "bundle");
     fnd::UserDefaults::standard().setString("ZEVO4G_img", "http://img.zevo.test/");
     fnd::DateFormat::setDeviceZone("Asia/Shanghai");
   }
-  ~Setting() {
-    std::error_code ec;
-    fs::remove_all(home, ec);
-  }
-  fs::path home;
+  // A home without a bundle: the page needs no configuration.
+  BenchHome home{"page", {}};
 };
 
 const std::string& reply(int scale = 1) {
