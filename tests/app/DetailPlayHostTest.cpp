@@ -50,7 +50,7 @@
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
 #include "src/shell/VCAirPort.hpp"
 #include "src/shell/ZEVO_AppDelegate.hpp"
-#include "tests/app/HostFixture.hpp"
+#include "tests/app/DetailHostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 #include "tools/standin/StandinServer.hpp"
@@ -59,39 +59,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DetailPlayHostTest : public zt::HostFixture {
+class DetailPlayHostTest : public zt::DetailHostFixture {
  protected:
   void SetUp() override {
-    HostFixture::SetUp();
+    DetailHostFixture::SetUp();
     startHost([] {
       registerHomeScreens();
       registerDetailScreens();
     });
   }
 
-  // The navigation stack of the home tab and its home screen, once the page has loaded.
-  std::shared_ptr<MasterViewController> loadedHome() {
-    auto root = std::dynamic_pointer_cast<ui::TabBarController>(
-        ui::Application::shared().keyWindow()->rootViewController());
-    EXPECT_TRUE(root);
-    if (!root) return nullptr;
-    stack_ = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
-    EXPECT_TRUE(stack_);
-    if (!stack_) return nullptr;
-    auto home = std::dynamic_pointer_cast<MasterViewController>(stack_->viewControllers().front());
-    EXPECT_TRUE(home);
-    EXPECT_TRUE(runUntil([&] { return home && home->masterView()->areaItem() != nullptr; }, 10));
-    // Every load of the page the start asked for has come in.
-    const auto& manager = ZEVO_DataManager::sharedDataManager();
-    EXPECT_TRUE(runUntil([&] { return manager.requestColection().empty(); }, 10));
-    // The network hint over the page goes by itself.
-    auto window = ui::Application::shared().keyWindow();
-    EXPECT_TRUE(runUntil([&] { return zt::find<ui::ProgressHUD>(window) == nullptr; }, 10));
-    return home;
-  }
-  std::shared_ptr<PlayDetailViewController> detailOnTop() const {
-    return std::dynamic_pointer_cast<PlayDetailViewController>(stack_->topViewController());
-  }
   // Waits until the screen's clip plays and its time has moved on by more than a second.
   void expectPlaying(const PlayDetailViewController& screen) {
     auto player = screen.videoPlayerViewController();
@@ -101,23 +78,8 @@ class DetailPlayHostTest : public zt::HostFixture {
     EXPECT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() > first + 1.0; }, 10))
         << "the time moves";
   }
-  // Taps the first item of the section of area code 0: the programme "zv1001".
-  void tapFirstItem(MasterViewController& home) {
-    auto collection = home.masterView()->collectionView();
-    int section = -1;
-    for (int s = 0; s < collection->numberOfSections() && section < 0; ++s)
-      if (home.masterView()->tableDataSource()->areaCodeAt(s) == 0) section = s;
-    ASSERT_GE(section, 0);
-    collection->layoutIfNeeded();
-    const ui::IndexPath path{section, 0};
-    auto place = collection->collectionViewLayout()->layoutAttributesForItemAtIndexPath(path);
-    ASSERT_TRUE(place);
-    collection->setContentOffset({0, place->frame.origin.y - 80});
-    collection->layoutIfNeeded();
-    auto cell = collection->cellForItemAtIndexPath(path);
-    ASSERT_TRUE(cell);
-    ASSERT_TRUE(zt::tap(cell));
-  }
+  // Taps the programme "zv1001" in the section of area code 0.
+  void tapFirstItem(MasterViewController& home) { tapHomeItem(home, 0, "contentId", "zv1001"); }
   void tapBack() {
     // The back button takes a tap once the screen has slid in.
     ASSERT_TRUE(runUntil([] { return ui::NavigationController::runningTransitionCount() == 0; }, 5));
@@ -125,13 +87,6 @@ class DetailPlayHostTest : public zt::HostFixture {
     ASSERT_TRUE(button);
     ASSERT_TRUE(zt::tap(button));
   }
-  int calls(const std::string& f) const {
-    int n = 0;
-    for (const auto& entry : server_->journal().entries()) n += entry.f == f;
-    return n;
-  }
-
-  std::shared_ptr<ui::NavigationController> stack_;
 };
 
 TEST_F(DetailPlayHostTest, ATapOnAHomeItemPlaysItsClipAndBackLeaves) {
@@ -263,7 +218,6 @@ TEST_F(DetailPlayHostTest, BackBeforeTheRepliesPlaysNothingAndTheNextOpeningPlay
 TEST_F(DetailPlayHostTest, AnItemOfEveryKindThePagesShowPlays) {
   auto home = loadedHome();
   ASSERT_TRUE(home);
-  const fs::path pages = fs::path(ZEVO_SOURCE_DIR) / "tools/standin/data/index/clt4/4G";
   struct Kind {
     const char* what;
     const char* page;
@@ -279,18 +233,8 @@ TEST_F(DetailPlayHostTest, AnItemOfEveryKindThePagesShowPlays) {
                         Kind{"live tab channel", "2015zbsy/dft/index.json", "liveId", "lv401"},
                         Kind{"recording", "2015zbsy/ws/index.json", "liveId", "lv203"}}) {
     SCOPED_TRACE(k.what);
-    auto page = fnd::json::parse(*fnd::readFile(pages / k.page));
-    ASSERT_TRUE(page);
-    std::function<const fnd::Json*(const fnd::Json&)> find = [&](const fnd::Json& node) -> const fnd::Json* {
-      if (node.is_object() && node.value(k.field, "") == k.id) return &node;
-      if (node.is_structured())
-        for (const auto& child : node)
-          if (auto found = find(child)) return found;
-      return nullptr;
-    };
-    const fnd::Json* dictionary = find(*page);
-    ASSERT_TRUE(dictionary);
-    auto item = MediaItem::initWithDictionary(*dictionary);
+    auto item = pageItem(k.page, k.field, k.id);
+    ASSERT_TRUE(item);
     item->setClickType(0);
     if (std::string(k.what) == "recording") {
       auto ticket = std::make_shared<VCAirPortTicket>();

@@ -3,15 +3,10 @@
 // channel with a flash sale with each item of its activity bar.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-
-#include "platform/foundation/Files.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TabBar.hpp"
-#include "platform/ui/TabBarController.hpp"
 #include "platform/ui/TextView.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/account/LoginViewController.hpp"
@@ -20,7 +15,6 @@
 #include "src/detail/PlayDetailViewController.hpp"
 #include "src/detail/RFRecomment.hpp"
 #include "src/home/HomeScreens.hpp"
-#include "src/home/MasterView.hpp"
 #include "src/home/MasterViewController.hpp"
 #include "src/kit/BPTabSegmentControl.hpp"
 #include "src/live/LiveScreens.hpp"
@@ -28,57 +22,23 @@
 #include "src/live/QiangGouView.hpp"
 #include "src/model/CommentInfo.hpp"
 #include "src/model/LiveMediaInfo.hpp"
-#include "src/model/MediaItem.hpp"
 #include "src/model/VCAirPortTicket.hpp"
 #include "src/model/VideoPageInfo.hpp"
-#include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/VCAirPort.hpp"
-#include "tests/app/HostFixture.hpp"
+#include "tests/app/DetailHostFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LiveTabsHostTest : public zt::HostFixture {
+class LiveTabsHostTest : public zt::DetailHostFixture {
  protected:
   void SetUp() override {
-    HostFixture::SetUp();
+    DetailHostFixture::SetUp();
     startHost([] {
       registerHomeScreens();
       registerDetailScreens();
       registerLiveScreens();
     });
-  }
-  std::shared_ptr<MasterViewController> loadedHome() {
-    auto root = std::dynamic_pointer_cast<ui::TabBarController>(
-        ui::Application::shared().keyWindow()->rootViewController());
-    EXPECT_TRUE(root);
-    if (!root) return nullptr;
-    stack_ = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
-    if (!stack_) return nullptr;
-    auto home = std::dynamic_pointer_cast<MasterViewController>(stack_->viewControllers().front());
-    EXPECT_TRUE(runUntil([&] { return home && home->masterView()->areaItem() != nullptr; }, 10));
-    EXPECT_TRUE(idle());
-    return home;
-  }
-  std::shared_ptr<PlayDetailViewController> detailOnTop() const {
-    return std::dynamic_pointer_cast<PlayDetailViewController>(stack_->topViewController());
-  }
-  // The home page's item with that live id.
-  static std::shared_ptr<MediaItem> homeItem(const std::string& liveId) {
-    auto page = fnd::json::parse(*fnd::readFile(fs::path(ZEVO_SOURCE_DIR) /
-                                                "tools/standin/data/index/clt4/4G/2015mx7r/sfdsy/index.json"));
-    if (!page) return nullptr;
-    std::function<const fnd::Json*(const fnd::Json&)> find = [&](const fnd::Json& node) -> const fnd::Json* {
-      if (node.is_object() && node.value("liveId", "") == liveId) return &node;
-      if (node.is_structured())
-        for (const auto& child : node)
-          if (auto found = find(child)) return found;
-      return nullptr;
-    };
-    const fnd::Json* dictionary = find(*page);
-    return dictionary ? MediaItem::initWithDictionary(*dictionary) : nullptr;
   }
   void tapWhenStill(const ui::ViewRef& view) {
     ASSERT_TRUE(runUntil([] { return !stillMoving(); }, 5));
@@ -89,22 +49,13 @@ class LiveTabsHostTest : public zt::HostFixture {
     ASSERT_TRUE(idle());
     fnd::RunLoop::main().runFor(0.05);
   }
-  int calls(const std::string& f) const {
-    int n = 0;
-    for (const auto& entry : server_->journal().entries()) n += entry.f == f;
-    return n;
-  }
-
-  std::shared_ptr<ui::NavigationController> stack_;
 };
 
 TEST_F(LiveTabsHostTest, AChannelOfTheHomePageThroughItsLiveTabs) {
   auto home = loadedHome();
   ASSERT_TRUE(home);
-  auto item = homeItem("lv202");
-  ASSERT_TRUE(item);
-  item->setClickType(0);
-  item->makeFlyFrom(home);
+  // The channel "南海卫视" of the home page's channel row.
+  tapHomeItem(*home, 65, "liveId", "lv202");
   ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
   auto screen = detailOnTop();
   ASSERT_TRUE(idle());
