@@ -183,6 +183,10 @@ void RFRecomment::loadCommentData() {
       if (auto table = me->tableview()) table->setRefreshType(0);
     me->setData(std::move(rows));
     me->doneLoadData();
+    // A thread that was empty offered the pull-down only; with rows its later pages are
+    // within reach of a pull-up again.
+    if (auto table = me->tableview(); table && !me->commentArray.empty() && !table->footerView())
+      table->setRefreshType(1);
     if (auto table = me->tableview()) table->reloadData();
     if (me->totalPage >= page) me->currentPage = page + 1;
   });

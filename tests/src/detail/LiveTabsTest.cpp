@@ -466,6 +466,28 @@ TEST_F(LiveTalkTest, AnEmptyThreadShowsTheHintAndOffersPullDownOnly) {
   EXPECT_EQ(talk->commentArray.size(), 1u);
 }
 
+// A thread that was empty at first offers the pull-up again once comments have come: its
+// later pages stay within reach.
+TEST_F(LiveTalkTest, AThreadEmptyAtFirstPagesOnceCommentsCome) {
+  rowsPerPage = 0;
+  talk->updateCommentData();
+  EXPECT_EQ(talk->tableview()->refreshType(), 0);
+  EXPECT_FALSE(talk->tableview()->footerView());
+
+  rowsPerPage = 12;
+  pages = 2;
+  talk->updateCommentData();
+  settle();
+  auto table = talk->tableview();
+  ASSERT_TRUE(table->footerView());
+  const double end = std::max(0.0, table->contentSize().height - table->bounds().height());
+  table->setContentOffset({0, end});
+  zt::drag(table, {100, end + 300}, {100, end + 50}, 10, 0.2);
+  ASSERT_TRUE(runUntil([&] { return asked.size() == 3; }, 5));
+  EXPECT_EQ(asked, (std::vector<unsigned>{1, 1, 2}));
+  EXPECT_EQ(talk->commentArray.size(), 24u);
+}
+
 // An answer to a page that a refresh has overtaken is not put in the list.
 TEST_F(LiveTalkTest, AnOvertakenPageIsDropped) {
   std::vector<RFRecomment::LoadFinished> held;
@@ -565,6 +587,7 @@ TEST_F(LiveTabsTest, TheActivityBarOpensItsScreensOverTheTabs) {
   EXPECT_EQ(bar.selectedIndex(), 1);
   EXPECT_EQ(rulesScreen->view()->superview(), screen->otherTabVcContainer());
 }
+
 
 }  // namespace
 }  // namespace dt
