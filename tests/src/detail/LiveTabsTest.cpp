@@ -128,7 +128,7 @@ TEST_F(LiveTabsTest, TheTabSetFollowsTheActivityAndThePlayType) {
     auto screen = open(c.ticket);
     waitForReplies();
     if (c.snapshotName) {
-      waitForPictures(screen->view());
+      EXPECT_TRUE(waitForPictures(screen->view()));
       snapshot(*screen->view(), c.snapshotName);
     }
     ASSERT_TRUE(screen->segControl());
@@ -338,6 +338,49 @@ TEST_F(LiveTabsTest, TheTalkTabReadsAndWritesTheChannelsComments) {
   EXPECT_EQ(talk->commentArray[0]->userName(), "游客");
   EXPECT_EQ(talk->tf_content()->text(), "");
   snapshot(*screen->view(), "live-talk");
+}
+
+// What the service refuses in the talk: a page's refusal shows on the talk and keeps its rows;
+// a refused comment is not shown.
+TEST_F(LiveTabsTest, TheTalkShowsARefusedPageAndKeepsItsRows) {
+  auto screen = openChannel("live03");
+  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 1,
+                        .body = R"({"code":1,"msg":"评论服务繁忙"})"});
+  ASSERT_TRUE(zt::tap(screen->segControl()->items()[1]));
+  waitForReplies();
+  auto talk = screen->rfcommentView();
+  ASSERT_TRUE(talk);
+  EXPECT_TRUE(talk->commentArray.empty());
+  EXPECT_EQ(messagesOn(talk), (std::vector<std::string>{"评论服务繁忙"}));
+
+  talk->updateCommentData();
+  waitForReplies();
+  ASSERT_EQ(talk->commentArray.size(), 20u);
+  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 1, .body = std::string("<html>")});
+  talk->updateCommentData();
+  waitForReplies();
+  EXPECT_EQ(talk->commentArray.size(), 20u);
+
+  server->faults().add({.ac = "comment", .f = "addComment_v2", .times = 1,
+                        .body = R"({"code":1,"msg":"评论过于频繁"})"});
+  zt::type(talk->tf_content(), "再说一句\n");
+  waitForReplies();
+  EXPECT_EQ(talk->commentArray.size(), 20u);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"评论过于频繁"}));
+}
+
+// Answers that come after the screen was left go nowhere, and the screen goes.
+TEST_F(LiveTabsTest, AScreenLeftWhileItsDayAndTalkLoadGoes) {
+  auto screen = openChannel("live03");
+  std::weak_ptr<PlayDetailViewController> left = screen;
+  server->faults().add({.ac = "program", .f = "schedule", .times = 1, .delaySeconds = 0.5});
+  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 1, .delaySeconds = 0.5});
+  screen->programView()->setDateType(0);
+  ASSERT_TRUE(zt::tap(screen->segControl()->items()[1]));
+  screen->popDetailView();
+  screen.reset();
+  waitForReplies();
+  EXPECT_TRUE(runUntil([&] { return left.expired(); }, 5));
 }
 
 // The talk view alone, with blocks that answer as the test says.
@@ -558,7 +601,7 @@ TEST_F(LiveTabsTest, TheActivityBarOpensItsScreensOverTheTabs) {
   EXPECT_EQ(screen->otherTabVcContainer()->frame().height(),
             screen->controlContainer()->bounds().height() - PlayDetailViewController::kActivityBarHeight);
   EXPECT_TRUE(runUntil([&] { return !goods->page(0)->dataArray().empty(); }, 10));
-  waitForPictures(goods->view());
+  ASSERT_TRUE(waitForPictures(goods->view()));
   snapshot(*screen->view(), "live-activity-goods");
 
   // Item 0 uncovers the live tabs.

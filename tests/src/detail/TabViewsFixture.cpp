@@ -76,6 +76,8 @@ void TabViewsFixture::show(const ui::ViewRef& view) {
 bool TabViewsFixture::waitForPictures(const ui::ViewRef& view) {
   return runUntil(
       [&] {
+        // The cells a list lays out on its next pass ask for their pictures then.
+        window()->layoutIfNeeded();
         for (const auto& picture : zt::findAllOf<ui::ImageView>(view))
           // A picture from a URL has no bundle name; the placeholder has one.
           if (!picture->imageURL().empty() && (!picture->image() || !picture->image()->name().empty()))
