@@ -76,7 +76,12 @@ void AppRecommendViewController::recommendationsArrived(const fnd::Json& reply) 
   tableDatasource_->recommendItems = data != reply.end() && data->is_array() ? *data : fnd::Json::array();
   listView_->setDelegate(tableDelegate_);
   listView_->setDataSource(tableDatasource_);
-  if (!listView_->superview()) view()->addSubview(listView_);
+  if (!listView_->superview()) {
+    // The view has taken its place under the navigation bar since the table was made: the
+    // table covers what the screen shows now, so that the last row can scroll into sight.
+    listView_->setFrame(view()->bounds());
+    view()->addSubview(listView_);
+  }
   listView_->reloadData();
 }
 

@@ -131,6 +131,24 @@ TEST_F(AppRecommendTest, RepliesWithoutAListShowNoRows) {
   }
 }
 
+// A list longer than the screen scrolls to its last row, whole and in sight above the bottom.
+TEST_F(AppRecommendTest, TheLastOfALongListScrollsIntoSight) {
+  setServer(server->baseUrl());
+  fnd::Json data = fnd::Json::array();
+  for (int i = 0; i < 12; ++i) data.push_back({{"title", "应用" + std::to_string(i)}, {"description", "说明"}});
+  server->faults().add({.f = "getIndex", .body = fnd::json::dump(fnd::Json{{"code", 0}, {"data", data}})});
+  auto screen = open();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(listed(*screen));
+  auto list = screen->listView();
+  list->setContentOffset({0, list->contentSize().height - list->bounds().height()});
+  auto last = row(*screen, 11);
+  ASSERT_TRUE(last);
+  const ui::Rect shown = last->convertRect(last->bounds(), window().get());
+  EXPECT_LE(shown.maxY(), window()->bounds().height()) << "the last row ends inside the window";
+  EXPECT_LE(shown.maxY(), screen->view()->convertRect(screen->view()->bounds(), window().get()).maxY());
+}
+
 // The request carries the user's token and signature: only a host of the service is asked.
 TEST_F(AppRecommendTest, OnlyTheServicesHostsAreAsked) {
   const std::string port = server->baseUrl().substr(server->baseUrl().rfind(':'));
