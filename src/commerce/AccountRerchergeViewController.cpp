@@ -15,6 +15,8 @@ constexpr double kRechargeTop = 56;
 constexpr double kRechargeTileHeight = 75;
 constexpr double kRechargeRowPitch = 90;
 constexpr double kRechargeTileImageHeight = 45;
+// The share of the tile's picture left of its coins.
+constexpr double kRechargeTileTextShare = 0.75;
 
 }  // namespace
 
@@ -56,7 +58,9 @@ std::shared_ptr<ui::View> AccountRerchergeViewController::tile(const Amount& amo
   auto head = std::make_shared<ui::ImageView>(ui::Rect{0, 0, w, kRechargeTileImageHeight});
   head->setImage(ui::Image::named(kTileImage));
   t->addSubview(head);
-  auto text = wallet::label({0, 0, w, kRechargeTileImageHeight}, amount.text, ui::Font::boldSystem(17), ui::Color::white());
+  // The text stays left of the coins drawn at the right of the picture.
+  auto text = wallet::label({0, 0, w * kRechargeTileTextShare, kRechargeTileImageHeight}, amount.text,
+                            ui::Font::boldSystem(17), ui::Color::white());
   text->setTextAlignment(ui::TextAlignment::Center);
   t->addSubview(text);
   // The price in yuan, its ".00" smaller.

@@ -61,7 +61,14 @@ TEST_F(WalletScreensTest, EachTileOpensTheConfirmationOfItsAmount) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tile);
-    EXPECT_TRUE(zt::findText(recharge->view(), c.tile));
+    auto tileText = std::dynamic_pointer_cast<ui::Label>(zt::findText(recharge->view(), c.tile));
+    ASSERT_TRUE(tileText);
+    // The picture's coins take the right quarter of the tile: the text is whole and left of them.
+    const double tileWidth = tileText->superview()->bounds().width();
+    const double textWidth = tileText->sizeThatFits({1000, 1000}).width;
+    EXPECT_LE(textWidth, tileText->frame().width()) << "whole";
+    EXPECT_LE(tileText->frame().x() + (tileText->frame().width() + textWidth) / 2, tileWidth * 0.75)
+        << "clear of the coins";
     EXPECT_TRUE(zt::findText(recharge->view(), c.price));
     auto confirmation = std::dynamic_pointer_cast<ChongzhiViewController>(tapTag(recharge, c.tag));
     ASSERT_TRUE(confirmation);
