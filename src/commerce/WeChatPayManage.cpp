@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/outside/WXApi.hpp"
 #include "src/account/ServiceBase.hpp"
 #include "src/datacenter/DataCenter.hpp"
@@ -81,6 +82,27 @@ std::optional<fnd::Json> wxAnswer(const fnd::HttpResponse& response, const fnd::
   return std::move(*parsed);
 }
 
+// Sends one request to WeChat Pay's server and gives it up when no answer came within the
+// time-out on the client's clock: the completion then sees a cancelled transfer. The transfer's
+// own limit stays as a second guard.
+void wxSend(fnd::HttpRequest request, fnd::Http::Completion completion) {
+  request.timeout = WeChatPayManage::kRequestTimeout;
+  auto timer = std::make_shared<fnd::TimerRef>();
+  std::weak_ptr<fnd::HttpTask> task = fnd::Http::send(
+      std::move(request), [timer, completion = std::move(completion)](const fnd::HttpResponse& response,
+                                                                       const fnd::HttpError& error) {
+        if (*timer) (*timer)->invalidate();
+        timer->reset();
+        completion(response, error);
+      });
+  *timer = fnd::RunLoop::main().after(
+      WeChatPayManage::kRequestTimeout,
+      [task] {
+        if (auto running = task.lock()) running->cancel();
+      },
+      fnd::TimerMode::Common);
+}
+
 }  // namespace
 
 WeChatPaySettings WeChatPaySettings::fromConfig(const fnd::Json& config) {
@@ -153,9 +175,8 @@ void WeChatPayManage::withToken(const WeChatPaySettings& settings, long now, Tok
   request.url = ServiceBase::checked(settings.apiHost) + kTokenPath + "?grant_type=client_credential&appid=" +
                 ZEVO_Utils::URLEncodedStringWithString(settings.appId) +
                 "&secret=" + ZEVO_Utils::URLEncodedStringWithString(settings.appSecret);
-  request.timeout = kRequestTimeout;
   auto self = shared_from_this();
-  fnd::Http::send(std::move(request), [self](const fnd::HttpResponse& response, const fnd::HttpError& error) {
+  wxSend(std::move(request), [self](const fnd::HttpResponse& response, const fnd::HttpError& error) {
     auto answer = wxAnswer(response, error);
     self->Token_ = answer ? wxText(*answer, "access_token") : "";
     self->tokenInFlight_ = false;
@@ -196,11 +217,10 @@ void WeChatPayManage::requestPrepay(const WeChatPaySettings& settings, long now,
                 "?access_token=" + ZEVO_Utils::URLEncodedStringWithString(Token_);
   request.body = fnd::json::dump(body);
   request.headers["Content-Type"] = "application/json";
-  request.timeout = kRequestTimeout;
   auto self = shared_from_this();
   ++prepaysInFlight_;
-  fnd::Http::send(std::move(request), [self, settings, now, nonce](const fnd::HttpResponse& response,
-                                                                   const fnd::HttpError& error) {
+  wxSend(std::move(request), [self, settings, now, nonce](const fnd::HttpResponse& response,
+                                                          const fnd::HttpError& error) {
     --self->prepaysInFlight_;
     auto answer = wxAnswer(response, error);
     const std::string prepayId = answer ? wxText(*answer, "prepayid") : "";

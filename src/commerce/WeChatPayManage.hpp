@@ -46,6 +46,7 @@ class WeChatPayManage : public std::enable_shared_from_this<WeChatPayManage> {
   static constexpr const char* kTraceId = "mytestid_001";
   static constexpr const char* kPayPackage = "Sign=WXPay";
   static constexpr long kTokenLifetime = 600;
+  // Seconds on the client's clock before an unanswered token or prepay request is given up.
   static constexpr double kRequestTimeout = 15;
 
   using Params = std::map<std::string, std::string>;

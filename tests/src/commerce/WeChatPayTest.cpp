@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -49,8 +50,9 @@ class WeChatPayServer {
  public:
   WeChatPayServer() {
     server_.Get(WeChatPayManage::kTokenPath, [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       tokens_.push_back(req.target);
+      holdWhile(lock, holdTokens_);
       const int n = static_cast<int>(tokens_.size());
       res.status = tokenStatus_;
       res.set_content(tokenBody_.empty() ? R"({"access_token":"TOKEN-)" + std::to_string(n) + R"(","expires_in":7200})"
@@ -58,8 +60,9 @@ class WeChatPayServer {
                       "application/json");
     });
     server_.Post(WeChatPayManage::kPrepayPath, [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       prepays_.push_back({req.target, req.body});
+      holdWhile(lock, holdPrepays_);
       res.set_content(prepayBody_, "application/json");
     });
     // One request per connection: stopping never waits for a kept-alive connection to idle out.
@@ -69,6 +72,7 @@ class WeChatPayServer {
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~WeChatPayServer() {
+    release();
     server_.stop();
     thread_.join();
   }
@@ -90,14 +94,34 @@ class WeChatPayServer {
     std::lock_guard lock(mutex_);
     prepayBody_ = std::move(body);
   }
+  // The next token or prepay requests are recorded and then held unanswered until release().
+  void holdAnswers(bool tokens, bool prepays) {
+    std::lock_guard lock(mutex_);
+    holdTokens_ = tokens;
+    holdPrepays_ = prepays;
+  }
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      holdTokens_ = holdPrepays_ = false;
+    }
+    released_.notify_all();
+  }
 
  private:
+  void holdWhile(std::unique_lock<std::mutex>& lock, const bool& hold) {
+    released_.wait(lock, [&] { return !hold; });
+  }
+
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;
   std::mutex mutex_;
   std::vector<std::string> tokens_;
   std::vector<std::pair<std::string, std::string>> prepays_;
+  std::condition_variable released_;
+  bool holdTokens_ = false;
+  bool holdPrepays_ = false;
   int tokenStatus_ = 200;
   std::string tokenBody_;
   std::string prepayBody_ = std::string(R"({"prepayid":")") + kPrepayId + R"(","errcode":0,"errmsg":"Success"})";
@@ -283,6 +307,40 @@ TEST_F(WeChatPayTest, WithoutAPrepayIdNothingReachesWeChat) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("获取prepayid失败"), std::string::npos);
     EXPECT_TRUE(outside::WXApi::payRequests().empty());
+  }
+}
+
+// WeChat Pay's server that takes a request and never answers: on the client's clock, the
+// payment is given up at the time-out with its console line, and nothing reaches WeChat.
+TEST_F(WeChatPayTest, AnUnansweredRequestIsGivenUpAtTheTimeOut) {
+  configure(true);
+  struct Case {
+    const char* name;
+    bool holdToken;
+    const char* line;
+    std::size_t tokens;
+    std::size_t prepays;
+  } cases[] = {{"token", true, "获取Token失败", 1, 0}, {"prepay", false, "获取prepayid失败", 2, 1}};
+  double now = kNow;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wechat.holdAnswers(c.holdToken, !c.holdToken);
+    auto manager = std::make_shared<WeChatPayManage>();
+    testing::internal::CaptureStderr();
+    payOnDevice(manager);
+    ASSERT_TRUE(runUntil([&] { return wechat.tokens().size() == c.tokens && wechat.prepays().size() == c.prepays; }));
+    advance(WeChatPayManage::kRequestTimeout - 1);
+    settle();
+    EXPECT_TRUE(manager->isBusy()) << "still waiting before the time-out";
+    advance(1.5);
+    EXPECT_TRUE(runUntil([&] { return !manager->isBusy(); })) << "given up at the time-out";
+    settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_TRUE(outside::WXApi::payRequests().empty());
+    wechat.release();
+    now += 1000;
+    fnd::Clock::set(fnd::fromSeconds(now));
   }
 }
 
