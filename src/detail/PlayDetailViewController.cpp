@@ -230,6 +230,8 @@ void PlayDetailViewController::videoTicketMapedToVideoPageInfo() {
   page.setCurrentPid(ticket.extraUrl());
   storeBLs_ = false;
   storeLogBLs_ = false;
+  // An offer is for the programme it came with: the one mapped now asks anew if it needs one.
+  if (payStore_) dissmisPurchaseView();
 }
 
 void PlayDetailViewController::fetchVideoInfoAndPlay(Completion completion) {

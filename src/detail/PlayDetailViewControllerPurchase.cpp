@@ -237,16 +237,19 @@ void PlayDetailViewController::sendPurchaseRequest(
     std::function<void(PlayDetailViewController& screen, const std::optional<fnd::Json>& reply)> answered) {
   purchaseBusy_ = true;
   std::weak_ptr<PlayDetailViewController> weak = self();
+  std::weak_ptr<VCAirPortTicket> asked = videoTicket_;
   // A request the request manager drops ends the wait as an answer would.
   auto step = StepAnswer::make([weak] {
     if (auto screen = weak.lock()) screen->purchaseBusy_ = false;
   });
   ZEVO_API::requsetWithFinishBlock(
-      [weak, step, answered](const std::optional<std::string>& body, const std::optional<ServiceError>&) {
+      [weak, asked, step, answered](const std::optional<std::string>& body, const std::optional<ServiceError>&) {
         step->take();
         auto screen = weak.lock();
         if (!screen) return;
         screen->purchaseBusy_ = false;
+        // The answer for a programme that another one replaced meanwhile buys nothing for it.
+        if (screen->videoTicket_ != asked.lock()) return;
         answered(*screen, replyObject(body));
       },
       userBase(function), params);

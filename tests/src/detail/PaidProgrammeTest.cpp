@@ -18,6 +18,8 @@
 #include "src/commerce/PurchaseView.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/detail/recommendedView.hpp"
+#include "src/kit/BPTabSegmentControl.hpp"
 #include "src/model/MediaInfo.hpp"
 #include "src/model/MediaItem.hpp"
 #include "src/service/ZEVO_API.hpp"
@@ -51,6 +53,8 @@ class PaidProgrammeTest : public DetailFixture {
     DetailFixture::SetUp();
     ui::ClassRegistry::add<LoginViewController>(LoginViewController::kClassName);
     server->journal().clear();
+    // The stand-in lives for the whole suite: a package an earlier test paid for is taken back.
+    server->state().with([](Json& store) { store.erase("packages"); });
   }
   void TearDown() override {
     delegate.reset();
@@ -584,6 +588,37 @@ TEST_F(PaidProgrammeTest, ThePaidProgrammePlaysOnceItsPackageIsPaid) {
   waitForReplies();
   EXPECT_FALSE(again->payStore());
   EXPECT_TRUE(runUntil([&] { return again->videoPlayerViewController()->currentUrl().has_value(); }, 10));
+}
+
+// The offer belongs to the programme it was made for: a related programme chosen under it plays
+// without it, and a subscription asked for the first one does nothing for the second.
+TEST_F(PaidProgrammeTest, ARelatedProgrammePlaysWithoutTheOfferOfThePaidOne) {
+  auto screen = open(homeTicket("zv7001", "远山来信"));
+  waitForReplies();
+  ASSERT_TRUE(screen->payStore());
+  ASSERT_TRUE(screen->segControl());
+  const auto& tabs = screen->segControl()->items();
+  ASSERT_TRUE(zt::tap(tabs.back()));
+  waitForReplies();
+  auto related = screen->recomView();
+  ASSERT_TRUE(related);
+  ASSERT_TRUE(runUntil([&] { return related->recommendedTB()->numberOfRowsInSection(0) > 0; }, 10));
+  // The subscription is still out when the related programme is chosen.
+  server->faults().add({.f = "Subscribe", .delaySeconds = 60, .body = R"({"code":709997})"});
+  ASSERT_TRUE(zt::tap(screen->payStore()->button()));
+  ASSERT_TRUE(runUntil([&] { return callsOf("Subscribe") == 1; }, 10));
+  auto row = related->recommendedTB()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(zt::tap(row));
+  ASSERT_TRUE(runUntil([&] { return screen->videoTicket()->url() != "zv7001"; }, 10));
+  server->releaseStalls();
+  waitForReplies();
+  EXPECT_TRUE(runUntil([&] { return screen->videoPlayerViewController()->isPlaying(); }, 10));
+  EXPECT_FALSE(screen->payStore());
+  EXPECT_EQ(countOf<PurchaseView>(*screen), 0);
+  EXPECT_EQ(callsOf("Subscribe"), 1);
+  EXPECT_EQ(callsOf("alipayPay"), 0);
+  EXPECT_FALSE(screen->purchaseBusy());
 }
 
 TEST_F(PaidProgrammeTest, TheLogInProgrammePlaysAfterALogIn) {
