@@ -1,45 +1,32 @@
 #include "src/channel/TheaterMasterModel.hpp"
 
-#include <vector>
-
-#include "src/channel/twelveGroupCenter.hpp"
 #include "src/datacenter/ContentIndexRequest.hpp"
-#include "src/model/MediaInfo.hpp"
+#include "src/datacenter/SectionLoader.hpp"
 #include "src/model/MediaSectionInfo.hpp"
-#include "src/model/RecordValue.hpp"
 #include "src/model/ReplyText.hpp"
+#include "src/model/SectionPageReader.hpp"
 
 namespace {
 
-const fnd::Json& listAt(const fnd::Json& dictionary, const char* key) {
-  static const fnd::Json kEmpty = fnd::Json::array();
-  const auto& value = record::at(dictionary, key);
-  return value.is_array() ? value : kEmpty;
-}
+// The cinema keeps an entry that is not a dictionary as an empty programme, and gives a
+// programme without a cover the empty picture.
+constexpr SectionPageReader::ItemRules kCinemaItems{.emptyPictureWithoutCover = true};
 
 }  // namespace
 
 std::shared_ptr<MediaSectionInfo> TheaterMasterModel::sectionFromEntry(const fnd::Json& entry) {
-  auto section = std::make_shared<MediaSectionInfo>();
-  section->setSectionPath(replyText(entry, "path"));
-  const long index = record::integer(entry, "index");
-  section->setSectionIndex(index > 0 ? static_cast<unsigned long>(index) : 0);
+  auto section = SectionPageReader::sectionFromEntry(entry);
   section->setAreaCode(replyText(entry, "areaCode"));
-  section->setSectiontype(index != 1 ? 1 : 0);
+  section->setSectiontype(SectionPageReader::sectiontypeOfIndex(section->sectionIndex()));
   return section;
 }
 
 void TheaterMasterModel::fillSection(MediaSectionInfo& section, const fnd::Json& reply) {
-  section.setSectionName(replyText(record::at(reply, "label"), "name"));
-  const auto& more = record::at(reply, "more");
-  section.setMorePath(more);
-  section.setMorename(replyText(more, "name"));
+  SectionPageReader::readHeader(section, reply);
   // A section reply without a code keeps the one its index entry gave.
   if (auto code = replyText(reply, "areaCode")) section.setAreaCode(std::move(code));
   section.setHeaderImage(replyText(reply, "filterPath"));
-  std::vector<std::shared_ptr<MediaInfo>> programmes;
-  for (const auto& entry : listAt(reply, "data")) programmes.push_back(twelveGroupCenter::programmeFromEntry(entry));
-  section.setMediaList(std::move(programmes));
+  section.setMediaList(SectionPageReader::itemsOf(reply, kCinemaItems));
 }
 
 void TheaterMasterModel::requestData(ModelFinishBlock finish, ModelFailedBlock failed) {
@@ -55,9 +42,9 @@ void TheaterMasterModel::requestData(ModelFinishBlock finish, ModelFailedBlock f
         if (self->configBlock()) self->configBlock()({{"filterPath", replyText(page, "filterPath").value_or("")}});
         // The settings block may have started another load.
         if (self->generation_ != generation) return;
-        const auto& entries = listAt(page, "data");
+        const auto& entries = SectionPageReader::listAt(page, "data");
         for (const auto& entry : entries) self->sectionArray().push_back(sectionFromEntry(entry));
-        self->loadSection(generation, entries.size(), 0, finish, failed);
+        self->loadSection(generation, entries.size(), finish);
       },
       [self, generation, failed](const std::optional<ServiceError>& error) {
         if (self->generation_ != generation) return;
@@ -65,31 +52,21 @@ void TheaterMasterModel::requestData(ModelFinishBlock finish, ModelFailedBlock f
       });
 }
 
-void TheaterMasterModel::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock failed) {
-  loadSection(generation_, count, 0, std::move(finish), std::move(failed));
+void TheaterMasterModel::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock) {
+  loadSection(generation_, count, std::move(finish));
 }
 
-void TheaterMasterModel::loadSection(unsigned long generation, unsigned long count, unsigned long delivered,
-                                     ModelFinishBlock finish, ModelFailedBlock failed) {
-  const unsigned long k = currentLoadSections();
-  if (k >= count || k >= sectionArray().size()) {
-    if (loadEndBlock) loadEndBlock(delivered);
-    return;
-  }
+void TheaterMasterModel::loadSection(unsigned long generation, unsigned long count, ModelFinishBlock finish) {
   auto self = shared_from_this();
-  auto section = sectionArray()[k];
-  auto next = [self, generation, k, count, finish, failed](unsigned long delivered) {
-    if (self->generation_ != generation) return;
-    self->setCurrentLoadSections(k + 1);
-    self->loadSection(generation, count, delivered, finish, failed);
-  };
-  ContentIndexRequest::send(
-      ContentIndexRequest::sectionParams(section->sectionPath().value_or("")),
-      [self, generation, section, finish, next, delivered](const fnd::Json& reply) {
-        if (self->generation_ != generation) return;
-        fillSection(*section, reply);
-        if (finish) finish(section);
-        next(delivered + 1);
+  SectionLoader::loadInTurn(
+      [self, generation]() -> std::shared_ptr<TWModel> {
+        return self->generation_ == generation ? self : nullptr;
       },
-      [next, delivered](const std::optional<ServiceError>&) { next(delivered); });
+      count, fillSection,
+      [finish](const std::shared_ptr<MediaSectionInfo>& section) {
+        if (finish) finish(section);
+      },
+      [self](unsigned long delivered) {
+        if (self->loadEndBlock) self->loadEndBlock(delivered);
+      });
 }

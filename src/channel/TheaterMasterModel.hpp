@@ -38,8 +38,8 @@ class TheaterMasterModel : public TWModel, public std::enable_shared_from_this<T
   static void fillSection(MediaSectionInfo& section, const fnd::Json& reply);
 
  private:
-  void loadSection(unsigned long generation, unsigned long count, unsigned long delivered,
-                   ModelFinishBlock finish, ModelFailedBlock failed);
+  // The sections of the load `generation`; a later load stops it.
+  void loadSection(unsigned long generation, unsigned long count, ModelFinishBlock finish);
 
   unsigned long generation_ = 0;
 };

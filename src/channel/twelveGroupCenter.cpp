@@ -1,19 +1,16 @@
 #include "src/channel/twelveGroupCenter.hpp"
 
 #include "src/datacenter/ContentIndexRequest.hpp"
-#include "src/model/MediaInfo.hpp"
-#include "src/model/MediaItem.hpp"
+#include "src/datacenter/SectionLoader.hpp"
 #include "src/model/MediaSectionInfo.hpp"
-#include "src/model/RecordValue.hpp"
 #include "src/model/ReplyText.hpp"
+#include "src/model/SectionPageReader.hpp"
 
 namespace {
 
-const fnd::Json& listAt(const fnd::Json& dictionary, const char* key) {
-  static const fnd::Json kEmpty = fnd::Json::array();
-  const auto& value = record::at(dictionary, key);
-  return value.is_array() ? value : kEmpty;
-}
+// A channel group keeps an entry that is not a dictionary as an empty programme, and gives a
+// programme without a cover the empty picture.
+constexpr SectionPageReader::ItemRules kGroupItems{.emptyPictureWithoutCover = true};
 
 constexpr const char* kSampleGroups = R"({"hhh": [
   {"name": "聚焦", "data": [{"title": "聚焦一"}, {"title": "聚焦二"}, {"title": "聚焦三"}, {"title": "聚焦四"}]},
@@ -26,40 +23,17 @@ constexpr const char* kSampleGroups = R"({"hhh": [
 
 std::shared_ptr<MediaSectionInfo> twelveGroupCenter::sectionFromEntry(const fnd::Json& entry,
                                                                      const fnd::Json& page) {
-  auto section = std::make_shared<MediaSectionInfo>();
-  section->setSectionPath(replyText(entry, "path"));
-  const long index = record::integer(entry, "index");
-  section->setSectionIndex(index > 0 ? static_cast<unsigned long>(index) : 0);
+  auto section = SectionPageReader::sectionFromEntry(entry);
   section->setHeaderImage(replyText(page, "filterPath"));
   section->setAreaName(replyText(page, "areaName"));
   return section;
 }
 
-std::shared_ptr<MediaInfo> twelveGroupCenter::programmeFromEntry(const fnd::Json& entry) {
-  auto media = std::make_shared<MediaInfo>();
-  media->setClickParam(replyText(entry, "clickParam"));
-  // A programme without a click type keeps the record's own -1.
-  if (!record::at(entry, "clickType").is_null()) media->setClickType(record::integer(entry, "clickType"));
-  const auto cover = record::string(entry, "cover");
-  media->setPic_url(cover ? MediaItem::imagePath(*cover) : std::string());
-  media->setProductID(replyText(entry, "productId"));
-  media->setTitle(replyText(entry, "title"));
-  media->setDiscription(replyText(entry, "description"));
-  media->setAspect(replyText(entry, "aspect"));
-  media->setContentID(replyText(entry, "contentId"));
-  return media;
-}
-
 void twelveGroupCenter::fillSection(MediaSectionInfo& section, const fnd::Json& reply) {
-  section.setSectionName(replyText(record::at(reply, "label"), "name"));
-  const auto& more = record::at(reply, "more");
-  section.setMorePath(more);
-  section.setSectionPath(replyText(more, "clickParam"));
-  section.setMorename(replyText(more, "name"));
+  SectionPageReader::readHeader(section, reply);
+  section.setSectionPath(replyText(section.morePath(), "clickParam"));
   section.setAreaCode(replyText(reply, "areaCode"));
-  std::vector<std::shared_ptr<MediaInfo>> programmes;
-  for (const auto& entry : listAt(reply, "data")) programmes.push_back(programmeFromEntry(entry));
-  section.setMediaList(std::move(programmes));
+  section.setMediaList(SectionPageReader::itemsOf(reply, kGroupItems));
 }
 
 void twelveGroupCenter::requestDatas(const std::optional<std::string>& path) {
@@ -70,7 +44,7 @@ void twelveGroupCenter::requestDatas(const std::optional<std::string>& path) {
         if (self->configBlock())
           self->configBlock()({{"filterPath", replyText(page, "filterPath").value_or("")},
                                {"areaName", replyText(page, "areaName").value_or("")}});
-        const auto& entries = listAt(page, "data");
+        const auto& entries = SectionPageReader::listAt(page, "data");
         for (const auto& entry : entries) self->sectionArray().push_back(sectionFromEntry(entry, page));
         std::weak_ptr<twelveGroupCenter> weak = self;
         self->getSingelSection(
@@ -87,27 +61,17 @@ void twelveGroupCenter::requestDatas(const std::optional<std::string>& path) {
       });
 }
 
-void twelveGroupCenter::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock failed) {
-  const unsigned long k = currentLoadSections();
-  if (k >= count || k >= sectionArray().size()) {
-    if (finish) finish(std::any());
-    return;
-  }
-  auto self = shared_from_this();
-  auto section = sectionArray()[k];
+void twelveGroupCenter::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock) {
   // Each step holds the model: its sections still arrive after the caller's screen has gone.
-  auto next = [self, k, count, finish, failed] {
-    self->setCurrentLoadSections(k + 1);
-    self->getSingelSection(count, finish, failed);
-  };
-  ContentIndexRequest::send(
-      ContentIndexRequest::sectionParams(section->sectionPath().value_or("")),
-      [section, finish, next](const fnd::Json& reply) {
-        fillSection(*section, reply);
+  auto self = shared_from_this();
+  SectionLoader::loadInTurn(
+      [self]() -> std::shared_ptr<TWModel> { return self; }, count, fillSection,
+      [finish](const std::shared_ptr<MediaSectionInfo>& section) {
         if (finish) finish(section);
-        next();
       },
-      [next](const std::optional<ServiceError>&) { next(); });
+      [finish](unsigned long) {
+        if (finish) finish(std::any());
+      });
 }
 
 void twelveGroupCenter::requestData() {

@@ -7,7 +7,6 @@
 #include "platform/foundation/Json.hpp"
 #include "src/datacenter/TWModel.hpp"
 
-class MediaInfo;
 class MediaSectionInfo;
 
 // Loads a channel's group page: the page index first, then its sections one at a time, each
@@ -34,6 +33,4 @@ class twelveGroupCenter : public TWModel, public std::enable_shared_from_this<tw
   static std::shared_ptr<MediaSectionInfo> sectionFromEntry(const fnd::Json& entry, const fnd::Json& page);
   // Fills the section from its reply: name, more link, area code and programmes.
   static void fillSection(MediaSectionInfo& section, const fnd::Json& reply);
-  // A programme of a section reply.
-  static std::shared_ptr<MediaInfo> programmeFromEntry(const fnd::Json& entry);
 };
