@@ -37,7 +37,9 @@ void MasterHelpViewController::getHelpCenterData() {
         self->cellData_ = data.is_array() ? data : fnd::Json::array();
         self->notifyTableDataChanged();
       },
-      {});
+      // The data centre reports a request that got no answer (its HUD and the network
+      // alert) only to a caller that listens for the failure; the table stays empty.
+      [](const std::optional<ServiceError>&) {});
 }
 
 void MasterHelpViewController::initHelpDetails() {

@@ -11,6 +11,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/render/Snapshot.hpp"
+#include "platform/ui/AlertView.hpp"
 #include "platform/ui/ClassRegistry.hpp"
 #include "platform/ui/ImageLoader.hpp"
 #include "platform/ui/NavigationController.hpp"
@@ -188,6 +189,23 @@ TEST_F(HelpTopicsTest, HelpRepliesWithoutAListOrWithoutDescriptions) {
     }
     ZEVOAlertView::hideAllHudViewWithAnimated(false);
   }
+}
+
+// A help request that gets no answer at all is reported as the data centre reports it (its
+// HUD and the network alert); the table stays empty.
+TEST_F(HelpTopicsTest, AHelpRequestWithoutAnAnswerIsReported) {
+  server->faults().add({.f = "getIndex", .closeAfterBytes = 0});
+  auto help = std::make_shared<MasterHelpViewController>();
+  showRoot(help);
+  waitForReplies();
+  ASSERT_TRUE(runUntil([] { return ui::AlertView::visibleAlert() != nullptr; }, 10));
+  EXPECT_EQ(ui::AlertView::visibleAlert()->title(), "网络错误");
+  const auto huds = ui::ProgressHUD::allHUDsForView(window());
+  ASSERT_EQ(huds.size(), 1u);
+  EXPECT_FALSE(huds[0]->labelText().empty());
+  EXPECT_EQ(help->tableView()->numberOfRowsInSection(0), 0);
+  ASSERT_TRUE(zt::tapAlertButton("确定"));
+  ZEVOAlertView::hideAllHudViewWithAnimated(false);
 }
 
 // --- The discover list ---------------------------------------------------------------------------
