@@ -52,7 +52,7 @@ void zhuanTiModel::requestData(ModelFinishBlock finish, ModelFailedBlock faild) 
       });
 }
 
-void zhuanTiModel::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock) {
+void zhuanTiModel::getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock faild) {
   std::weak_ptr<zhuanTiModel> weak = shared_from_this();
   SectionLoader::loadInTurn(
       [weak]() -> std::shared_ptr<TWModel> { return weak.lock(); }, count, fillSection,
@@ -60,5 +60,9 @@ void zhuanTiModel::getSingelSection(unsigned long count, ModelFinishBlock finish
         auto self = weak.lock();
         if (self && finish) finish(Delivery{self->areaName_, section});
       },
-      {});
+      // A page whose sections all failed showed nothing: the caller hears of it as of a page
+      // without sections.
+      [faild](unsigned long delivered) {
+        if (delivered == 0 && faild) faild(ServiceError{"", 0, kNoDataText});
+      });
 }

@@ -13,8 +13,9 @@ class MediaSectionInfo;
 // page, then for each section in page order, one request at a time, and hands every section
 // that arrived to the finished block as a zhuanTiModel::Delivery. A failed
 // section is skipped. The page asked for is the request path, or the default topic when none
-// was given. A page that fails, or that lists no section, goes to the failed block (an empty
-// page with the error code 0 "无数据"), so the caller is never left waiting.
+// was given. A page that fails goes to the failed block, and so does one that lists no
+// section or whose sections all fail (the error code 0 "无数据"), so the caller is never left
+// waiting.
 class zhuanTiModel : public TWModel, public std::enable_shared_from_this<zhuanTiModel> {
  public:
   static constexpr const char* kDefaultPath = "/clt4/4G/2015zbsy/sydh/xdh/index.json";
@@ -29,8 +30,9 @@ class zhuanTiModel : public TWModel, public std::enable_shared_from_this<zhuanTi
 
   using TWModel::requestData;
   void requestData(ModelFinishBlock finish, ModelFailedBlock faild) override;
-  // Loads the section at currentLoadSections when it is below `count`, then the next.
-  void getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock failed);
+  // Loads the section at currentLoadSections when it is below `count`, then the next; when
+  // none of them arrived, the failed block gets "无数据".
+  void getSingelSection(unsigned long count, ModelFinishBlock finish, ModelFailedBlock faild);
 
   // The section an entry of the page names, before its own reply.
   static std::shared_ptr<MediaSectionInfo> sectionFromEntry(const fnd::Json& entry);

@@ -407,6 +407,33 @@ TEST_F(HelpTopicsTest, TheTopicScreenShowsThePageItsTicketNames) {
   }
 }
 
+// A topic whose sections all fail has nothing to show: the model's failed block hears of it
+// once, as of a page without sections, and the screen's spinner goes.
+TEST_F(HelpTopicsTest, ATopicWhoseSectionsAllFailEndsItsSpinner) {
+  const char* refused = R"({"code":44,"msg":"栏目不存在"})";
+  server->faults().add({.f = "getIndex", .times = 3, .body = std::string(refused)});
+  auto model = std::make_shared<zhuanTiModel>();
+  int delivered = 0;
+  std::vector<long long> codes;
+  model->requestData([&](const std::any&) { ++delivered; },
+                     [&](const std::optional<ServiceError>& error) { codes.push_back(error ? error->code : -99); });
+  waitForReplies();
+  EXPECT_EQ(callsSinceStart("getIndex").size(), 3u);
+  EXPECT_EQ(delivered, 0);
+  EXPECT_EQ(codes, (std::vector<long long>{0}));
+
+  server->faults().add({.f = "getNewCPSIndex", .delaySeconds = 60});
+  server->faults().add({.f = "getIndex", .times = 3, .body = std::string(refused)});
+  auto topic = openTopic(std::nullopt);
+  EXPECT_TRUE(hudShownIn(topic->view()));
+  server->releaseStalls();
+  EXPECT_TRUE(runUntil([&] { return !hudShownIn(topic->view()); }, 10));
+  waitForReplies();
+  EXPECT_EQ(callsSinceStart("getIndex").size(), 6u);
+  EXPECT_TRUE(topic->zhuantiView()->array_sections().empty());
+  ZEVOAlertView::hideAllHudViewWithAnimated(false);
+}
+
 // --- The older title bar and index strip ----------------------------------------------------------
 
 TEST_F(HelpTopicsTest, TheTitleBarShowsItsMoreLinkOnlyWhenTheSectionHasOne) {
