@@ -28,6 +28,7 @@ constexpr std::array<std::pair<WXResp::Kind, const char*>, 4> kKinds{{
 const char* const kObjects[] = {"none", "webpage", "image"};
 constexpr const char* kAuthRecord = "auth";
 constexpr const char* kPayRecord = "pay";
+constexpr int kPayFailed = -1;
 
 // A new authorisation code, as the app makes one for each confirmation.
 std::string newAuthCode() {
@@ -126,7 +127,12 @@ bool WXApi::sendReq(const PayReq& request) {
   // The prepay id is the order's: kept for the owner only.
   if (!wechatApp().record(record, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write))
     return false;
-  wechatApp().answer(answerURL(WXResp::Kind::Pay, static_cast<int>(wechatApp().number("payAnswer", 0))));
+  // The app cannot pay a request that lacks what names and signs the order: it answers the
+  // general failure whatever its state says.
+  const bool complete = !request.partnerId.empty() && !request.prepayId.empty() && !request.nonceStr.empty() &&
+                        request.timeStamp != 0 && !request.package.empty() && !request.sign.empty();
+  const int errCode = complete ? static_cast<int>(wechatApp().number("payAnswer", 0)) : kPayFailed;
+  wechatApp().answer(answerURL(WXResp::Kind::Pay, errCode));
   return true;
 }
 

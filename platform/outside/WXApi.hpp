@@ -91,7 +91,8 @@ class WXApi {
   static void setAuthCode(const std::string& code);
   static std::vector<SendMessageToWXReq> sentRequests();
   static std::vector<SendAuthReq> authRequests();
-  // A payment is answered with the error code set (0 paid at first, -2 cancelled, -1 failed).
+  // A payment is answered with the error code set (0 paid at first, -2 cancelled, -1 failed);
+  // a request without its partner, prepay id, nonce, time stamp, package or sign always fails.
   static void setPayAnswer(int errCode);
   static std::vector<PayReq> payRequests();
   // The URL with which the app answers the registered client.

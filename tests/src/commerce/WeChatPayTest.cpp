@@ -359,7 +359,8 @@ TEST_F(WeChatPayTest, EmptyKeysSendNoRequest) {
 }
 
 // The payment the service prepared goes to WeChat as it came; the outcome, paid or not, comes
-// back as the notification.
+// back as the notification. A payment without a usable time stamp or prepay id is not paid,
+// whatever the app would answer otherwise.
 TEST_F(WeChatPayTest, TheServicesPaymentGoesToWeChat) {
   configure(false);
   struct Case {
@@ -367,7 +368,7 @@ TEST_F(WeChatPayTest, TheServicesPaymentGoesToWeChat) {
     fnd::Json timeStamp;
     unsigned int expectedStamp;
     const char* result;
-  } cases[] = {{0, "1700000123", 1700000123u, "1"}, {-2, 1700000456, 1700000456u, "0"}, {-1, "late", 0u, "0"}};
+  } cases[] = {{0, "1700000123", 1700000123u, "1"}, {-2, 1700000456, 1700000456u, "0"}, {0, "late", 0u, "0"}};
   std::size_t n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -386,6 +387,15 @@ TEST_F(WeChatPayTest, TheServicesPaymentGoesToWeChat) {
     EXPECT_EQ(pay.package, "Sign=WXPay");
     EXPECT_EQ(pay.sign, "9F1B3C5D7E9A2B4C6D8E0F1A3B5C7D9E");
     EXPECT_EQ(results.back(), c.result);
+  }
+  for (const fnd::Json& payment : {fnd::Json{{"nonceStr", "N0NCE"}, {"timeStamp", "1700000123"}, {"sign", "9F1B"}},
+                                   fnd::Json("garbled")}) {
+    SCOPED_TRACE(payment.dump());
+    outside::WXApi::setPayAnswer(0);
+    std::make_shared<WeChatPayManage>()->sendPayBySeverce(payment);
+    ASSERT_TRUE(paid(++n));
+    EXPECT_EQ(outside::WXApi::payRequests().back().prepayId, "");
+    EXPECT_EQ(results.back(), "0") << "no prepay id: not paid";
   }
   EXPECT_TRUE(wechat.tokens().empty());
 }
