@@ -318,6 +318,18 @@ TEST_F(PaidProgrammeTest, ATradeThatFailsHandsNothingToThePaymentService) {
   buy(*screen);
   EXPECT_EQ(callsOf("Subscribe"), 1);
   EXPECT_EQ(hud(), "套餐不存在");
+
+  // A bundle without the merchant's key (the shipped one) pays nothing, whatever trade it gets.
+  Json config = DataCenter::sharedDataCenter().configDic().value_or(Json::object());
+  config.erase(PaymentServiceOrder::kPrivateKeySetting);
+  DataCenter::sharedDataCenter().setConfigDic(config);
+  server->faults().add({.f = "Subscribe", .body = R"({"code":709997})"});
+  server->faults().add({.f = "alipayPay", .body = R"({"code":0,"out_trade_no":"T-5","sign":"s"})"});
+  buy(*screen);
+  EXPECT_EQ(callsOf("alipayPay"), 1);
+  EXPECT_EQ(hud(), kNoTrade);
+  EXPECT_TRUE(outside::PaymentService::sentOrders().empty());
+  EXPECT_EQ(countOf<PurchaseView>(*screen), 1);
 }
 
 // ---- the order and the payment
