@@ -184,6 +184,20 @@ TEST_F(WeChatPayTest, SigningRulesMatchIndependentVectors) {
       {"input_charset", "UTF-8"},   {"notify_url", kNotifyUrl},     {"out_trade_no", "ZV20261218001"},
       {"partner", kPartnerId},      {"spbill_create_ip", "127.0.0.1"}, {"total_fee", "1850"}};
   EXPECT_EQ(WeChatPayManage::packageOf(package, kPartnerKey), kPackage);
+  // The marks the encoding keeps and those it escapes, and empty values left out of both the
+  // text and its signature.
+  EXPECT_EQ(WeChatPayManage::packageOf({{"bank_type", "WX"},
+                                        {"body", "A&B=C+D (1)!~*'_-."},
+                                        {"fee_type", "1"},
+                                        {"input_charset", "UTF-8"},
+                                        {"notify_url", ""},
+                                        {"out_trade_no", "ZV#1/2?"},
+                                        {"partner", kPartnerId},
+                                        {"spbill_create_ip", ""},
+                                        {"total_fee", "1"}},
+                                       kPartnerKey),
+            "bank_type=WX&body=A%26B%3DC%2BD%20(1)!~*'_-.&fee_type=1&input_charset=UTF-8"
+            "&out_trade_no=ZV%231%2F2%3F&partner=1357924680&total_fee=1&sign=3BF75BC0712E554A06B6469C03813564");
   EXPECT_EQ(WeChatPayManage::sha1SignatureOf({{"appid", kAppId},
                                               {"appkey", kAppKey},
                                               {"noncestr", kNonce},
