@@ -82,6 +82,22 @@ void AccountFixture::logInDemo() {
   ASSERT_TRUE(DataCenter::sharedDataCenter().isLogin());
 }
 
+std::vector<LogOutCase> AccountFixture::logOutCases(const char* shownOnSuccess) {
+  return {
+      {"code 0", std::nullopt, shownOnSuccess, true},
+      {"refused", standin::Fault{.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"},
+       "请稍后再试", false},
+      {"cut connection", standin::Fault{.f = "userloginout", .closeAfterBytes = 0}, nullptr, true},
+  };
+}
+
+void AccountFixture::prepareLogOut(const std::optional<standin::Fault>& fault) {
+  logInDemo();
+  server->faults().clear();
+  server->faults().add(fault ? *fault : standin::Fault{.f = "userloginout", .delaySeconds = 600});
+  server->journal().clear();
+}
+
 std::string AccountFixture::hudText(const ui::ViewRef& view) const {
   std::string text;
   for (const auto& where : {ui::ViewRef(window()), view}) {

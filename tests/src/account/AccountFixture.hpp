@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ inline constexpr const char* kWechatAppId = "wx0a1b2c3d4e5f6a7b";
 inline constexpr const char* kWechatSecret = "3c5e7a9b1d2f4a6c8e0b2d4f6a8c0e2b";
 inline constexpr const char* kWechatPartnerId = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
+// One answer of the stand-in to a log-out, with what the screen that asked shows for it.
+struct LogOutCase {
+  const char* name;
+  std::optional<standin::Fault> fault;  // none: the plain answer, held until the stalls are released
+  const char* shown;                    // the text at the end: "" none, null the transport error
+  bool loggedOut;
+};
+
 // The loopback stand-in with its demo account (one per suite), a fresh data centre and service
 // client pointing at it, and the account screens registered over the router's placeholders.
 class AccountFixture : public zt::UiTest {
@@ -33,6 +42,12 @@ class AccountFixture : public zt::UiTest {
   void waitForReplies();
   // Logs the demo account in through the data centre.
   void logInDemo();
+  // The log-out answers every log-out button meets: the plain one (the screen then shows
+  // `shownOnSuccess`), a refusal and a cut connection.
+  static std::vector<LogOutCase> logOutCases(const char* shownOnSuccess);
+  // Logs the demo account in and has the stand-in answer the next log-out with the fault, or
+  // with the plain answer held back so that the progress text can be seen.
+  void prepareLogOut(const std::optional<standin::Fault>& fault);
   // The text of the HUD shown on the window or on the view (the newest), or "".
   std::string hudText(const ui::ViewRef& view = nullptr) const;
   // The service functions (`f`) the stand-in was called with, oldest first.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,12 +262,8 @@ TEST_F(MineTabTest, LogOutAsksFirstThenShowsTheOutcome) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    logInDemo();
+    prepareLogOut(c.fault.f.empty() ? std::nullopt : std::optional(c.fault));
     auto mine = showMine();
-    server->faults().clear();
-    // The plain answer is held until the progress text has been seen.
-    server->faults().add(c.fault.f.empty() ? standin::Fault{.f = "userloginout", .delaySeconds = 600}
-                                           : c.fault);
     ASSERT_TRUE(press(zt::findButton(mine->view(), ZEVOUserCenterViewController::kLogOutTitle)));
     settle();
     auto alert = zt::visibleAlert();

@@ -365,27 +365,11 @@ TEST_F(SideMenuTest, AddHeaderRebuildsAndAGoneMenuStopsListening) {
   center.post("addHeader");
 }
 
-struct MenuLogOutCase {
-  const char* name;
-  std::optional<standin::Fault> fault;  // none: the plain answer, held until the HUD was seen
-  const char* toast;                    // the toast at the end; "" none; null the transport error
-  bool loggedOut;
-};
-
 TEST_F(SideMenuTest, LogOutAsksFirstThenShowsTheOutcome) {
-  const MenuLogOutCase cases[] = {
-      {"code 0", std::nullopt, "", true},
-      {"refused", standin::Fault{.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"}, "请稍后再试",
-       false},
-      {"cut connection", standin::Fault{.f = "userloginout", .closeAfterBytes = 0}, nullptr, true},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : logOutCases("")) {
     SCOPED_TRACE(c.name);
-    logInDemo();
+    prepareLogOut(c.fault);
     showMenu();
-    server->faults().clear();
-    server->faults().add(c.fault ? *c.fault : standin::Fault{.f = "userloginout", .delaySeconds = 600});
-    server->journal().clear();
     auto logOut = zt::findButton(header(), "注销换号");
     ASSERT_TRUE(press(logOut));
     settle();
@@ -412,10 +396,10 @@ TEST_F(SideMenuTest, LogOutAsksFirstThenShowsTheOutcome) {
     EXPECT_EQ(header()->frame().height(), c.loggedOut ? 80 : 120);
     // The log-in screen keeps its bar (and its way back); the menu keeps its own hidden.
     EXPECT_EQ(stack->isNavigationBarHidden(), !c.loggedOut);
-    if (!c.toast)
+    if (!c.shown)
       EXPECT_FALSE(hudText().empty());
     else
-      EXPECT_EQ(hudText(), c.toast);
+      EXPECT_EQ(hudText(), c.shown);
     dropHuds();
   }
 }

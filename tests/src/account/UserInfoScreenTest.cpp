@@ -125,29 +125,14 @@ TEST_F(UserInfoScreenTest, TheAvatarShowsTheChoiceOrThePortrait) {
   ASSERT_TRUE(waitForDepth(2));
 }
 
-struct InfoLogOutCase {
-  const char* name;
-  std::optional<standin::Fault> fault;
-  const char* hud;  // at the end; null: the transport error's description
-  bool loggedOut;
-};
-
 // Success closes the screen with "注销成功"; a refusal keeps it and the user; a transport
 // failure logs out on the device, closes the screen, then tells what failed.
 TEST_F(UserInfoScreenTest, LogOutClosesTheScreenOrSaysWhyNot) {
-  const InfoLogOutCase cases[] = {
-      {"code 0", std::nullopt, "注销成功", true},
-      {"refused", standin::Fault{.f = "userloginout", .body = R"({"code":1501,"msg":"请稍后再试"})"}, "请稍后再试",
-       false},
-      {"cut connection", standin::Fault{.f = "userloginout", .closeAfterBytes = 0}, nullptr, true},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : logOutCases("注销成功")) {
     SCOPED_TRACE(c.name);
-    logInDemo();
+    prepareLogOut(c.fault);
     auto info = showInfo();
     ASSERT_TRUE(info);
-    server->faults().clear();
-    server->faults().add(c.fault ? *c.fault : standin::Fault{.f = "userloginout", .delaySeconds = 600});
     EXPECT_EQ(info->logoutButton()->currentTitle(), "退出帐号");
     ASSERT_TRUE(press(info->logoutButton()));
     settle();
@@ -158,8 +143,8 @@ TEST_F(UserInfoScreenTest, LogOutClosesTheScreenOrSaysWhyNot) {
     EXPECT_NE(hudText(info->view()), "正在注销...");
     EXPECT_EQ(DataCenter::sharedDataCenter().isLogin(), !c.loggedOut);
     EXPECT_EQ(stack->viewControllers().size(), c.loggedOut ? 1u : 2u);
-    if (c.hud) {
-      EXPECT_EQ(hudText(), c.hud);
+    if (c.shown) {
+      EXPECT_EQ(hudText(), c.shown);
     } else {
       EXPECT_FALSE(hudText().empty());
       EXPECT_NE(hudText(), "注销成功");
