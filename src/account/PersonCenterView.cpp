@@ -1,6 +1,7 @@
 #include "src/account/PersonCenterView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/TapGestureRecognizer.hpp"
@@ -13,6 +14,28 @@ namespace {
 constexpr double kAvatarSize = 35;
 constexpr double kButtonsX = 50;
 constexpr double kButtonWidth = 80;
+constexpr double kButtonsY = 80;
+constexpr double kButtonHeight = 20;
+
+// The header of a logged-in user. Three account buttons of 80 points from x 50 need a header
+// of 290; in a narrower one (the drawer's) they share the room left, so that the last one is
+// neither cut nor untappable. They are placed again whenever the header's width changes: the
+// list gives its header its own width, and the menu takes the drawer's width only once shown.
+class PersonCenterHeaderView : public ui::View {
+ public:
+  using ui::View::View;
+  void layoutSubviews() override {
+    ui::View::layoutSubviews();
+    const double buttonWidth = std::min(kButtonWidth, std::floor((bounds().width() - kButtonsX) / 3));
+    for (long tag :
+         {PersonCenterView::kNickTag, PersonCenterView::kPasswordTag, PersonCenterView::kLogOutTag}) {
+      auto button = viewWithTag(static_cast<int>(tag));
+      if (!button) continue;
+      const double x = kButtonsX + static_cast<double>(tag - PersonCenterView::kNickTag) * buttonWidth;
+      button->setFrame({x, kButtonsY, buttonWidth, kButtonHeight});
+    }
+  }
+};
 }  // namespace
 
 void PersonCenterView::setUp() {
@@ -75,7 +98,7 @@ std::shared_ptr<ui::Button> PersonCenterView::headerButton(const ui::Rect& frame
 void PersonCenterView::addChangeHeaderView() {
   if (headerView_) headerView_->removeFromSuperview();
   const double width = bounds().width() - 40;
-  headerView_ = std::make_shared<ui::View>(ui::Rect{0, 0, width, kHeaderHeight});
+  headerView_ = std::make_shared<PersonCenterHeaderView>(ui::Rect{0, 0, width, kHeaderHeight});
   headerView_->setBackgroundColor(ui::Color::clear());
   iv_user_ = std::make_shared<TWImageView>(ui::Rect{15, 35, kAvatarSize, kAvatarSize});
   iv_user_->layer().cornerRadius = kAvatarSize / 2;
@@ -101,13 +124,12 @@ void PersonCenterView::addChangeHeaderView() {
     lb_num_->setTextAlignment(ui::TextAlignment::Left);
     lb_num_->setText(DataCenter::sharedDataCenter().getUserNickname().value_or(""));
     headerView_->addSubview(lb_num_);
-    // Three buttons of 80 points from x 50 need a header of 290; in a narrower one (the
-    // drawer's) they share the room left, so that the last one is neither cut nor untappable.
-    const double room = std::min(width, personTableView_->frame().width()) - kButtonsX;
-    const double buttonWidth = std::min(kButtonWidth, room / 3);
-    headerView_->addSubview(headerButton({kButtonsX, 80, buttonWidth, 20}, "修改昵称", kNickTag));
-    headerView_->addSubview(headerButton({kButtonsX + buttonWidth, 80, buttonWidth, 20}, "修改密码", kPasswordTag));
-    headerView_->addSubview(headerButton({kButtonsX + 2 * buttonWidth, 80, buttonWidth, 20}, "注销换号", kLogOutTag));
+    // Placed by the header's layout, at once and whenever its width changes.
+    headerView_->addSubview(headerButton({}, "修改昵称", kNickTag));
+    headerView_->addSubview(headerButton({}, "修改密码", kPasswordTag));
+    headerView_->addSubview(headerButton({}, "注销换号", kLogOutTag));
+    headerView_->setNeedsLayout();
+    headerView_->layoutIfNeeded();
   } else {
     iv_user_->setImage(ui::Image::named(kLoggedOutAvatar));
     line->setFrame({60, kHeaderHeight - 1, width, 1});

@@ -1,5 +1,7 @@
 #include "src/account/UserCenterDataSource.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/TableView.hpp"
@@ -29,7 +31,9 @@ std::shared_ptr<ui::TableViewCell> UserCenterDataSource::cellForRowAtIndexPath(u
     cell->setAccessoryView(arrow);
     cell->selectionStyle = ui::TableViewCellSelectionStyle::None;
     cell->setBackgroundColor(ui::Color::clear());
-    auto line = std::make_shared<ui::ImageView>(ui::Rect{60, 44, table.bounds().width(), 0.3});
+    // From x 60 to the cell's end, whatever width the list gives the cell later.
+    auto line =
+        std::make_shared<ui::ImageView>(ui::Rect{60, 44, std::max(0.0, cell->bounds().width() - 60), 0.3});
     line->setImage(ui::Image::named(kLineImage));
     line->setAutoresizingMask(ui::Autoresize::FlexibleWidth);
     line->setTag(kLineTag);

@@ -312,6 +312,34 @@ TEST_F(SideMenuTest, LoggedInTheHeaderShowsTheUserAndOpensTheProfileScreens) {
   EXPECT_EQ(menu->personView()->lb_num()->text(), "新昵称");
 }
 
+// On any phone the three account buttons show their whole titles inside the list, also once
+// the menu has taken the drawer's width, and each row's line runs to the row's end.
+TEST_F(SideMenuTest, TheHeaderAndTheRowsKeepTheirShapeOnEveryWindowWidth) {
+  logInDemo();
+  for (double width : {320.0, 375.0, 414.0}) {
+    SCOPED_TRACE(width);
+    window()->setFrame({0, 0, width, 568});
+    showMenu();
+    const auto& table = menu->personView()->personTableView();
+    table->layoutIfNeeded();
+    for (int tag : {160, 161, 162}) {
+      auto button = std::dynamic_pointer_cast<ui::Button>(zt::findTag(header(), tag));
+      ASSERT_TRUE(button);
+      button->layoutIfNeeded();
+      EXPECT_GE(button->frame().width(), button->sizeThatFits({1000, 1000}).width) << tag;
+      EXPECT_LE(button->convertRect(button->bounds(), table.get()).maxX(), table->bounds().width()) << tag;
+    }
+    for (int section = 0; section < 3; ++section) {
+      auto cell = rowCell(section, 0);
+      ASSERT_TRUE(cell);
+      auto line = zt::findTag(cell, UserCenterDataSource::kLineTag);
+      ASSERT_TRUE(line);
+      EXPECT_EQ(line->frame().maxX(), cell->bounds().width()) << section;
+    }
+  }
+  window()->setFrame({0, 0, 320, 568});
+}
+
 // The avatar opens the picker; the choice shows at once and after every rebuild; a stored
 // choice without a picture shows "headphoto", or "portrait.png" right after a change.
 TEST_F(SideMenuTest, TheAvatarFollowsThePickedChoice) {
