@@ -38,6 +38,11 @@ void MyAddressViewController::viewDidLoad() {
   navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(add));
 }
 
+void MyAddressViewController::leftBarAction() {
+  ZEVO_RefreshViewController::leftBarAction();
+  if (auto navigation = navigationController()) navigation->popViewController(true);
+}
+
 const std::shared_ptr<ZXCustomeTableview>& MyAddressViewController::tableView() {
   if (tableView_) return tableView_;
   // As tall as the screen's view, so that the last card can be scrolled into sight.

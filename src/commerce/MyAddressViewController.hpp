@@ -27,6 +27,9 @@ class MyAddressViewController : public ZEVO_RefreshViewController,
   using CellBlock = std::function<void(const std::shared_ptr<MyAddressModel>&)>;
 
   void viewDidLoad() override;
+  // The back action of a screen opened from the side menu: the menu shows again and the
+  // screen goes, as the back button takes it everywhere else.
+  void leftBarAction() override;
 
   std::int32_t selectType = 0;
   CellBlock cellBlock;

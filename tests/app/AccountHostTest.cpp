@@ -12,10 +12,11 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/outside/PaymentService.hpp"
 #include "platform/ui/AlertView.hpp"
-#include "platform/ui/BarButtonItem.hpp"
-#include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/BarButtonItem.hpp"
+#include "platform/ui/DrawerController.hpp"
 #include "platform/ui/NavigationController.hpp"
+#include "platform/ui/NavigationItem.hpp"
 #include "platform/ui/ProgressHUD.hpp"
 #include "platform/ui/TabBar.hpp"
 #include "platform/ui/TabBarController.hpp"
@@ -29,28 +30,30 @@
 #include "src/account/LoginViewController.hpp"
 #include "src/account/ModifyNickViewController.hpp"
 #include "src/account/ModifyPasswordViewController.hpp"
+#include "src/account/PeronCenterViewController.hpp"
 #include "src/account/UserRegisterViewController.hpp"
 #include "src/account/ZEVOUserCenterViewController.hpp"
 #include "src/commerce/CommerceScreens.hpp"
 #include "src/commerce/DHInfoViewController.hpp"
 #include "src/commerce/DHPushViewController.hpp"
 #include "src/commerce/DHSureViewController.hpp"
-#include "src/commerce/MyOrderContainterViewController.hpp"
-#include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/commerce/EditPersonInfoMationController.hpp"
 #include "src/commerce/MyAddAddressController.hpp"
 #include "src/commerce/MyAddressViewController.hpp"
 #include "src/commerce/MyOrderContainterViewController.hpp"
 #include "src/commerce/MyOrderViewController.hpp"
+#include "src/commerce/NewZhiFuTableViewController.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/home/HomeScreens.hpp"
 #include "src/live/JingCaiChildViewController.hpp"
 #include "src/live/LiveScreens.hpp"
+#include "src/live/pages/LivePageScreens.hpp"
 #include "src/service/ZEVO_API.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "src/shell/AppDelegateFactory.hpp"
 #include "src/shell/UIViewControllerNavigationSetup.hpp"
+#include "src/shell/rotateNaviViewController.hpp"
 #include "tests/app/HostFixture.hpp"
 #include "tests/support/AppTest.hpp"
 #include "tests/support/ui/UiDriver.hpp"
@@ -103,6 +106,14 @@ class AccountHostTest : public zt::HostFixture {
   std::shared_ptr<T> waitForTop() {
     std::shared_ptr<T> screen;
     EXPECT_TRUE(runUntil([&] { return (screen = std::dynamic_pointer_cast<T>(top())) != nullptr; }, 10))
+        << zt::dump(window_);
+    return screen;
+  }
+  template <typename T>
+  std::shared_ptr<T> waitForTopOf(ui::NavigationController& stack) {
+    std::shared_ptr<T> screen;
+    EXPECT_TRUE(runUntil(
+        [&] { return (screen = std::dynamic_pointer_cast<T>(stack.topViewController())) != nullptr; }, 10))
         << zt::dump(window_);
     return screen;
   }
@@ -338,6 +349,62 @@ TEST_F(AccountHostTest, ANewUserManagesShippingAddressesFromTheMineTab) {
   ASSERT_TRUE(idle());
   ASSERT_TRUE(laidOut([&] { return zt::findText(window_, "赵一鸣") == nullptr; }));
   EXPECT_TRUE(zt::findText(window_, "李文静"));
+}
+
+// The side menu in a drawer over the tab root: a new user logs in from its header with the
+// demo account, then opens each of its pages and comes back to the menu with the back button.
+TEST_F(AccountHostTest, ANewUserLogsInFromTheSideMenuAndOpensEachOfItsPages) {
+  registerLivePageScreens();  // "精彩活动"
+  auto menu = ui::make<PeronCenterViewController>();
+  auto stack = ui::make<rotateNaviViewController>(menu);
+  auto drawer = ui::DrawerController::make(tabs_, stack);
+  window_->setRootViewController(drawer);
+  drawer->openLeftDrawer(true);
+  ASSERT_TRUE(still());
+  auto onTop = [&](const ui::ViewControllerRef& screen) {
+    return runUntil([&] { return stack->topViewController() == screen && !stillMoving(); }, 10);
+  };
+
+  ASSERT_TRUE(tapView(menu->personView()->bt_login()));
+  auto login = waitForTopOf<LoginViewController>(*stack);
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(tapView(login->loginView()->tf_num()));
+  zt::type(login->loginView()->tf_num(), "13700001234");
+  ASSERT_TRUE(tapView(login->loginView()->tf_pas()));
+  zt::type(login->loginView()->tf_pas(), "zevo123");
+  ASSERT_TRUE(tapView(login->loginView()->bt_login()));
+  ASSERT_TRUE(onTop(menu));
+  ASSERT_TRUE(still());
+  EXPECT_EQ(menu->personView()->lb_num()->text(), "小鹿看世界");
+  EXPECT_EQ(drawer->maximumLeftDrawerWidth(), PeronCenterViewController::kDrawerWidth);
+  waitForHuds();
+  snapshot("side-menu-over-the-tabs.png", "zevo-side-menu-host");
+
+  const auto& table = menu->personView()->personTableView();
+  for (int section = 0; section < table->numberOfSections(); ++section) {
+    for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+      SCOPED_TRACE(testing::Message() << section << "/" << row);
+      table->scrollToRowAtIndexPath({section, row}, ui::TableViewScrollPosition::Middle, false);
+      ASSERT_TRUE(laidOut([&] { return table->cellForRowAtIndexPath({section, row}) != nullptr; }));
+      waitForHuds();
+      ASSERT_TRUE(tapView(table->cellForRowAtIndexPath({section, row})));
+      ASSERT_TRUE(runUntil([&] { return stack->viewControllers().size() == 2 && !stillMoving(); }, 10));
+      auto page = stack->topViewController();
+      EXPECT_FALSE(std::dynamic_pointer_cast<LoginViewController>(page)) << page->title();
+      ASSERT_TRUE(idle());
+      waitForHuds();
+      ASSERT_TRUE(still());
+      auto back = zt::findTag(page->navigationItem()->leftBarButtonItem()
+                                  ? page->navigationItem()->leftBarButtonItem()->customView()
+                                  : nullptr,
+                              UIViewControllerNavigationSetup::kBackButtonTag);
+      ASSERT_TRUE(back) << page->title();
+      ASSERT_TRUE(tapView(back));
+      EXPECT_TRUE(onTop(menu)) << page->title();
+      stack->popToRootViewController(false);
+      ASSERT_TRUE(still());
+    }
+  }
 }
 
 // A new user pays an order from "我的订单": the default address, a coupon chosen in the
