@@ -47,17 +47,20 @@ std::string FunnelFixture::url(const std::string& ac) const {
   return server->baseUrl() + "/cpms/Internet?ac=" + ac + "&";
 }
 
-void FunnelFixture::send(const fnd::Json& params, Outcome& out, const std::string& ac) {
-  dc().requestDataWithParams(
-      params, url(ac), "GET",
-      [&out](const fnd::Json& reply) {
-        ++out.finished;
-        out.reply = reply;
-      },
-      [&out](const std::optional<ServiceError>& error) {
-        ++out.failed;
-        out.error = error;
-      });
+void FunnelFixture::send(const fnd::Json& params, Outcome& out, const std::string& ac,
+                         const std::optional<fnd::Json>& postValues) {
+  auto finished = [&out](const fnd::Json& reply) {
+    ++out.finished;
+    out.reply = reply;
+  };
+  auto failed = [&out](const std::optional<ServiceError>& error) {
+    ++out.failed;
+    out.error = error;
+  };
+  if (postValues)
+    dc().requestDataWithPostValues(params, *postValues, url(ac), finished, failed);
+  else
+    dc().requestDataWithParams(params, url(ac), "GET", finished, failed);
 }
 
 Outcome FunnelFixture::request(const fnd::Json& params, const std::string& ac) {

@@ -40,8 +40,9 @@ class FunnelFixture : public zt::UiTest {
   // "<stand-in>/cpms/Internet?ac=<ac>&"
   std::string url(const std::string& ac) const;
   // Sends through the funnel with both blocks, counting what they get into `out` (which must
-  // outlive the reply).
-  void send(const fnd::Json& params, Outcome& out, const std::string& ac = "replies");
+  // outlive the reply); with post values, as the form body of a POST.
+  void send(const fnd::Json& params, Outcome& out, const std::string& ac = "replies",
+            const std::optional<fnd::Json>& postValues = std::nullopt);
   // Sends and waits for a block or a notification.
   Outcome request(const fnd::Json& params, const std::string& ac = "replies");
 

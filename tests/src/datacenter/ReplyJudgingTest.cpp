@@ -1,10 +1,13 @@
 // The funnel over real HTTP: every kind of reply envelope, and where it goes.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "src/datacenter/ContentIndexRequest.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
 #include "src/service/ZEVO_DataManager.hpp"
 #include "tests/src/datacenter/FunnelFixture.hpp"
+#include "tools/standin/HandlerRegistry.hpp"
 
 namespace dct {
 namespace {
@@ -184,6 +187,57 @@ TEST_F(ReplyJudgingTest, AContentIndexPageComesBackThroughTheFunnel) {
   EXPECT_EQ(sent.params.at("path"), ContentIndexRequest::kHomePath);
   EXPECT_EQ(sent.params.at("freePath"), ContentIndexRequest::kHomeFreePath);
   EXPECT_EQ(sent.params.at("vipPath"), ContentIndexRequest::kHomeVipPath);
+}
+
+// Values that must stay out of the URL travel as the form body of a POST, numbers as decimal
+// text like the parameters; the reply is judged as for every request.
+TEST_F(ReplyJudgingTest, PostValuesTravelInTheBodyAndTheReplyIsJudgedAlike) {
+  struct Seen {
+    std::mutex mutex;
+    std::string method;
+    std::set<std::string> queryKeys;
+    std::map<std::string, std::string> params;
+  };
+  auto seen = std::make_shared<Seen>();
+  struct Case {
+    const char* kind;
+    bool finished;
+    long long code;
+  } cases[] = {{"ok", true, 0}, {"relogin", false, 917}, {"failure", false, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    // The stand-in notes what came, then answers as it always does.
+    server->faults().add({.ac = "replies",
+                          .handler = [seen](const standin::ServiceCall& call, standin::ServerState& state) {
+                            {
+                              std::lock_guard lock(seen->mutex);
+                              seen->method = call.method;
+                              seen->queryKeys = call.queryKeys;
+                              seen->params = call.params;
+                            }
+                            return standin::HandlerRegistry::find(call.group, call.ac, call.f)(call, state);
+                          }});
+    Outcome out;
+    send({{"f", "getIndex"}, {"kind", c.kind}, {"n", 7}}, out, "replies",
+         fnd::Json{{"secret", "a+b &c=d"}, {"count", 42}});
+    ASSERT_TRUE(runUntil([&] { return out.answered(); }));
+    settle();
+    {
+      std::lock_guard lock(seen->mutex);
+      EXPECT_EQ(seen->method, "POST");
+      for (const char* key : {"f", "kind", "n"}) EXPECT_TRUE(seen->queryKeys.count(key)) << key;
+      for (const char* key : {"secret", "count"}) EXPECT_FALSE(seen->queryKeys.count(key)) << key << " in the URL";
+      EXPECT_EQ(seen->params["secret"], "a+b &c=d");
+      EXPECT_EQ(seen->params["count"], "42");
+      EXPECT_EQ(seen->params["n"], "7");
+    }
+    EXPECT_EQ(out.finished, c.finished ? 1 : 0);
+    EXPECT_EQ(out.failed, c.finished ? 0 : 1);
+    if (!c.finished) {
+      ASSERT_TRUE(out.error.has_value());
+      EXPECT_EQ(out.error->code, c.code);
+    }
+  }
 }
 
 TEST_F(ReplyJudgingTest, ARequestDroppedByCancelNeverAnswers) {
