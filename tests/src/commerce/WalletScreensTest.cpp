@@ -118,6 +118,7 @@ TEST_F(WalletScreensTest, TheOtherAmountShowsWhatItBuys) {
   // A touch outside the field puts the keyboard away.
   zt::type(other->tf(), "25");
   ASSERT_TRUE(other->tf()->isFirstResponder());
+  snapshot("wallet-other-amount.png");
   zt::tapAt(*window(), {160, 400});
   settle();
   EXPECT_FALSE(other->tf()->isFirstResponder());
