@@ -236,22 +236,25 @@ void RFRecomment::send(const std::string& text) {
   auto& data = DataCenter::sharedDataCenter();
   auto comment = CommentInfo::outgoingComment(text, data.isLogin(), data.getUserNickname());
   endEditing(true);
-  if (sendText) {
-    auto weak = weakSelf();
-    SendSuccess success = rfFirstOnly<const std::shared_ptr<CommentInfo>&>([weak, comment](const std::shared_ptr<CommentInfo>&) {
-      auto me = weak.lock();
-      if (!me) return;
-      me->showHint(false);
-      me->commentArray.insert(me->commentArray.begin(), comment);
-      if (auto list = me->tableview()) list->reloadData();
-    });
-    Failed failure = rfFirstOnly<const std::optional<ServiceError>&>([](const std::optional<ServiceError>&) {
-      ZEVO_API_Log::error("RFRecomment", "发表评论error----");
-    });
-    sendText(std::move(success), std::move(failure), text);
-  }
-  // The field empties once the comment has left: a draft under a dismissed keyboard stays.
+  // The field empties once the comment leaves: a draft under a dismissed keyboard stays.
   if (auto field = tf_content()) field->setText("");
+  if (!sendText) return;
+  auto weak = weakSelf();
+  SendSuccess success = rfFirstOnly<const std::shared_ptr<CommentInfo>&>([weak, comment](const std::shared_ptr<CommentInfo>&) {
+    auto me = weak.lock();
+    if (!me) return;
+    me->showHint(false);
+    me->commentArray.insert(me->commentArray.begin(), comment);
+    if (auto list = me->tableview()) list->reloadData();
+  });
+  Failed failure = rfFirstOnly<const std::optional<ServiceError>&>([weak, text](const std::optional<ServiceError>&) {
+    ZEVO_API_Log::error("RFRecomment", "发表评论error----");
+    // A refused comment goes back into the field to be sent again, unless another one is
+    // being written there by now.
+    auto me = weak.lock();
+    if (auto field = me ? me->tf_content() : nullptr; field && field->text().empty()) field->setText(text);
+  });
+  sendText(std::move(success), std::move(failure), text);
 }
 
 // The talk list.

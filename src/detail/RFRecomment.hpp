@@ -63,7 +63,8 @@ class RFRecomment : public JSMessagesView {
   void doneLoadData();
   // Keeps the rows; with none the empty-comments picture and text show.
   void setData(CommentList rows);
-  // Sends the text as a comment and empties the field.
+  // Sends the text as a comment and empties the field; a refused comment comes back into an
+  // empty field.
   void send(const std::string& text);
 
   // The field's return key sends; nothing else of the field is the talk's business.

@@ -367,6 +367,7 @@ TEST_F(LiveTabsTest, TheTalkShowsARefusedPageAndKeepsItsRows) {
   waitForReplies();
   EXPECT_EQ(talk->commentArray.size(), 20u);
   EXPECT_EQ(messages(), (std::vector<std::string>{"评论过于频繁"}));
+  EXPECT_EQ(talk->tf_content()->text(), "再说一句");
 }
 
 // Answers that come after the screen was left go nowhere, and the screen goes.
@@ -451,12 +452,26 @@ TEST_F(LiveTalkTest, ReturnSendsTheFieldAndOnlyAnAcceptedCommentShows) {
   EXPECT_EQ(first->label_name()->text(), "游客");
   EXPECT_EQ(first->label_creatTime()->text(), time);
 
-  // Refused: the rows stay as they were.
+  // Refused: the rows stay as they were, and the text is back in the field to be sent again.
   acceptSends = false;
   zt::type(talk->tf_content(), "再来一条\n");
   EXPECT_EQ(sent.size(), 2u);
   EXPECT_EQ(talk->commentArray.size(), 4u);
+  EXPECT_EQ(talk->tf_content()->text(), "再来一条");
+}
+
+// A refusal that comes once the user has begun another comment leaves that one in the field.
+TEST_F(LiveTalkTest, ALateRefusalKeepsANewDraft) {
+  std::vector<RFRecomment::Failed> refusals;
+  talk->sendText = [&](RFRecomment::SendSuccess, RFRecomment::Failed failure, const std::string&) {
+    refusals.push_back(std::move(failure));
+  };
+  zt::type(talk->tf_content(), "第一句\n");
+  ASSERT_EQ(refusals.size(), 1u);
   EXPECT_EQ(talk->tf_content()->text(), "");
+  zt::type(talk->tf_content(), "第二句");
+  refusals[0](ServiceError{"test", 4310, "评论过于频繁，请稍后再试"});
+  EXPECT_EQ(talk->tf_content()->text(), "第二句");
 }
 
 // A draft outlives a dismissed keyboard: the field is emptied by a send, not by editing again.
