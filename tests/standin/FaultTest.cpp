@@ -90,5 +90,30 @@ TEST_F(FaultTest, AReplacementHandlerKeepsStateAndClearEndsIt) {
   EXPECT_EQ(getJson(signedTarget("/Live", "ac=probe&f=keep", "ac=probe&f=keep")).value("code", -1), 4040);
 }
 
+TEST_F(FaultTest, AStallHoldsTheBodyOfACallAFileAndAnOpenPathUntilReleased) {
+  // The open platform's user information refuses an unknown token, with a body all the same.
+  const std::string openPath = "/sns/userinfo?access_token=unknown&openid=o";
+  struct Case {
+    standin::Fault fault;
+    std::string target;
+  };
+  const Case cases[] = {
+      {{.ac = "index", .stallAfterBytes = 0, .stallSeconds = 60}, pageTarget()},
+      {{.file = "/images/digits.bin", .stallAfterBytes = 4, .stallSeconds = 60}, "/images/digits.bin"},
+      {{.file = "/sns/userinfo", .stallAfterBytes = 0, .stallSeconds = 60}, openPath},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    server_->faults().add(c.fault);
+    client_->set_read_timeout(0, 300000);
+    EXPECT_FALSE(client_->Get(c.target)) << "the body is held back";
+    server_->releaseStalls();
+    client_->set_read_timeout(60, 0);
+    auto again = client_->Get(c.target);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->body.empty());
+  }
+}
+
 }  // namespace
 }  // namespace standin_test

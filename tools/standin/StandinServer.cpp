@@ -364,6 +364,8 @@ void StandinServer::serveOpenPath(const httplib::Request& req, const std::string
   log(req.method + " " + req.path + (fault ? " answered by a fault" : " answered"));
   if (fault && fault->status) res.status = *fault->status;
   if (fault && fault->closeAfterBytes) cutAfter(res, *fault->closeAfterBytes);
+  if (fault && fault->stallAfterBytes)
+    stallAfter(res, *fault->stallAfterBytes, fault->stallSeconds, fault->plannedAtRelease);
 }
 
 void StandinServer::serveFile(const httplib::Request& req, const std::string& query, httplib::Response& res) {
