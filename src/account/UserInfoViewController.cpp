@@ -62,6 +62,8 @@ void UserInfoViewController::viewDidLoad() {
 
   auto footer = std::make_shared<ui::View>(ui::Rect{20, 0, 280, 100});
   logoutButton_ = std::make_shared<ui::Button>(ui::Rect{0, 10, 280, 44});
+  // The list gives its footer the list's width: the button stays in the middle.
+  logoutButton_->setAutoresizingMask(ui::Autoresize::FlexibleLeftMargin | ui::Autoresize::FlexibleRightMargin);
   logoutButton_->setTitle(kLogOutTitle);
   logoutButton_->setTitleColor(ui::Color::white());
   logoutButton_->titleLabel()->setFont(ui::Font::boldSystem(18));

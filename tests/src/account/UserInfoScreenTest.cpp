@@ -134,6 +134,10 @@ TEST_F(UserInfoScreenTest, LogOutClosesTheScreenOrSaysWhyNot) {
     auto info = showInfo();
     ASSERT_TRUE(info);
     EXPECT_EQ(info->logoutButton()->currentTitle(), "退出帐号");
+    // The button stands in the middle of the list, 20 points from either side.
+    const ui::Rect button = info->logoutButton()->convertRect(info->logoutButton()->bounds(), nullptr);
+    EXPECT_EQ(button.x(), 20);
+    EXPECT_EQ(button.maxX(), window()->bounds().width() - 20);
     ASSERT_TRUE(press(info->logoutButton()));
     settle();
     if (!c.fault) EXPECT_EQ(hudText(info->view()), "正在注销...");
