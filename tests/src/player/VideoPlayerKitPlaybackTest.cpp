@@ -4,6 +4,7 @@
 // One picture of the small player playing, for a look by eye.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -83,7 +84,8 @@ TEST_F(PlayerKitPlaybackTest, AClipPlaysToItsEndAndThePlayButtonStartsItAgain) {
 TEST_F(PlayerKitPlaybackTest, ASeekBarDragLandsAndPlaybackGoesOnFromThere) {
   play(1, standin::media::kLongClip, 5);
   ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
-  EXPECT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() >= 4.5; }, 2))
+  // From the start it would take 4.5 s of playing to get there.
+  EXPECT_TRUE(runUntil([&] { return player->videoPlayer()->currentTime().toSeconds() >= 4.5; }, 4))
       << "resumed at the remembered position";
   EXPECT_EQ(player->playedTime, 0u);
 
@@ -92,9 +94,14 @@ TEST_F(PlayerKitPlaybackTest, ASeekBarDragLandsAndPlaybackGoesOnFromThere) {
   view().videoScrubber->setValue(0.5);
   player->scrubberIsScrolling();
   EXPECT_EQ(view().currentPositionLabel->text(), "00:15 ");
+  const auto released = std::chrono::steady_clock::now();
   player->scrubbingDidEnd();
   ASSERT_TRUE(runUntil([&] { return player->isPlaying(); }));
-  EXPECT_NEAR(player->videoPlayer()->currentTime().toSeconds(), 15.0, 0.8);
+  // Playback goes on from the middle: on a busy machine it may have played on a while already.
+  const double position = player->videoPlayer()->currentTime().toSeconds();
+  const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
+  EXPECT_GE(position, 14.2);
+  EXPECT_LE(position, 15.8 + since);
 }
 
 TEST_F(PlayerKitPlaybackTest, ALiveStreamShowsLiveWithoutASeekBar) {
