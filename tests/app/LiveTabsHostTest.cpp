@@ -1,12 +1,13 @@
 // The client started as the host starts it, against the stand-in and the real media engine: a
 // live channel of the home page with its programme list, replay, reminder and talk, and a
-// channel with a flash sale with each item of its activity bar.
+// flash-sale channel of the live tab with each item of its activity bar.
 #include <gtest/gtest.h>
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/TabBar.hpp"
+#include "platform/ui/TabBarController.hpp"
 #include "platform/ui/TextView.hpp"
 #include "platform/ui/Window.hpp"
 #include "src/account/LoginViewController.hpp"
@@ -21,10 +22,7 @@
 #include "src/live/ProgramView.hpp"
 #include "src/live/QiangGouView.hpp"
 #include "src/model/CommentInfo.hpp"
-#include "src/model/LiveMediaInfo.hpp"
 #include "src/model/VCAirPortTicket.hpp"
-#include "src/model/VideoPageInfo.hpp"
-#include "src/shell/VCAirPort.hpp"
 #include "tests/app/DetailHostFixture.hpp"
 #include "tests/support/ui/UiDriver.hpp"
 
@@ -96,18 +94,20 @@ TEST_F(LiveTabsHostTest, AChannelOfTheHomePageThroughItsLiveTabs) {
 }
 
 TEST_F(LiveTabsHostTest, EachItemOfAFlashSaleChannelsBar) {
-  auto home = loadedHome();
-  ASSERT_TRUE(home);
-  auto ticket = std::make_shared<VCAirPortTicket>();
-  auto record = std::make_shared<LiveMediaInfo>();
-  record->setLiveId(std::string("live01"));
-  record->setTitle(std::string("悦瞳购物"));
-  ticket->setPlaytype(0);
-  ticket->setUrl(std::string("live01"));
-  ticket->setTitle(std::string("悦瞳购物"));
-  ticket->setClickProgram(std::string("1"));
-  ticket->setMediaInfo(record);
-  VCAirPort::make()->startFly(ticket, home);
+  ASSERT_TRUE(loadedHome());
+  // The live tab, and the flash-sale channel on its first page.
+  auto root = std::dynamic_pointer_cast<ui::TabBarController>(
+      ui::Application::shared().keyWindow()->rootViewController());
+  ASSERT_TRUE(root);
+  tapWhenStill(root->tabBar()->buttonAt(1));
+  stack_ = std::dynamic_pointer_cast<ui::NavigationController>(root->selectedViewController());
+  ASSERT_TRUE(stack_);
+  const std::string channel = "正在直播：午间特卖：好物直播间";
+  ASSERT_TRUE(runUntil([&] { return zt::findText(stack_->view(), channel) != nullptr; }, 10));
+  ASSERT_TRUE(idle());
+  // The row's button lies over its text: the tap lands where the text is.
+  auto text = zt::findText(stack_->view(), channel);
+  zt::tapAt(*text->window(), text->convertPoint(text->bounds().center(), nullptr));
   ASSERT_TRUE(runUntil([&] { return detailOnTop() != nullptr; }, 5));
   auto screen = detailOnTop();
   ASSERT_TRUE(runUntil([&] { return screen->tabBar() != nullptr; }, 10));
