@@ -192,7 +192,7 @@ void PeronCenterViewController::logOut() {
         if (!screen) return;
         ZEVOAlertView::hideAllHudViewInview(screen->view(), false);
         ZEVOAlertView::hideAllHudViewWithAnimated(false);
-        screen->push(ui::make<LoginViewController>());
+        screen->pushWidened(ui::make<LoginViewController>());
         screen->viewWillAppear(false);
       },
       [self](const std::optional<ServiceError>& error) {
@@ -234,7 +234,7 @@ void PeronCenterViewController::openRow(const std::string& title, const std::str
   if (needsLogin(title) && !PersonCenterView::userLoggedIn()) {
     auto login = ui::make<LoginViewController>();
     login->setTitle(kLoginTitle);
-    push(login);
+    pushWidened(login);
     ZEVOAlertView::showZVHudWithBody(kLoginFirstText, kTextHudMode, kLoginFirstSeconds);
     return;
   }

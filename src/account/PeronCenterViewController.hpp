@@ -24,7 +24,8 @@ class PeronCenterViewController : public ui::ViewController {
   static constexpr const char* kAvatarTitle = "更换头像";
   static constexpr const char* kChangedAvatarFallback = "portrait.png";
   static constexpr const char* kShadowImage = "top_line";
-  // The drawer's width while the menu shows, and while a log-in or registration form shows.
+  // The drawer's width while the menu shows, and while a log-in or registration form shows
+  // (each form pushed from the menu takes the whole window).
   static constexpr double kDrawerWidth = 280;
   static constexpr double kWideDrawerWidth = 320;
   // On a key window wider than this the menu view leaves room at its right.

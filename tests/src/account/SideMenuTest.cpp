@@ -180,8 +180,11 @@ TEST_F(SideMenuTest, RowsThatNeedAUserLeadToTheLogInScreen) {
         ASSERT_TRUE(login);
         EXPECT_EQ(login->title(), "登录");
         EXPECT_EQ(hudText(), "请先登录");
+        // The form takes the whole window, as when the header's button opens it.
+        EXPECT_EQ(drawer->maximumLeftDrawerWidth(), 320);
       } else {
         EXPECT_FALSE(std::dynamic_pointer_cast<LoginViewController>(screen));
+        EXPECT_EQ(drawer->maximumLeftDrawerWidth(), 280);
         EXPECT_EQ(screen->title(), row.title);
         auto base = std::dynamic_pointer_cast<ZEVO_BaseViewController>(screen);
         ASSERT_TRUE(base);
@@ -421,6 +424,7 @@ TEST_F(SideMenuTest, LogOutAsksFirstThenShowsTheOutcome) {
     EXPECT_NE(hudText(menu->view()), "正在注销...");
     EXPECT_EQ(DataCenter::sharedDataCenter().isLogin(), !c.loggedOut);
     EXPECT_EQ(bool(std::dynamic_pointer_cast<LoginViewController>(stack->topViewController())), c.loggedOut);
+    EXPECT_EQ(drawer->maximumLeftDrawerWidth(), c.loggedOut ? 320 : 280);
     EXPECT_EQ(header()->frame().height(), c.loggedOut ? 80 : 120);
     // The log-in screen keeps its bar (and its way back); the menu keeps its own hidden.
     EXPECT_EQ(stack->isNavigationBarHidden(), !c.loggedOut);
