@@ -96,6 +96,10 @@ void CommentView::loadCommentData() {
     if (rows.empty()) me->tableView()->setRefreshType(0);
     me->setData(std::move(rows));
     me->doneLoadData();
+    // A thread that was empty offered the pull-down only; with rows its later pages are
+    // within reach of a pull-up again.
+    if (const auto& table = me->tableView(); !me->commentArray.empty() && !table->footerView())
+      table->setRefreshType(1);
   });
   Failed failed = once<const std::optional<ServiceError>&>(answered, [weak](const std::optional<ServiceError>&) {
     if (auto me = weak.lock()) me->doneLoadData();

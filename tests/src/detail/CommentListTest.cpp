@@ -73,6 +73,17 @@ class CommentListTest : public DetailFixture {
     return list;
   }
 
+  // The list of thread `rid`, loaded once while the stand-in answers its next `emptyPages`
+  // page calls (0: all of them) with an empty thread.
+  std::shared_ptr<CommentView> openEmptyAtFirst(const std::string& rid, int emptyPages) {
+    server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = emptyPages,
+                          .body = R"({"code":0,"commentList":{"pagetotal":0,"data":[]}})"});
+    auto list = openList(rid);
+    list->updateCommentData();
+    waitForReplies();
+    return list;
+  }
+
   // Scrolled to the end, a finger drags the list up well past it and lets go.
   static void pullUp(const std::shared_ptr<PullTableView>& table) {
     const double end = std::max(0.0, table->contentSize().height - table->bounds().height());
@@ -180,11 +191,7 @@ TEST_F(CommentListTest, ARefreshAndAPullUpOnTheirWayTogetherListEachCommentOnce)
 }
 
 TEST_F(CommentListTest, AnEmptyThreadShowsTheHintAndOffersPullDownOnly) {
-  server->faults().add({.ac = "comment", .f = "getCommentList_v2", .times = 0,
-                        .body = R"({"code":0,"commentList":{"pagetotal":0,"data":[]}})"});
-  auto list = openList(kEmptyThread);
-  list->updateCommentData();
-  waitForReplies();
+  auto list = openEmptyAtFirst(kEmptyThread, 0);
   EXPECT_TRUE(list->commentArray.empty());
   EXPECT_TRUE(zt::isShown(*list->imagehint()));
   EXPECT_TRUE(zt::isShown(*list->hintText()));
@@ -206,6 +213,26 @@ TEST_F(CommentListTest, AnEmptyThreadShowsTheHintAndOffersPullDownOnly) {
   EXPECT_TRUE(list->hintText()->isHidden());
   ASSERT_EQ(list->commentArray.size(), 1u);
   waitForReplies();
+}
+
+// A thread that was empty at first offers the pull-up again once a refresh brings comments:
+// its later pages stay within reach.
+TEST_F(CommentListTest, AThreadEmptyAtFirstPagesOnceCommentsCome) {
+  auto list = openEmptyAtFirst(kLongThread, 1);
+  auto table = list->tableView();
+  ASSERT_TRUE(list->commentArray.empty());
+  EXPECT_FALSE(table->footerView());
+
+  list->updateCommentData();
+  waitForReplies();
+  ASSERT_EQ(list->commentArray.size(), 20u);
+  ASSERT_TRUE(table->footerView());
+  pullUp(table);
+  waitForReplies();
+  auto pages = calls("getCommentList_v2");
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages.back()["page"], "2");
+  EXPECT_EQ(list->commentArray.size(), 23u);
 }
 
 TEST_F(CommentListTest, AGuestsCommentStandsFirstOnTheLeft) {
