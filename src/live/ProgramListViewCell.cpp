@@ -1,10 +1,12 @@
 #include "src/live/ProgramListViewCell.hpp"
 
+#include "platform/foundation/Dates.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/Image.hpp"
 #include "src/datacenter/DataCenter.hpp"
 #include "src/datacenter/LiveScheduleEntry.hpp"
 #include "src/datacenter/ZEVOAlertView.hpp"
+#include "src/live/ProgramView.hpp"
 #include "src/model/LiveMediaInfo.hpp"
 
 namespace {
@@ -108,7 +110,12 @@ void ProgramListViewCell::setProtype(std::int32_t protype) {
 }
 
 void ProgramListViewCell::playDetaiVideo() {
-  if (protype_ == 2 && fnd::UserDefaults::standard().boolForKey(kNotifyLiveKey) && !isItemInLiveScheduleList()) {
+  // A start that cannot be read gets no notification from the owner, who says so: the row
+  // neither stores the reminder nor shows it set.
+  const bool startReadable =
+      mediaInfo_ && fnd::DateFormat::parse(mediaInfo_->startTime().value_or(""), ProgramView::kTimePattern);
+  if (protype_ == 2 && startReadable && fnd::UserDefaults::standard().boolForKey(kNotifyLiveKey) &&
+      !isItemInLiveScheduleList()) {
     if (!DataCenter::sharedDataCenter().addLiveScheduleInfo(formatLiveScheduleString())) {
       // Not stored (a full disk): no reminder is set, the row still offers one.
       ZEVOAlertView::showZVHudWithBody(kRemindNotStoredText, kRemindHudMode, kRemindNotStoredSeconds);

@@ -37,9 +37,10 @@ class ProgramListViewCell : public LiveListViewCell {
   void configureCellWithCellDatas(const std::any& data) override;
   // Dresses the button for 0, 1 or 2; another value keeps the dress. The value is kept always.
   void setProtype(std::int32_t protype);
-  // The button's action: stores a reminder for a row to come when live reminders are on,
-  // then runs the button block with the programme and the type. A reminder that cannot be
-  // stored says so and runs nothing: no notification is set that the list does not hold.
+  // The button's action: stores a reminder for a row to come when live reminders are on and
+  // its start can be read, then runs the button block with the programme and the type. A
+  // reminder that cannot be stored says so and runs nothing: no notification is set that the
+  // list does not hold.
   void playDetaiVideo();
   // The row's reminder text.
   std::string formatLiveScheduleString() const;

@@ -313,6 +313,27 @@ TEST_F(ProgramViewTest, RemindingWithLiveRemindersOff) {
   EXPECT_TRUE(cell->playTypeButton()->isEnabled());
 }
 
+// A programme to come whose start cannot be read gets no notification from the owner: the
+// row passes the tap on for the owner to say so, but stores nothing and still offers 提醒.
+TEST_F(ProgramViewTest, AReminderWithAnUnreadableStartIsNeitherStoredNorShownSet) {
+  fnd::UserDefaults::standard().setBool(ProgramListViewCell::kNotifyLiveKey, true);
+  for (const std::optional<std::string>& start : {std::optional<std::string>("明晚八点"), std::optional<std::string>()}) {
+    SCOPED_TRACE(start.value_or("no start"));
+    pressed.clear();
+    auto coming = programme("晚间新闻", start, std::string(kDay) + "22:00:00");
+    coming->setIsFutrue(true);
+    auto cell = ui::make<ProgramListViewCell>(ui::TableViewCellStyle::Default, ProgramView::kCellIdentifier);
+    cell->clickPlayTypeButton = view->clickPlayTypeButton;
+    cell->configureCellWithCellDatas(coming);
+    ASSERT_EQ(cell->protype(), 2);
+    cell->playDetaiVideo();
+    EXPECT_EQ(pressed, (decltype(pressed){{coming, 2}}));
+    EXPECT_TRUE(DataCenter::sharedDataCenter().liveScheduleArray().empty());
+    EXPECT_EQ(cell->playTypeButton()->titleForState(ui::ControlState::Normal), "提醒");
+    EXPECT_TRUE(cell->playTypeButton()->isEnabled());
+  }
+}
+
 // A row waiting in the reuse pool may be handed the programme it showed last after another row
 // stored that programme's reminder; it comes back reminded, not offering 提醒 a second time.
 TEST_F(ProgramViewTest, ARowBackFromReuseShowsAReminderSetMeanwhile) {
