@@ -105,18 +105,20 @@ const std::optional<fnd::Json>& DataCenter::configDic() {
   return configDic_;
 }
 
+ServiceFinishBlock DataCenter::judging(std::string function, DataFinishedBlock finished, DataFailedBlock failed) {
+  std::weak_ptr<DataCenter> weak = weak_from_this();
+  return [weak, function = std::move(function), finished = std::move(finished), failed = std::move(failed)](
+             const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
+    if (auto self = weak.lock()) self->judge(body, error, function, finished, failed);
+  };
+}
+
 void DataCenter::requestDataWithParams(const fnd::Json& params, const std::string& path,
                                        const std::string& /*httpMethod*/, DataFinishedBlock finished,
                                        DataFailedBlock failed) {
   ServiceParams paras = textParams(params);
   std::string function = paras.count("f") ? paras["f"] : std::string();
-  std::weak_ptr<DataCenter> weak = weak_from_this();
-  ZEVO_API::requsetWithFinishBlock(
-      [weak, function, finished = std::move(finished), failed = std::move(failed)](
-          const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
-        if (auto self = weak.lock()) self->judge(body, error, function, finished, failed);
-      },
-      path, paras);
+  ZEVO_API::requsetWithFinishBlock(judging(function, std::move(finished), std::move(failed)), path, paras);
 }
 
 void DataCenter::requestDataWithPostValues(const fnd::Json& params, const fnd::Json& postValues,
@@ -124,13 +126,8 @@ void DataCenter::requestDataWithPostValues(const fnd::Json& params, const fnd::J
                                            DataFailedBlock failed) {
   ServiceParams paras = textParams(params);
   std::string function = paras.count("f") ? paras["f"] : std::string();
-  std::weak_ptr<DataCenter> weak = weak_from_this();
-  ZEVO_API::requsetWithFinishBlock(
-      [weak, function, finished = std::move(finished), failed = std::move(failed)](
-          const std::optional<std::string>& body, const std::optional<ServiceError>& error) {
-        if (auto self = weak.lock()) self->judge(body, error, function, finished, failed);
-      },
-      path, paras, textParams(postValues));
+  ZEVO_API::requsetWithFinishBlock(judging(function, std::move(finished), std::move(failed)), path, paras,
+                                   textParams(postValues));
 }
 
 void DataCenter::requestDataByAPIWithParams(const fnd::Json& params, const std::string& basePath,

@@ -116,6 +116,9 @@ class DataCenter
  private:
   void judge(const std::optional<std::string>& body, const std::optional<ServiceError>& error,
              const std::string& function, const DataFinishedBlock& finished, const DataFailedBlock& failed);
+  // The service client's block for a request of `function`: its answer is judged, while this
+  // data centre lives.
+  ServiceFinishBlock judging(std::string function, DataFinishedBlock finished, DataFailedBlock failed);
   void showNetworkAlert();
 
   bool isRemerberPass_ = false;
