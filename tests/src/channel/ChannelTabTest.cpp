@@ -46,6 +46,14 @@ bool near(const ui::Rect& a, const ui::Rect& b) {
 
 class ChannelTabTest : public ct::ChannelFixture {
  protected:
+  void SetUp() override {
+    ct::ChannelFixture::SetUp();
+    // The router's stand-in for the category page, also after another suite of this process
+    // registered the real page.
+    ui::ClassRegistry::registerController("MasterCategoryViewController", [] {
+      return ui::make<AirPortPlaceholderScreen>("MasterCategoryViewController");
+    });
+  }
   // The channel tab in a navigation stack; with `grid`, once its grid is laid out, else once the
   // request was answered.
   std::shared_ptr<channelViewController> open(bool grid = true) {
